@@ -1,0 +1,11 @@
+#pragma once
+// The engine layer: our own small 3D engine that the game is written against. It holds scene
+// objects, time, physics, the UI canvas and the data the renderer draws. It never includes a
+// backend header (SDL, OpenGL, FreeType): backends implement the interfaces in engine/platform/.
+// Rule kept throughout: a frame of an idle scene allocates nothing.
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/math/types.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"

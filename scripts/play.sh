@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs, builds and starts the game: a window when there is a display, otherwise a headless
+# run of the bot player that prints what it did.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install_deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTY_BUILD_TESTS=OFF -DTY_BUILD_BENCH=OFF >/dev/null
+cmake --build build --target torqueyard content
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/torqueyard "$@"
+else
+  echo "No display found: running the headless bot demo."
+  exec ./build/torqueyard --headless --bot --seconds 120 --seed 1 --data-dir build/demo-data "$@"
+fi
