@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "engine/platform/app_events.h"
+#include "engine/ui/pointer_input.h"
+
+namespace engine {
+
+/** Where pointer samples and window events come from: SDL mouse and touch, or a headless script. */
+class IInputSource {
+ public:
+  virtual ~IInputSource() = default;
+  /** Appends what happened since the last poll, in order, to pointers, and sets the fields of
+   *  events that happened; neither is cleared first. */
+  virtual void Poll(std::vector<PointerInput>& pointers, AppEvents& events) = 0;
+};
+
+}  // namespace engine

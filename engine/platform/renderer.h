@@ -1,0 +1,20 @@
+#pragma once
+// What the engine needs from a renderer backend. The engine keeps all render data (cameras,
+// meshes, materials, the UI canvas); a backend only reads it and draws.
+#include <string>
+
+namespace engine {
+
+class IRenderer {
+ public:
+  virtual ~IRenderer() = default;
+  /** Draws one frame: every active camera in Camera::AllCameras() order over the World, then the
+   *  UI canvases, then presents it. */
+  virtual void Render() = 0;
+  /** Writes the last drawn frame as a PNG; false (with a log line) when it could not. */
+  virtual bool Screenshot(const std::string& pngPath) = 0;
+  /** The drawable area changed to width x height pixels. */
+  virtual void Resize(int width, int height) = 0;
+};
+
+}  // namespace engine
