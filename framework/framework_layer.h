@@ -5,6 +5,8 @@
 // manager's Update, never inside the call that made it, and always ends in success or failure.
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
+#include "framework/framework.h"
+#include "framework/procedure/procedure_manager.h"
 #include "framework/reference/reference_pool.h"
 #include "framework/reference/user_data.h"
 #include "framework/resource/resource_manager.h"
