@@ -1,0 +1,31 @@
+#pragma once
+// Mixes every playing audio source into an output buffer. Threading: the sound device calls Mix on
+// its own thread; Mix holds Mutex() while it reads and advances the sources, and every AudioSource
+// operation takes the same lock, so the main thread and the device never see a half-made change.
+// Everything else about audio is main-thread only. The headless backend and tests call Mix
+// directly.
+#include <mutex>
+
+namespace engine {
+
+class AudioSource;
+
+class AudioMixer {
+ public:
+  /** Writes frames x channels interleaved samples to out (overwriting it): every active source's
+   *  clip and one-shots resampled to sampleRate, scaled by its volume and the listener volume,
+   *  summed and clipped to -1..1. Sources advance by the mixed time; a clip that ends stops its
+   *  source unless it loops. Allocates nothing. */
+  static void Mix(float* out, int frames, int channels, int sampleRate);
+  /** The lock shared by Mix and every AudioSource operation. */
+  static std::mutex& Mutex();
+  /** Sources that are active and enabled (playing or not). */
+  static int SourceCount();
+
+ private:
+  friend class AudioSource;
+  static void Register(AudioSource* source);
+  static void Unregister(AudioSource* source);
+};
+
+}  // namespace engine
