@@ -1,0 +1,82 @@
+#pragma once
+// A canvas is the root of a piece of UI. A root canvas in screen space covers the window: its
+// rectangle is the screen divided by the scale factor, so the UI keeps its layout at any window
+// size, and its units map to pixels by that factor. A nested canvas draws with its parent unless
+// it overrides sorting, which lets a drag icon or a badge draw above later siblings.
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/math/types.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+class CanvasScaler;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Behaviour {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+
+  int SortingOrder() const { return sortingOrder; }
+  void SetSortingOrder(int value) { sortingOrder = value; }
+  /** A nested canvas with override sorting draws (and is hit) with its own sorting order. */
+  bool OverrideSorting() const { return overrideSorting; }
+  void SetOverrideSorting(bool value) { overrideSorting = value; }
+  /** Distance from the world camera for ScreenSpaceCamera; only orders the canvas in depth. */
+  float PlaneDistance() const { return planeDistance; }
+  void SetPlaneDistance(float value) { planeDistance = value; }
+  /** The camera a ScreenSpaceCamera canvas is drawn with (a Camera component), or null. */
+  Component* WorldCamera() const { return worldCamera; }
+  void SetWorldCamera(Component* camera) { worldCamera = camera; }
+  /** The scale used by a root canvas without a CanvasScaler. */
+  void SetScaleFactor(float value) { ownScaleFactor = value > 0 ? value : 1; }
+
+  /** True if no active canvas is above this one. */
+  bool IsRootCanvas() const;
+  /** The top-most active canvas of this one's hierarchy (itself if root). */
+  Canvas* RootCanvas() const;
+  /** The render mode of the root canvas: nested canvases draw as their root does. */
+  RenderMode EffectiveRenderMode() const;
+  bool IsScreenSpace() const { return EffectiveRenderMode() != RenderMode::WorldSpace; }
+  /** Screen pixels per canvas unit (the root's scaler factor, or its own factor). */
+  float ScaleFactor() const;
+  /** The canvas whose sorting order this one draws with: itself if root or overriding. */
+  const Canvas* SortingCanvas() const;
+  /** The sorting order this canvas draws with. */
+  int EffectiveSortingOrder() const { return SortingCanvas()->sortingOrder; }
+  RectTransform* GetRectTransform() const;
+
+  /** Lays a root screen-space canvas over the screen (size, position and scale from Screen). */
+  void RefreshLayout();
+  /** Refreshes every active root canvas (the frame loop calls this before drawing). */
+  static void ForceUpdateCanvases();
+  /** Active and enabled canvases, in the order they became active. */
+  static const std::vector<Canvas*>& ActiveCanvases();
+
+  /** The nearest active canvas at or above an object, or null. */
+  static Canvas* FindCanvas(const GameObject& object);
+
+  /** Invoked by RefreshLayout when the screen size or the scale factor of a root canvas changed. */
+  Signal<>& LayoutChanged() { return layoutChanged; }
+
+  void Update() override { RefreshLayout(); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int sortingOrder = 0;
+  bool overrideSorting = false;
+  float planeDistance = 100;
+  Component* worldCamera = nullptr;
+  float ownScaleFactor = 1;
+  Vector3 lastLayout{0, 0, 0};  // screen width, height and scale of the last refresh
+  Signal<> layoutChanged;
+};
+
+}  // namespace engine

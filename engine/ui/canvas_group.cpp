@@ -1,0 +1,55 @@
+#include "engine/ui/canvas_group.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+namespace {
+// Visits the enabled groups from t upwards until one ignores its parents; stops early when the
+// visitor returns false.
+template <typename Visit>
+void ForEachGroup(const Transform& t, Visit visit) {
+  for (const Transform* x = &t; x; x = x->Parent()) {
+    bool stop = false;
+    for (const auto& c : x->GetGameObject().Components()) {
+      auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      if (!group || !group->Enabled()) continue;
+      if (!visit(*group)) return;
+      if (group->IgnoreParentGroups()) stop = true;
+    }
+    if (stop) return;
+  }
+}
+}  // namespace
+
+void CanvasGroup::SetAlpha(float value) { alpha = std::clamp(value, 0.0f, 1.0f); }
+
+float CanvasGroup::CumulativeAlpha(const Transform& t) {
+  float a = 1;
+  ForEachGroup(t, [&a](const CanvasGroup& g) {
+    a *= g.Alpha();
+    return true;
+  });
+  return a;
+}
+
+bool CanvasGroup::AllowsRaycasts(const Transform& t) {
+  bool allowed = true;
+  ForEachGroup(t, [&allowed](const CanvasGroup& g) {
+    if (!g.BlocksRaycasts()) allowed = false;
+    return allowed;
+  });
+  return allowed;
+}
+
+bool CanvasGroup::AllowsInteraction(const Transform& t) {
+  bool allowed = true;
+  ForEachGroup(t, [&allowed](const CanvasGroup& g) {
+    if (!g.Interactable()) allowed = false;
+    return allowed;
+  });
+  return allowed;
+}
+
+}  // namespace engine
