@@ -1,0 +1,50 @@
+#pragma once
+// Asynchronous HTTP GETs for the game's small web look-ups. A request's callback always runs on
+// the main thread inside a later Update(), never inside Get(), so callers can rely on one order.
+// Only http:// and https:// addresses are fetched.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct WebResponse {
+  /** HTTP status, or 0 when no response arrived. */
+  long status = 0;
+  std::string body;
+  /** Empty on a completed transfer (whatever its status); else why it failed. */
+  std::string error;
+
+  bool Ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+using WebHeaders = std::vector<std::pair<std::string, std::string>>;
+
+class WebRequest {
+ public:
+  using Callback = std::function<void(const WebResponse&)>;
+
+  virtual ~WebRequest() = default;
+  /** The instance the game uses: the one set with SetInstance, else a libcurl one made on first use. */
+  static WebRequest& Get();
+  /** Replaces the instance (tests install a scripted one); null returns to the default. The
+   *  caller keeps the object alive. */
+  static void SetInstance(WebRequest* instance);
+
+  /** Starts a GET and returns its id; the callback gets the response in a later Update(). */
+  virtual int Get(const std::string& url, const WebHeaders& headers, Callback callback) = 0;
+  /** Drops a request; its callback never runs. */
+  virtual void Cancel(int id) = 0;
+  /** Advances transfers and runs the callbacks of finished ones. Called once per frame. */
+  virtual void Update() = 0;
+  virtual int PendingCount() const = 0;
+
+  /** Seconds a transfer may take before it fails. */
+  float timeoutSeconds = 10;
+
+  /** True for an address this layer fetches. */
+  static bool IsFetchableUrl(const std::string& url);
+};
+
+}  // namespace engine
