@@ -203,5 +203,39 @@ void ReadScalar(const nlohmann::json& v, engine::Vector4& out, const JsonValueCo
   out = ReadVector<4>(v, w);
 }
 
+#ifdef TY_JSON_HAS_ANIMATION_CURVE
+// A curve is its list of keys, each {"time", "value", "inTangent", "outTangent"} (tangents default
+// to 0) or the short form [time, value].
+void ReadScalar(const nlohmann::json& v, engine::AnimationCurve& out, const JsonValueContext& w) {
+  constexpr std::string_view expected =
+      "an animation curve (a list of keys {\"time\", \"value\", \"inTangent\", \"outTangent\"} or [time, value])";
+  if (!v.is_array()) w.Fail(expected);
+  std::vector<engine::Keyframe> keys;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const JsonValueContext at{w.context, w.field + "[" + std::to_string(i) + "]"};
+    engine::Keyframe key;
+    const nlohmann::json& k = v[i];
+    if (k.is_array()) {
+      if (k.size() != 2 || !k[0].is_number() || !k[1].is_number()) at.Fail("a key [time, value]");
+      key.time = k[0].get<float>();
+      key.value = k[1].get<float>();
+    } else if (k.is_object()) {
+      JsonFieldReader reader(k, w.Nested() + "[" + std::to_string(i) + "]");
+      reader.Required("time", key.time);
+      reader.Required("value", key.value);
+      reader.Field("inTangent", key.inTangent);
+      reader.Field("outTangent", key.outTangent);
+      reader.Finish();
+    } else {
+      at.Fail(expected);
+    }
+    for (const auto& earlier : keys)
+      if (earlier.time == key.time) at.Fail("a key at a time no other key of the curve has");
+    keys.push_back(key);
+  }
+  out = engine::AnimationCurve(std::move(keys));
+}
+#endif
+
 }  // namespace json_detail
 }  // namespace framework

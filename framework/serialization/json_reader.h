@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -48,6 +49,11 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename T, typename A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <typename T>
 struct IsArray : std::false_type {};
@@ -176,6 +182,15 @@ void ReadValue(const nlohmann::json& v, T& out, const JsonValueContext& w) {
       w.Fail(EnumChoices(names));
     }
     out = EnumFromName<T>(v.get_ref<const std::string&>(), w);
+  } else if constexpr (IsOptional<T>::value) {
+    // null clears an optional value; anything else must read as the value type.
+    if (v.is_null()) {
+      out.reset();
+    } else {
+      typename T::value_type value{};
+      ReadValue(v, value, w);
+      out = std::move(value);
+    }
   } else if constexpr (IsVector<T>::value) {
     if (!v.is_array()) w.Fail("a list");
     T result;

@@ -1,0 +1,33 @@
+#pragma once
+// One sound of a sound set and how it plays. `clip` names the audio clip asset.
+#include <string>
+
+#include "framework/serialization/json_reader.h"
+
+namespace game {
+
+struct SoundProperty {
+  /** The number code plays the sound by; unique within its set. */
+  int index = 0;
+  std::string clip;
+  float volume = 1;
+  /** Greater than 0 switches on a one-second fade-in (the length itself is not used). */
+  float fadeInTime = 0;
+  /** Greater than 0: a stop fades out over this many seconds. */
+  float fadeOutTime = 0;
+  /** False: not started again while a source plays the same clip. */
+  bool canDuplicate = true;
+  bool isLoop = false;
+
+  void Read(framework::JsonFieldReader& reader) {
+    reader.Field("index", index);
+    reader.Field("clip", clip);
+    reader.Field("volume", volume);
+    reader.Field("fadeInTime", fadeInTime);
+    reader.Field("fadeOutTime", fadeOutTime);
+    reader.Field("canDuplicate", canDuplicate);
+    reader.Field("isLoop", isLoop);
+  }
+};
+
+}  // namespace game
