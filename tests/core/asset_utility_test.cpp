@@ -5,6 +5,7 @@
 #include "core/assets/asset_path.h"
 #include "core/assets/asset_utility.h"
 #include "core/settings/merge_car_setting.h"
+#include "engine/render/sprite_registry.h"
 #include "framework/task/cancellation_source.h"
 #include "settings_test_support.h"
 
@@ -112,6 +113,26 @@ TEST_F(AssetUtilityTest, CancellingTheAwaitingTaskReleasesItsRequest) {
   EXPECT_FALSE(result.has_value());
   EXPECT_FALSE(AssetUtility::IsLoading(0));
   EXPECT_EQ(fixture.Resources().ReferenceCount<MergeCarSetting>(kAssetPath), 0);
+}
+
+TEST_F(AssetUtilityTest, SpritesDrawnByTheGameLoadUnderTheirSpritePath) {
+  auto sprite = engine::Sprite::Create("Flag/us", std::make_shared<engine::Texture>(4, 4));
+  engine::SpriteRegistry::Get().Register("Flag/us", sprite);
+  std::shared_ptr<game::SpriteAsset> delivered;
+  int calls = 0;
+  AssetUtility::LoadSprite("Flag/us", [&](auto asset) {
+    delivered = asset;
+    ++calls;
+  });
+  AssetUtility::LoadSprite("Flag/zz", [&](auto asset) {
+    EXPECT_EQ(asset, nullptr);
+    ++calls;
+  });
+  fixture.Frame();
+  engine::SpriteRegistry::Get().Remove("Flag/us");
+  EXPECT_EQ(calls, 2);
+  ASSERT_NE(delivered, nullptr);
+  EXPECT_EQ(delivered->sprite, sprite);
 }
 
 TEST(AssetUtilityWithoutFramework, RefusesToStartALoad) {
