@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
+
+void Canvas::OnDestroy() { UIEventSystem::ForgetComponent(this); }
 
 const std::vector<Canvas*>& Canvas::ActiveCanvases() { return Registry(); }
 

@@ -68,6 +68,7 @@ class Canvas : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   int sortingOrder = 0;

@@ -18,6 +18,9 @@ GameObject* ParentObject(const GameObject* o) {
 }
 // Hover chains stay on UI objects: those are the ones whose end the event system hears about.
 bool IsUIObject(const GameObject* o) { return RectTransform::Of(*o) != nullptr; }
+// Only UI objects are kept between samples (see IsUIObject); a handler elsewhere gets the event
+// of the moment and no follow-ups.
+GameObject* Keepable(GameObject* o) { return o && IsUIObject(o) ? o : nullptr; }
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* o) {
   for (; o; o = ParentObject(o))
     if (o == ancestor) return true;
@@ -39,6 +42,11 @@ float UIEventSystem::EffectiveDragThreshold() const {
 }
 
 void UIEventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& out) {
+  Canvas::ForceUpdateCanvases();
+  RaycastInto(screenPosition, out);
+}
+
+void UIEventSystem::RaycastInto(Vector2 screenPosition, std::vector<RaycastResult>& out) {
   out.clear();
   drawList.Build(true);
   const auto& items = drawList.Items();
@@ -50,14 +58,14 @@ void UIEventSystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult
 }
 
 std::vector<RaycastResult> UIEventSystem::RaycastAll(Vector2 screenPosition) {
-  Canvas::ForceUpdateCanvases();
   std::vector<RaycastResult> out;
   RaycastAll(screenPosition, out);
   return out;
 }
 
 RaycastResult UIEventSystem::RaycastFirst(Vector2 screenPosition) {
-  RaycastAll(screenPosition, hits);
+  Canvas::ForceUpdateCanvases();
+  RaycastInto(screenPosition, hits);
   return hits.empty() ? RaycastResult{} : hits.front();
 }
 
@@ -71,7 +79,8 @@ void UIEventSystem::ProcessPointer(const PointerInput& input) {
   data.delta = state.seen ? input.screenPosition - data.position : Vector2{0, 0};
   state.seen = true;
   data.position = input.screenPosition;
-  data.pointerCurrentRaycast = RaycastFirst(input.screenPosition);
+  RaycastInto(input.screenPosition, hits);
+  data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
   switch (input.phase) {
     case PointerPhase::Down:
       if (state.pressed) Release(state, true);  // a lost release: end the old press quietly
@@ -113,9 +122,9 @@ void UIEventSystem::Press(PointerState& state) {
     data.clickCount = 1;
   data.clickTime = now;
 
-  data.pointerPress = pressed;
+  data.pointerPress = Keepable(pressed);
   data.rawPointerPress = over;
-  data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+  data.pointerDrag = Keepable(ExecuteEvents::GetEventHandler<IDragHandler>(over));
   if (data.pointerDrag) ExecuteEvents::Execute<IInitializePotentialDragHandler>(data.pointerDrag, data);
 }
 
@@ -167,9 +176,17 @@ void UIEventSystem::Release(PointerState& state, bool cancelled) {
 
 void UIEventSystem::UpdateHover(PointerEventData& data, GameObject* newEnter) {
   if (!newEnter || !data.pointerEnter) {
-    std::vector<GameObject*> leaving;
-    leaving.swap(data.hovered);
-    for (GameObject* o : leaving) ExecuteEvents::Execute<IPointerExitHandler>(o, data);
+    // Everything is left: the innermost object first, as if walking out of the hierarchy.
+    for (GameObject* o = data.pointerEnter; o && IsUIObject(o); o = ParentObject(o))
+      if (std::find(data.hovered.begin(), data.hovered.end(), o) != data.hovered.end()) {
+        std::erase(data.hovered, o);
+        ExecuteEvents::Execute<IPointerExitHandler>(o, data);
+      }
+    while (!data.hovered.empty()) {
+      GameObject* o = data.hovered.back();
+      data.hovered.pop_back();
+      ExecuteEvents::Execute<IPointerExitHandler>(o, data);
+    }
     if (!newEnter) {
       data.pointerEnter = nullptr;
       return;

@@ -70,6 +70,7 @@ class UIEventSystem {
   };
   UIEventSystem() = default;
 
+  void RaycastInto(Vector2 screenPosition, std::vector<RaycastResult>& out);
   void Press(PointerState& state);
   void Move(PointerState& state);
   void Release(PointerState& state, bool cancelled);

@@ -278,3 +278,29 @@ TEST_F(UIEventSystemTest, CancelEndsAPressWithoutClickAndDestroyedTargetsAreForg
   Send(3, PointerPhase::Up, {280, 480});
   EXPECT_EQ(log.size(), 3u);
 }
+
+namespace {
+struct HoverRecorder : Component, IPointerEnterHandler, IPointerExitHandler {
+  explicit HoverRecorder(std::vector<std::string>* log) : log(log) {}
+  void OnPointerEnter(PointerEventData&) override { log->push_back(GetGameObject().Name() + ":enter"); }
+  void OnPointerExit(PointerEventData&) override { log->push_back(GetGameObject().Name() + ":exit"); }
+  std::vector<std::string>* log;
+};
+}  // namespace
+
+TEST_F(UIEventSystemTest, HoverEntersAndExitsOnlyBelowTheCommonParent) {
+  auto* canvas = MakeCanvas("canvas", 0);
+  auto* panel = MakeBox("panel", canvas, {270, 480}, {800, 400});
+  auto* left = MakeBox("left", panel, {170, 480}, {200, 200});
+  auto* right = MakeBox("right", panel, {370, 480}, {200, 200});
+  for (GameObject* o : {panel, left, right}) o->AddComponent<HoverRecorder>(&log);
+
+  Send(0, PointerPhase::Move, {170, 480});
+  Send(0, PointerPhase::Move, {370, 480});
+  Send(0, PointerPhase::Move, {270, 400});  // the panel only
+  EXPECT_EQ(log, (std::vector<std::string>{"left:enter", "panel:enter", "left:exit", "right:enter", "right:exit"}));
+  log.clear();
+  Send(0, PointerPhase::Down, {370, 480});
+  Send(0, PointerPhase::Up, {370, 480});  // a lifted finger hovers nothing
+  EXPECT_EQ(log, (std::vector<std::string>{"right:enter", "right:exit", "panel:exit"}));
+}
