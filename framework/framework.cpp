@@ -17,7 +17,9 @@ Framework::Framework(FrameworkConfig cfg)
     : config(std::move(cfg)),
       events(std::make_unique<EventPool>()),
       resources(std::make_unique<ResourceManager>()),
-      procedures(std::make_unique<ProcedureManager>()) {
+      procedures(std::make_unique<ProcedureManager>()),
+      entities(std::make_unique<EntityManager>(*resources, *events)),
+      ui(std::make_unique<UIManager>(*resources, *events)) {
   resources->SetContentRoot(config.contentRoot);
 }
 
@@ -48,9 +50,13 @@ void Framework::Shutdown() {
   // Users before what they use: procedures drive everything, events may still be fired while the
   // others shut down, and pooled objects can only be freed once nobody is left to release one.
   procedures->Shutdown();
+  ui->Shutdown();
+  entities->Shutdown();
   resources->Shutdown();
   events->Shutdown();
   procedures.reset();
+  ui.reset();
+  entities.reset();
   resources.reset();
   events.reset();
   ReferencePool::ClearAll();

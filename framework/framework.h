@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "framework/entity/entity_manager.h"
 #include "framework/event/event_pool.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/resource/resource_manager.h"
+#include "framework/ui/ui_manager.h"
 
 namespace framework {
 
@@ -27,7 +29,7 @@ class Framework {
   /** The instance. Throws std::logic_error if there is none. */
   static Framework& Get();
   static bool Exists();
-  /** Shuts down procedures, resources, events and the reference pool, in that order, and deletes
+  /** Shuts down procedures, forms, entities, resources, events and the reference pool, in that order, and deletes
    *  the instance. Nothing happens if there is none. */
   static void Destroy();
 
@@ -41,6 +43,8 @@ class Framework {
   EventPool& Events() { return *events; }
   ResourceManager& Resources() { return *resources; }
   ProcedureManager& Procedures() { return *procedures; }
+  EntityManager& Entities() { return *entities; }
+  UIManager& UI() { return *ui; }
 
  private:
   explicit Framework(FrameworkConfig config);
@@ -50,6 +54,8 @@ class Framework {
   std::unique_ptr<EventPool> events;
   std::unique_ptr<ResourceManager> resources;
   std::unique_ptr<ProcedureManager> procedures;
+  std::unique_ptr<EntityManager> entities;
+  std::unique_ptr<UIManager> ui;
 };
 
 }  // namespace framework

@@ -1,0 +1,68 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace app {
+namespace {
+template <typename T>
+T ParseNumber(const std::string& option, const std::string& text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw std::invalid_argument(fmt::format("{0} expects a number, got \"{1}\"", option, text));
+  return value;
+}
+}  // namespace
+
+LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
+  LaunchOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(fmt::format("{0} expects a value", a));
+      return args[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--bot") o.bot = true;
+    else if (a == "--seed") { o.seed = ParseNumber<std::uint32_t>(a, value()); o.seedGiven = true; }
+    else if (a == "--data-dir") o.dataDir = value();
+    else if (a == "--content-dir") o.contentDir = value();
+    else if (a == "--frames") {
+      long n = ParseNumber<long>(a, value());
+      if (n < 0) throw std::invalid_argument("--frames must not be negative");
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = ParseNumber<double>(a, value());
+      if (s < 0) throw std::invalid_argument("--seconds must not be negative");
+      o.seconds = s;
+    } else if (a == "--screenshot") o.screenshot = value();
+    else if (a == "--entrance") {
+      o.entrance = value();
+      if (o.entrance != "ProcedureLaunch" && o.entrance != "ProcedureMergeTest")
+        throw std::invalid_argument(fmt::format("unknown entrance procedure \"{0}\"", o.entrance));
+    } else if (a == "--ads") {
+      o.ads = value();
+      if (o.ads != "instant" && o.ads != "off")
+        throw std::invalid_argument(fmt::format("--ads expects instant or off, got \"{0}\"", o.ads));
+    } else if (a == "--size") {
+      const std::string& v = value();
+      auto x = v.find('x');
+      if (x == std::string::npos) throw std::invalid_argument("--size expects WIDTHxHEIGHT");
+      o.width = ParseNumber<int>(a, v.substr(0, x));
+      o.height = ParseNumber<int>(a, v.substr(x + 1));
+      if (o.width < 64 || o.height < 64) throw std::invalid_argument("--size is too small");
+    } else if (a == "--help" || a == "-h") o.help = true;
+    else throw std::invalid_argument(fmt::format("unknown option \"{0}\"", a));
+  }
+  return o;
+}
+
+std::string UsageText() {
+  return "usage: torqueyard [--headless] [--bot] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
+         "                  [--frames N | --seconds S] [--screenshot FILE.png] [--size WxH]\n"
+         "                  [--entrance ProcedureLaunch|ProcedureMergeTest] [--ads instant|off]\n";
+}
+
+}  // namespace app

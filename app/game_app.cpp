@@ -1,0 +1,125 @@
+#include "app/game_app.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "app/launch_scene.h"
+#include "core/procedures/procedure_launch.h"
+#include "core/procedures/procedure_merge.h"
+#include "core/procedures/procedure_merge_test.h"
+#include "core/startup/game_types.h"
+#include "core/system/system_entry_host.h"
+#include "engine/app/application.h"
+#include "engine/app/screen.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "framework/framework.h"
+#include "framework/reference/reference_pool.h"
+#include "framework/task/task_scheduler.h"
+#include "tween/tween_manager.h"
+
+namespace app {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/torqueyard";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/torqueyard";
+  return "torqueyard-data";
+}
+
+std::string DefaultContentDir() {
+  if (const char* env = std::getenv("TY_CONTENT_DIR"); env && *env) return env;
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    auto beside = exe.parent_path() / "content";
+    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+  }
+  return "content";
+}
+
+GameApp::GameApp(LaunchOptions options, std::unique_ptr<engine::IPlatform> platform)
+    : options(std::move(options)), platform(std::move(platform)) {}
+
+GameApp::~GameApp() { Shutdown(); }
+
+void GameApp::Start() {
+  if (started) return;
+  started = true;
+  engine::Time::Reset();
+  std::uint32_t seed = options.seedGiven ? options.seed : (options.headless ? 1u : std::random_device{}());
+  engine::Random::InitState(seed);
+  engine::Application::SetPlatform(options.headless ? engine::RuntimePlatform::Headless
+                                                    : engine::RuntimePlatform::Desktop);
+  engine::Application::SetPersistentDataPath(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+  if (options.headless) engine::Screen::SetSize(options.width, options.height);
+  engine::Platform::SetCurrent(platform.get());
+
+  framework::FrameworkConfig config;
+  config.contentRoot = options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+  config.entranceProcedure = options.entrance;
+  framework::Framework& fw = framework::Framework::Create(config);
+  game::RegisterGameTypes(fw.Resources());
+
+  LaunchScene scene = LaunchScene::Build();
+  systems = scene.systems;
+  loop.emplace(*platform, systems->Entry());
+
+  std::vector<std::unique_ptr<framework::ProcedureBase>> procedures;
+  procedures.push_back(std::make_unique<game::ProcedureLaunch>());
+  procedures.push_back(std::make_unique<game::ProcedureMerge>());
+  procedures.push_back(std::make_unique<game::ProcedureMergeTest>());
+  fw.Procedures().Initialize(std::move(procedures));
+  engine::Log::Info("Torque Yard starts ({0}, seed {1}, entrance {2})", platform->Name(), seed, options.entrance);
+  fw.Procedures().StartProcedure(options.entrance);
+}
+
+void GameApp::Step() {
+  double seconds = platform->Clock() ? platform->Clock()->FrameSeconds() : 1.0 / 60.0;
+  loop->Step(static_cast<float>(seconds));
+  ++framesRun;
+}
+
+bool GameApp::Finished() const {
+  if (engine::Application::IsQuitRequested()) return true;
+  if (options.frames && framesRun >= *options.frames) return true;
+  if (options.seconds && engine::Time::UnscaledTime() >= *options.seconds) return true;
+  return false;
+}
+
+void GameApp::RunFrames() {
+  while (!Finished()) Step();
+}
+
+int GameApp::Run() {
+  Start();
+  RunFrames();
+  int code = 0;
+  if (!options.screenshot.empty()) {
+    engine::IRenderer* renderer = platform->Renderer();
+    if (!renderer || !renderer->Screenshot(options.screenshot)) code = 1;
+  }
+  Shutdown();
+  return code;
+}
+
+void GameApp::Shutdown() {
+  if (!started) return;
+  started = false;
+  engine::Application::NotifyQuit();
+  if (framework::Framework::Exists()) framework::Framework::Get().Procedures().Shutdown();
+  // Systems first, while forms and entities they own still exist: the player data saves here.
+  if (systems) systems->Entry().Disable();
+  framework::TaskScheduler::Get().Clear();
+  tween::TweenManager::Get().Clear();
+  framework::Framework::Destroy();
+  engine::World::Get().Clear();
+  systems = nullptr;
+  loop.reset();
+  engine::Platform::SetCurrent(nullptr);
+  engine::Application::Reset();
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+#include "core/procedures/procedure_merge_test.h"
+
+#include "core/entities/scene_utility.h"
+#include "core/procedures/procedure_merge.h"
+#include "core/startup/game_initializer.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+
+namespace game {
+
+void ProcedureMergeTest::OnEnter(framework::ProcedureOwner&) {
+  initGame = framework::TaskScheduler::Get().Spawn(InitGame());
+}
+
+void ProcedureMergeTest::OnDestroy(framework::ProcedureOwner&) { framework::TaskScheduler::Get().Cancel(initGame); }
+
+framework::Task<void> ProcedureMergeTest::InitGame() {
+  co_await GameInitializer::InitBase();
+  co_await SceneUtility::LoadSceneAsync(ProcedureMerge::SceneName);
+  co_await GameInitializer::LoadDataTables();
+  co_await GameInitializer::PrepareCommonForms();
+  co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
+  // The notice systems and the earning system join here once they are part of the game.
+  UIUtility::HideBlackMask(0.3f);
+  loaded = true;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "core/startup/game_types.h"
+
+#include "core/assets/material_asset.h"
+#include "core/settings/setting_json_loader.h"
+#include "core/ui/background_color.h"
+#include "framework/resource/resource_manager.h"
+#include "framework/templates/component_registry.h"
+#include "framework/templates/logic_registry.h"
+#include "meta/forms/black_form.h"
+#include "meta/forms/loading_form.h"
+#include "meta/forms/tip_form.h"
+
+namespace game {
+
+void RegisterGameTypes(framework::ResourceManager& resources) {
+  RegisterSettingLoaders(resources);
+  resources.RegisterLoader<MaterialAsset>(&MaterialAsset::Load);
+  resources.RegisterLoader<ShaderVariantCollection>(&ShaderVariantCollection::Load);
+
+  framework::LogicRegistry::Register<LoadingForm>("LoadingForm");
+  framework::LogicRegistry::Register<TipForm>("TipForm");
+  framework::LogicRegistry::Register<BlackForm>("BlackForm");
+
+  framework::ComponentRegistry::Register<BackGroundColor>("BackGroundColor");
+}
+
+}  // namespace game

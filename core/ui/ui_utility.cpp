@@ -1,0 +1,130 @@
+#include "core/ui/ui_utility.h"
+
+#include "core/ui/ui_form_id.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "framework/framework.h"
+#include "framework/task/task_waits.h"
+#include "framework/ui/ui_manager.h"
+#include "meta/forms/black_form.h"
+#include "meta/forms/tip_form.h"
+
+namespace game {
+
+void UIUtility::OpenUIForm(int formId, UIFormSystem::OnOpened onOpened, framework::UserData userData) {
+  if (auto* system = UIFormSystem::Get()) system->OpenUIForm(formId, std::move(onOpened), std::move(userData));
+}
+
+void UIUtility::OpenUIFormQueued(int formId, UIFormSystem::OnOpened onOpened, framework::UserData userData) {
+  if (auto* system = UIFormSystem::Get()) system->OpenUIFormQueued(formId, std::move(onOpened), std::move(userData));
+}
+
+void UIUtility::CloseUIForm(int formId) {
+  if (auto* system = UIFormSystem::Get()) system->CloseUIForm(formId);
+}
+
+framework::UIFormLogic* UIUtility::GetUIForm(int formId) {
+  auto* system = UIFormSystem::Get();
+  return system ? system->GetUIForm(formId) : nullptr;
+}
+
+bool UIUtility::IsUIFormOpen(int formId) {
+  auto* system = UIFormSystem::Get();
+  return system && system->IsUIFormOpen(formId);
+}
+
+bool UIUtility::IsUIFormOpenOrOpening(int formId) {
+  auto* system = UIFormSystem::Get();
+  return system && system->IsUIFormOpenOrOpening(formId);
+}
+
+framework::Task<framework::UIFormLogic*> UIUtility::OpenUIFormAsync(int formId, framework::UserData userData) {
+  UIFormSystem* system = UIFormSystem::Get();
+  if (!system) co_return nullptr;
+  if (!system->IsUIFormOpenOrOpening(formId)) {
+    // The callbacks may outlive this frame of the coroutine only if it is cancelled; they write
+    // through a shared state so that case stays harmless.
+    struct State {
+      framework::UIFormLogic* logic = nullptr;
+      bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    system->OpenUIForm(
+        formId,
+        [state](framework::UIFormLogic* logic) {
+          state->logic = logic;
+          state->done = true;
+        },
+        std::move(userData), [state] { state->done = true; });
+    co_await framework::WaitUntil([state] { return state->done; });
+    co_return state->logic;
+  }
+  // Someone else is opening it: wait for that open to end either way.
+  co_await framework::WaitUntil([formId] {
+    auto* s = UIFormSystem::Get();
+    return !s || s->IsUIFormOpen(formId) || !s->IsUIFormOpenOrOpening(formId);
+  });
+  co_return GetUIForm(formId);
+}
+
+void UIUtility::ShowBlackMask(float seconds) {
+  if (auto* form = GetUIForm<BlackForm>(UIFormId::BlackForm)) form->ShowBlackMask(seconds);
+}
+
+void UIUtility::HideBlackMask(float seconds) {
+  if (auto* form = GetUIForm<BlackForm>(UIFormId::BlackForm)) form->HideBlackMask(seconds);
+}
+
+framework::Task<void> UIUtility::ShowBlackMaskAsync(float seconds) {
+  ShowBlackMask(seconds);
+  co_await framework::WaitSeconds(seconds);
+}
+
+framework::Task<void> UIUtility::HideBlackMaskAsync(float seconds) {
+  HideBlackMask(seconds);
+  co_await framework::WaitSeconds(seconds);
+}
+
+void UIUtility::ShowTip(const std::string& text) {
+  if (auto* form = GetUIForm<TipForm>(UIFormId::TipForm)) form->ShowTip(text);
+}
+
+void UIUtility::SetGray(engine::Graphic& graphic, bool gray) { graphic.SetMaterial(gray ? grayMaterial : nullptr); }
+
+engine::Camera* UIUtility::GetUICamera() {
+  return framework::Framework::Exists() ? framework::Framework::Get().UI().UICamera() : nullptr;
+}
+
+engine::RectTransform* UIUtility::GetCanvasPositionRect() {
+  if (!framework::Framework::Exists()) return nullptr;
+  engine::GameObject* root = framework::Framework::Get().UI().Root();
+  return root ? root->GetTransformAs<engine::RectTransform>() : nullptr;
+}
+
+engine::Vector2 UIUtility::ScreenToLocalPoint(engine::RectTransform& rect, engine::Vector2 screenPoint) {
+  engine::Vector2 local{0, 0};
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, local);
+  return local;
+}
+
+engine::Vector2 UIUtility::UIWorldToLocalPoint(engine::RectTransform& rect, engine::Vector2 point) {
+  engine::Canvas* canvas = rect.GetGameObject().GetComponentInParent<engine::Canvas>();
+  if (!canvas) return point;
+  engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(*canvas, engine::Vector3(point, 0));
+  return ScreenToLocalPoint(rect, screen);
+}
+
+void UIUtility::AddEventTrigger(engine::GameObject& object, engine::EventTriggerType type,
+                                std::function<void(engine::PointerEventData&)> callback) {
+  object.GetOrAddComponent<engine::EventTrigger>().AddEntry(type, std::move(callback));
+}
+
+void UIUtility::ClearEventTriggers(engine::GameObject& object) {
+  if (auto* trigger = object.GetComponent<engine::EventTrigger>()) trigger->Clear();
+}
+
+}  // namespace game

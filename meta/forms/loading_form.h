@@ -1,0 +1,37 @@
+#pragma once
+// The start-up screen: the logo, a car and the loading percentage.
+#include <memory>
+
+#include "framework/ui/ui_form_logic.h"
+#include "tween/tween.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class LoadingForm final : public framework::UIFormLogic {
+ public:
+  void Bind(framework::TemplateBinder& b) override;
+  void OnOpen(const framework::UserData& userData) override;
+  void OnClose(bool isShutdown, const framework::UserData& userData) override;
+
+  /** Moves the shown percentage to progress (clamped to 0..1) over seconds (at once for 0). */
+  void SetProgress(float progress, float seconds);
+  float ShownProgress() const { return shownProgress; }
+
+ private:
+  void SetShownProgress(float value);
+
+  std::shared_ptr<engine::Sprite> androidLogoSprite, androidCarSprite, iosLogoSprite, iosCarSprite;
+  engine::Image* logoImage = nullptr;
+  engine::Image* carImage = nullptr;
+  engine::Text* loadingProgressText = nullptr;
+  float shownProgress = 0;
+  tween::TweenPtr progressTween;
+};
+
+}  // namespace game

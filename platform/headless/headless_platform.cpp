@@ -1,0 +1,35 @@
+#include "platform/headless/headless_platform.h"
+
+#include <utility>
+
+#include "engine/app/screen.h"
+#include "engine/core/log.h"
+
+namespace platform {
+
+void HeadlessInput::Poll(std::vector<engine::PointerInput>& pointers, engine::AppEvents& events) {
+  pointers.insert(pointers.end(), pending.begin(), pending.end());
+  pending.clear();
+  if (!frames.empty()) {
+    pointers.insert(pointers.end(), frames.front().begin(), frames.front().end());
+    frames.pop_front();
+  }
+  if (quitRequested) events.quit = true;
+  if (pendingFocus) events.focus = std::exchange(pendingFocus, std::nullopt);
+  if (pendingPause) events.pause = std::exchange(pendingPause, std::nullopt);
+}
+
+void HeadlessInput::PushFrames(const std::vector<std::vector<engine::PointerInput>>& scripted) {
+  for (const auto& frame : scripted) frames.push_back(frame);
+}
+
+bool HeadlessRenderer::Screenshot(const std::string& pngPath) {
+  engine::Log::Warning("no picture to write to {}: the headless backend draws nothing "
+                       "(run without --headless, with SDL_VIDEODRIVER=offscreen, for a real frame)",
+                       pngPath);
+  return false;
+}
+
+void HeadlessRenderer::Resize(int width, int height) { engine::Screen::SetSize(width, height); }
+
+}  // namespace platform
