@@ -110,3 +110,5 @@ inline Task<void> TaskPromise<void>::get_return_object() noexcept {
 }  // namespace detail
 
 }  // namespace framework
+
+#include "framework/task/tween_awaiter.h"

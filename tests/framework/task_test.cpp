@@ -9,6 +9,8 @@
 #include "engine/core/time.h"
 #include "framework/task/cancellation_source.h"
 #include "framework/task/task.h"
+#include "tween/tween_factory.h"
+#include "tween/tween_manager.h"
 
 using namespace framework;
 using engine::Time;
@@ -265,5 +267,33 @@ TEST_F(TaskTest, CancellationTokenSeesItsSource) {
 }
 
 TEST_F(TaskTest, SpawnRejectsAnEmptyTask) { EXPECT_THROW(TaskScheduler::Get().Spawn(Task<>()), std::invalid_argument); }
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaskTest, AwaitingATweenEndsWhenItCompletesOrIsKilled) {
+  float value = 0;
+  tween::TweenPtr slide = tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.2f);
+  tween::TweenPtr spin = tween::To([&] { return value; }, [&](float) {}, 1.0f, 10.0f);
+  long slideDone = -1, spinDone = -1;
+  TaskScheduler::Get().Spawn([](tween::TweenPtr t, long& done) -> Task<> {
+    co_await t;
+    done = Time::FrameCount();
+  }(slide, slideDone));
+  TaskScheduler::Get().Spawn([](tween::TweenPtr t, long& done) -> Task<> {
+    co_await AwaitTween(t);
+    done = Time::FrameCount();
+  }(spin, spinDone));
+  for (int i = 1; i <= 4; ++i) {
+    Frame();
+    tween::TweenManager::Get().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    if (i == 1) spin->Kill();
+  }
+  EXPECT_EQ(spinDone, 2);   // killed in frame 1, seen in the next frame's task step
+  EXPECT_EQ(slideDone, 3);  // completed by the tweens of frame 2
+  EXPECT_FLOAT_EQ(value, 1.0f);
+  tween::TweenManager::Get().Clear();
+}
 
 }  // namespace
