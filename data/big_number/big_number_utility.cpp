@@ -1,0 +1,136 @@
+#include "data/big_number/big_number_utility.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/game_exception.h"
+#include "data/table/unit_table.h"
+
+namespace game {
+namespace {
+const BigInteger kThousand = 1000;
+const BigInteger kFiveHundred = 500;
+
+BigNumberUtility::Clock& ClockSource() {
+  static BigNumberUtility::Clock clock;
+  return clock;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Two decimals at most, rounded, trailing zeros dropped: 2.5 → "2.5", 1.001 → "1".
+std::string FormatTwoDecimals(float value) {
+  std::string text = fmt::format("{:.2f}", value);
+  if (auto dot = text.find('.'); dot != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+}  // namespace
+
+BigInteger BigNumberUtility::ParseBigInteger(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsSpace(text[begin])) ++begin;
+  while (end > begin && IsSpace(text[end - 1])) --end;
+  std::string_view body = text.substr(begin, end - begin);
+  bool negative = false;
+  if (!body.empty() && (body.front() == '-' || body.front() == '+')) {
+    negative = body.front() == '-';
+    body.remove_prefix(1);
+  }
+  // GMP alone would accept white space between digits; the amounts in files must not.
+  bool valid = !body.empty();
+  for (char c : body) valid = valid && c >= '0' && c <= '9';
+  if (!valid) throw std::invalid_argument(fmt::format("无法parse string 到 big integer: {0}", text));
+  BigInteger value(std::string(body), 10);
+  return negative ? BigInteger(-value) : value;
+}
+
+std::string BigNumberUtility::FormatBigInteger(const BigInteger& value) {
+  std::string s = value.get_str();
+  int length = static_cast<int>(s.size());
+  int groups = static_cast<int>(std::ceil(static_cast<float>(length) / 3.0f));
+  const UnitRow* unit = UnitTable::Find(groups - 1);
+  if (!unit) throw std::out_of_range(fmt::format("{0} 中 没有key: {1}", "UnitTable", groups - 1));
+  int headLength = length - 3 * groups + 3;
+  std::string result = s.substr(0, static_cast<std::size_t>(headLength));
+  if (headLength < length) {
+    char first = s[static_cast<std::size_t>(headLength)];
+    char second = s[static_cast<std::size_t>(headLength) + 1];
+    if (second != '0') {
+      result += '.';
+      result += first;
+      result += second;
+    } else if (first != '0') {
+      result += '.';
+      result += first;
+    }
+  }
+  return result + unit->unitText;
+}
+
+std::string BigNumberUtility::FormatInt(int value) {
+  const auto& rows = UnitTable::Rows();
+  for (std::size_t p = 0; p < rows.size(); ++p) {
+    float groupTop = std::pow(1000.0f, static_cast<float>(p + 1));
+    if (groupTop >= static_cast<float>(value)) {
+      float scaled = static_cast<float>(value) / std::pow(1000.0f, static_cast<float>(p));
+      return FormatTwoDecimals(scaled) + rows[p].unitText;
+    }
+  }
+  throw GameException("你可能来到了宇宙的尽头");
+}
+
+float BigNumberUtility::Ratio(const BigInteger& a, const BigInteger& b) {
+  if (b == 0) throw std::invalid_argument("Ratio: division by zero");
+  BigInteger q = a * kThousand;
+  mpz_tdiv_q(q.get_mpz_t(), q.get_mpz_t(), b.get_mpz_t());
+  return static_cast<float>(q.get_d()) / 1000.0f;
+}
+
+BigInteger BigNumberUtility::MultiplyByFloat(const BigInteger& a, float factor) {
+  float scaled = factor * 1000.0f;
+  if (!std::isfinite(scaled))
+    throw std::invalid_argument(fmt::format("MultiplyByFloat: the factor {0} is not a finite number", factor));
+  BigInteger k(std::trunc(static_cast<double>(scaled)));
+  BigInteger product = a * k;
+  BigInteger q, r;
+  mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), product.get_mpz_t(), kThousand.get_mpz_t());
+  if (r >= kFiveHundred) q += 1;
+  return q;
+}
+
+BigInteger BigNumberUtility::DivideByFloat(const BigInteger& a, float divisor) {
+  if (divisor == 0.0f) throw std::invalid_argument("DivideByFloat: division by zero");
+  return MultiplyByFloat(a, 1.0f / divisor);
+}
+
+float BigNumberUtility::InverseLerp(const BigInteger& from, const BigInteger& to, const BigInteger& value) {
+  BigInteger span = to - from;
+  if (span == 0) throw std::invalid_argument("InverseLerp: from and to are equal");
+  // Exact rational first, so two huge amounts do not overflow a double on the way.
+  mpq_class fraction(BigInteger(value - from), span);
+  fraction.canonicalize();
+  return static_cast<float>(fraction.get_d());
+}
+
+double BigNumberUtility::UnixSeconds(std::chrono::system_clock::time_point time) {
+  auto seconds = std::chrono::floor<std::chrono::seconds>(time.time_since_epoch());
+  return static_cast<double>(seconds.count());
+}
+
+double BigNumberUtility::NowUnixSeconds() { return UnixSeconds(Now()); }
+
+std::chrono::system_clock::time_point BigNumberUtility::Now() {
+  const Clock& clock = ClockSource();
+  return clock ? clock() : std::chrono::system_clock::now();
+}
+
+void BigNumberUtility::SetClock(Clock clock) { ClockSource() = std::move(clock); }
+
+}  // namespace game

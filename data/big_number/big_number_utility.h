@@ -1,0 +1,46 @@
+#pragma once
+// Coin and experience amounts grow without bound, so they are arbitrary-size integers kept as
+// decimal text in the tables and the save file. This is the one place that turns them into
+// numbers, scales them by fractional factors with a fixed rounding rule and shows them with the
+// short unit suffixes of the Unit table.
+#include <gmpxx.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+using BigInteger = mpz_class;
+
+class BigNumberUtility {
+ public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+  /** Decimal text with optional surrounding white space and sign; std::invalid_argument otherwise. */
+  static BigInteger ParseBigInteger(std::string_view text);
+  /** Abbreviated display: at most two cut-off decimals and the unit suffix of the digit group. */
+  static std::string FormatBigInteger(const BigInteger& value);
+  /** Display of int amounts (diamonds): the value scaled to its unit, rounded to two decimals. */
+  static std::string FormatInt(int value);
+  /** a / b with three decimals, truncated. */
+  static float Ratio(const BigInteger& a, const BigInteger& b);
+  /** a × factor with the factor cut to thousandths; positive results round half up. */
+  static BigInteger MultiplyByFloat(const BigInteger& a, float factor);
+  /** MultiplyByFloat(a, 1 / divisor). */
+  static BigInteger DivideByFloat(const BigInteger& a, float divisor);
+  /** (value − from) / (to − from), not clamped. */
+  static float InverseLerp(const BigInteger& from, const BigInteger& to, const BigInteger& value);
+
+  /** Whole seconds since 1970-01-01 00:00 UTC, the time unit of the save file. */
+  static double UnixSeconds(std::chrono::system_clock::time_point time);
+  /** UnixSeconds of the wall clock. */
+  static double NowUnixSeconds();
+  /** The wall clock every player-data timer reads. */
+  static std::chrono::system_clock::time_point Now();
+  /** Replaces the wall clock (tests); an empty function restores the system clock. */
+  static void SetClock(Clock clock);
+};
+
+}  // namespace game

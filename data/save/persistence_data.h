@@ -1,0 +1,53 @@
+#pragma once
+// Everything the game remembers about the player between runs. The member order is the member
+// order of the save file.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/types/graphic_quality.h"
+#include "data/save/car_purchase_recorder.h"
+
+namespace game {
+
+struct PersistenceData {
+  static constexpr int SlotCount = 12;
+
+  unsigned int totalGameTime = 0;
+  unsigned int gameLaunchTimes = 0;
+  /** 1 until the first race has been evaluated; the launch then goes to the garage. */
+  int raceLevel = 1;
+  int playerLevel = 1;
+  std::string coinCount = "0";
+  std::string totalCoinCountInHistory = "0";
+  int diamondCount = 0;
+  std::string exp = "0";
+  /** Car level per garage slot; 0 = empty. A new player starts with one level-1 car. */
+  std::array<int, SlotCount> slotCarLevels{1};
+  std::vector<int> giftBoxOnSlotIndexList;
+  int maxUnlockCarLevel = 1;
+  /** Negative until chosen: the load replaces it with maxUnlockCarLevel. */
+  int currentSelectedCarLevel = -1;
+  /** Absent in a fresh record; the load creates an empty one. */
+  std::optional<CarPurchaseRecorder> carPurchaseRecorder;
+  std::string playerName = "Player";
+  float aiForwardSpeed = 0;
+  int guideStep = 0;
+  /** Cars won while the garage was full, oldest first. */
+  std::vector<int> extraCarLevels;
+  bool soundEnable = true;
+  bool vibrationEnable = true;
+  double lastLeaveGameUTCTime = 0;
+  int luckyWheelPlayedCount = 0;
+  int luckyWheelTodayWatchAdRemainedCount = 0;
+  /** Local date "yyyy/M/d" of the last lucky wheel draw. */
+  std::string luckyWheelLastDrawDateTime;
+  bool isAdsRemoved = false;
+  GraphicQuality graphicQuality = GraphicQuality::High;
+  /** Negative until set: the load replaces it with the current time. */
+  double lastGetFreeDiamondUtcTime = -1;
+  int freeDiamondGetTimes = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "data/table/ai_names_table.h"
+#include <map>
+#include "data/table/table_writer.h"
+#include "data/table/vehicle_table.h"
+#include "engine/core/random.h"
+
+namespace game {
+namespace {
+
+std::vector<std::uint8_t> VehicleFile(int firstId, int secondId) {
+  TableWriter w;
+  w.WriteInt32(2);
+  for (int id : {firstId, secondId}) {
+    w.WriteInt32(id);
+    w.WriteInt32(100 * id);
+    w.WriteInt32(50 * id);
+    w.WriteString("");  // mergeExp: an empty string takes only its two length bytes
+    w.WriteString("123456789012345678901234567890");
+    w.WriteString("Car0" + std::to_string(id));
+    w.WriteString("Model");
+    w.WriteString("7");
+    w.WriteString("8");
+    w.WriteInt32(7200);
+    w.WriteIntList({id, id + 2});
+    w.WriteIntList({});  // an empty range still parses; races check it
+    w.WriteInt32(1);
+    w.WriteInt32(15);
+  }
+  return w.Bytes();
+}
+
+TEST(DataTableTest, ReadsEveryFieldInOrder) {
+  VehicleTable::Parse(VehicleFile(1, 2));
+  ASSERT_EQ(VehicleTable::Rows().size(), 2u);
+  const VehicleRow& row = VehicleTable::Rows()[1];
+  EXPECT_EQ(row.id, 2);
+  EXPECT_EQ(row.speed, 200);
+  EXPECT_EQ(row.acceleration, 100);
+  EXPECT_EQ(row.mergeExp, "");
+  EXPECT_EQ(row.idleCoinEarning, "123456789012345678901234567890");
+  EXPECT_EQ(row.iconName, "Car02");
+  EXPECT_EQ(row.modelName, "Model");
+  EXPECT_EQ(row.collideCoinReward, "7");
+  EXPECT_EQ(row.placeCoinReward, "8");
+  EXPECT_EQ(row.maxOfflineSeconds, 7200);
+  EXPECT_EQ(row.LowAiLevelRange, (std::vector<int>{2, 4}));
+  EXPECT_TRUE(row.HighAiLevelRange.empty());
+  EXPECT_EQ(row.quickBuyCarLevel, 1);
+  EXPECT_EQ(row.diamondPrice, 15);
+  EXPECT_EQ(VehicleTable::RowsById().at(1).iconName, "Car01");
+  EXPECT_EQ(VehicleTable::Find(3), nullptr);
+  EXPECT_EQ(VehicleTable::MaxCarLevel(), 2);
+}
+
+TEST(DataTableTest, EmptyTableHasNoTopLevel) {
+  TableWriter w;
+  w.WriteInt32(0);
+  VehicleTable::Parse(w.Bytes());
+  EXPECT_TRUE(VehicleTable::Rows().empty());
+  EXPECT_THROW(VehicleTable::MaxCarLevel(), std::out_of_range);
+}
+
+TEST(DataTableTest, EveryTruncationFailsAndKeepsTheRowsLoadedBefore) {
+  VehicleTable::Parse(VehicleFile(5, 6));
+  const std::vector<std::uint8_t> file = VehicleFile(1, 2);
+  for (std::size_t size = 0; size < file.size(); ++size) {
+    std::span<const std::uint8_t> prefix(file.data(), size);
+    EXPECT_THROW(VehicleTable::Parse(prefix), std::invalid_argument) << size;
+  }
+  EXPECT_EQ(VehicleTable::MaxCarLevel(), 6);
+}
+
+TEST(DataTableTest, RejectsLayoutsTheGameCannotTrust) {
+  auto withTail = VehicleFile(1, 2);
+  withTail.push_back(0);
+  EXPECT_THROW(VehicleTable::Parse(withTail), std::invalid_argument);
+
+  try {
+    VehicleTable::Parse(VehicleFile(3, 3));
+    FAIL() << "duplicate accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("duplicate id 3"), std::string::npos) << e.what();
+  }
+
+  // Damaged counts and lengths are refused before anything is allocated for them.
+  TableWriter hugeCount;
+  hugeCount.WriteInt32(0x7fffffff);
+  EXPECT_THROW(AINamesTable::Parse(hugeCount.Bytes()), std::invalid_argument);
+  TableWriter negativeCount;
+  negativeCount.WriteInt32(-1);
+  EXPECT_THROW(AINamesTable::Parse(negativeCount.Bytes()), std::invalid_argument);
+  const std::vector<std::uint8_t> negativeLength = {1, 0, 0, 0, 1, 0, 0, 0, 0xff, 0xff};
+  EXPECT_THROW(AINamesTable::Parse(negativeLength), std::invalid_argument);
+}
+
+TEST(DataTableTest, RandomNamesComeUniformlyFromTheRows) {
+  TableWriter w;
+  w.WriteInt32(3);
+  for (int i = 0; i < 3; ++i) {
+    w.WriteInt32(10 + i);
+    w.WriteString(std::string(1, static_cast<char>('A' + i)));
+  }
+  AINamesTable::Parse(w.Bytes());
+  engine::Random::InitState(7);
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 3000; ++i) ++seen[AINamesTable::GetRandomName()];
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [name, count] : seen) EXPECT_NEAR(count, 1000, 150) << name;
+
+  TableWriter empty;
+  empty.WriteInt32(0);
+  AINamesTable::Parse(empty.Bytes());
+  EXPECT_THROW(AINamesTable::GetRandomName(), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace game
