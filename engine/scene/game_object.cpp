@@ -67,17 +67,22 @@ void GameObject::RemoveComponent(Component* component) {
 
 void GameObject::MarkDestroyed() {
   if (destroyed) return;
-  for (Transform* child : transform->Children()) child->GetGameObject().MarkDestroyed();
-  for (auto& c : components) {
-    Component* component = c.get();
+  std::vector<Transform*> kids = transform->Children();
+  for (Transform* child : kids) child->GetGameObject().MarkDestroyed();
+  // Snapshots: an OnDisable may add a component (a tween guard) while we go through the list.
+  std::vector<Component*> list;
+  list.reserve(components.size());
+  for (auto& c : components) list.push_back(c.get());
+  for (Component* component : list) {
     if (component->live) {
       component->live = false;
       Guarded("OnDisable", [component] { component->OnDisable(); });
     }
   }
   destroyed = true;
-  for (auto& c : components) {
-    Component* component = c.get();
+  list.clear();
+  for (auto& c : components) list.push_back(c.get());
+  for (Component* component : list) {
     Guarded("OnDestroy", [component] { component->OnDestroy(); });
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) World::Get().RemoveBehaviour(behaviour);
   }

@@ -1,0 +1,110 @@
+// The real start-up sequences, headless, through their procedures and forms.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_app.h"
+#include "core/procedures/procedure_merge.h"
+#include "core/procedures/procedure_merge_test.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "data/game_data_system.h"
+#include "data/save/save_file.h"
+#include "data/save/save_file_codec.h"
+#include "framework/framework.h"
+#include "meta/forms/black_form.h"
+#include "platform/headless/headless_platform.h"
+
+namespace app {
+namespace {
+
+class LaunchScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("ty-launch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+  }
+  void TearDown() override {
+    game.reset();
+    std::filesystem::remove_all(dataDir);
+  }
+  void StartGame(const std::string& entrance) {
+    LaunchOptions options;
+    options.headless = true;
+    options.seedGiven = true;
+    options.seed = 7;
+    options.entrance = entrance;
+    options.dataDir = dataDir.string();
+    options.contentDir = TY_CONTENT_DIR;
+    game = std::make_unique<GameApp>(options, std::make_unique<platform::HeadlessPlatform>());
+    game->Start();
+  }
+  void WriteSave(int raceLevel) {
+    game::PersistenceData data;
+    data.raceLevel = raceLevel;
+    ASSERT_TRUE(game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
+                                                game::SaveFileCodec::Encode(data, game::SaveSettings::ScrambleKey)));
+  }
+  template <typename Predicate>
+  bool RunUntil(Predicate done, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      game->Step();
+    }
+    return done();
+  }
+  framework::ProcedureBase* Current() { return framework::Framework::Get().Procedures().CurrentProcedure(); }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<GameApp> game;
+};
+
+TEST_F(LaunchScenario, AReturningPlayerGoesThroughLoadingIntoTheGarage) {
+  WriteSave(3);
+  StartGame("ProcedureLaunch");
+  ASSERT_TRUE(RunUntil([&] { return game::UIUtility::IsUIFormOpen(game::UIFormId::LoadingForm); }));
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureMerge*>(Current()) != nullptr; }));
+  auto* garage = static_cast<game::ProcedureMerge*>(Current());
+  ASSERT_TRUE(RunUntil([&] { return garage->IsLoaded(); }));
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm));
+  EXPECT_TRUE(game::UIUtility::IsUIFormOpen(game::UIFormId::TipForm));
+  game->Step();
+  game->Step();
+  RunUntil([] { return false; }, 30);  // the mask fades out over 0.3 s
+  auto* black = game::UIUtility::GetUIForm<game::BlackForm>(game::UIFormId::BlackForm);
+  ASSERT_NE(black, nullptr);
+  EXPECT_FALSE(black->IsMaskShown());
+  ASSERT_NE(game::GameDataSystem::Get(), nullptr);
+  EXPECT_EQ(game::GameDataSystem::Get()->RaceLevel(), 3);
+}
+
+TEST_F(LaunchScenario, TheGarageOnlyStartOpensNoLoadingFormAndSavesOnShutdown) {
+  StartGame("ProcedureMergeTest");
+  auto* garage = framework::Framework::Get().Procedures().GetProcedure<game::ProcedureMergeTest>();
+  bool loadingSeen = false;
+  ASSERT_TRUE(RunUntil([&] {
+    loadingSeen |= game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm);
+    return garage->IsLoaded();
+  }));
+  EXPECT_FALSE(loadingSeen);
+  EXPECT_TRUE(game::UIUtility::IsUIFormOpen(game::UIFormId::BlackForm));
+  game->Shutdown();
+  EXPECT_TRUE(std::filesystem::exists(dataDir / game::SaveSettings::FileName));
+}
+
+TEST_F(LaunchScenario, ARunForAFixedNumberOfFramesEndsCleanly) {
+  LaunchOptions options;
+  options.headless = true;
+  options.frames = 120;
+  options.dataDir = dataDir.string();
+  options.contentDir = TY_CONTENT_DIR;
+  GameApp run(options, std::make_unique<platform::HeadlessPlatform>());
+  EXPECT_EQ(run.Run(), 0);
+  EXPECT_EQ(run.FramesRun(), 120);
+  EXPECT_FALSE(framework::Framework::Exists());
+}
+
+}  // namespace
+}  // namespace app
