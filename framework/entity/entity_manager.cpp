@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "framework/event/event_pool.h"
 #include "framework/event/framework_events.h"
 #include "framework/resource/resource_manager.h"
@@ -312,6 +313,20 @@ void EntityManager::DestroyInstance(EntityGroup& group, Entity* entity) {
 
 void EntityManager::Shutdown() {
   loading.clear();
+  const auto& roots = engine::World::Get().Roots();
+  bool worldCleared = std::any_of(groups.begin(), groups.end(), [&](const auto& group) {
+    return std::find(roots.begin(), roots.end(), group->object) == roots.end();
+  });
+  if (worldCleared) {
+    // The instances' objects and logics are gone already; only their templates are left to give back.
+    for (const auto& group : groups)
+      for (const auto& instance : group->instances) resources.UnloadAsset(instance->asset);
+    groups.clear();
+    shown.clear();
+    parentOf.clear();
+    childrenOf.clear();
+    return;
+  }
   while (!shown.empty()) HideInstance(*shown.rbegin()->second, true, {});
   for (const auto& group : groups) {
     ReleaseUnused(*group, true);

@@ -4,7 +4,12 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_registry.h"
+#include "engine/render/texture.h"
+#include "framework/templates/named_asset_lookup.h"
 
 namespace framework {
 
@@ -47,6 +52,39 @@ std::shared_ptr<engine::Sprite> TemplateBinder::ResolveSprite(const nlohmann::js
   auto sprite = engine::SpriteRegistry::Get().Find(name);
   if (!sprite) Fail(field, fmt::format("the name of a registered sprite; no sprite is called '{0}'", name));
   return sprite;
+}
+
+std::string TemplateBinder::AssetName(const nlohmann::json& value, const std::string& field, const char* kind) const {
+  if (value.is_null()) return {};
+  if (!value.is_string() || value.get_ref<const std::string&>().empty()) Fail(field, fmt::format("a {0} name or null", kind));
+  return value.get<std::string>();
+}
+
+namespace {
+template <typename T>
+std::shared_ptr<T> Named(const TemplateBinder& binder, const std::string& name, const std::string& field,
+                         const char* kind, std::shared_ptr<T> (*find)(const std::string&)) {
+  if (name.empty()) return nullptr;
+  auto asset = find(name);
+  if (!asset) binder.Fail(field, fmt::format("the name of a known {0}; no {0} is called '{1}'", kind, name));
+  return asset;
+}
+}  // namespace
+
+std::shared_ptr<engine::Mesh> TemplateBinder::ResolveMesh(const nlohmann::json& value, const std::string& field) const {
+  return Named(*this, AssetName(value, field, "mesh"), field, "mesh", &NamedAssetLookup::FindMesh);
+}
+std::shared_ptr<engine::Material> TemplateBinder::ResolveMaterial(const nlohmann::json& value,
+                                                                  const std::string& field) const {
+  return Named(*this, AssetName(value, field, "material"), field, "material", &NamedAssetLookup::FindMaterial);
+}
+std::shared_ptr<engine::Texture> TemplateBinder::ResolveTexture(const nlohmann::json& value,
+                                                                const std::string& field) const {
+  return Named(*this, AssetName(value, field, "texture"), field, "texture", &NamedAssetLookup::FindTexture);
+}
+std::shared_ptr<engine::AudioClip> TemplateBinder::ResolveAudioClip(const nlohmann::json& value,
+                                                                    const std::string& field) const {
+  return Named(*this, AssetName(value, field, "audio clip"), field, "audio clip", &NamedAssetLookup::FindAudioClip);
 }
 
 void TemplateBinder::MissingPart(const nlohmann::json& value, const std::string& field,

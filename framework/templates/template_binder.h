@@ -4,7 +4,8 @@
 // field that is missing and a value of the wrong kind are errors naming the template file.
 // Plain values (numbers, strings, colours, vectors, enums with names, lists) read through the
 // strict JsonFieldReader; object references ("Window/CloseButton" → GameObject*, Transform*,
-// RectTransform* or any component) and sprite names are resolved here.
+// RectTransform* or any component), sprite names and the names of meshes, materials, textures
+// and audio clips (NamedAssetLookup) are resolved here.
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,8 +21,12 @@
 #include "framework/serialization/json_reader.h"
 
 namespace engine {
+class AudioClip;
+class Material;
+class Mesh;
 class Sprite;
-}
+class Texture;
+}  // namespace engine
 
 namespace framework {
 
@@ -40,7 +45,10 @@ struct IsStdVector<std::vector<T, A>> : std::true_type {};
 /** Values that name something in the scene or a registry rather than carrying their data. */
 template <typename T>
 constexpr bool IsReference() {
-  if constexpr (std::is_same_v<T, std::shared_ptr<engine::Sprite>> || std::is_same_v<T, engine::GameObject*>) {
+  if constexpr (std::is_same_v<T, std::shared_ptr<engine::Sprite>> || std::is_same_v<T, std::shared_ptr<engine::Mesh>> ||
+                std::is_same_v<T, std::shared_ptr<engine::Material>> ||
+                std::is_same_v<T, std::shared_ptr<engine::Texture>> ||
+                std::is_same_v<T, std::shared_ptr<engine::AudioClip>> || std::is_same_v<T, engine::GameObject*>) {
     return true;
   } else if constexpr (std::is_pointer_v<T>) {
     using U = std::remove_pointer_t<T>;
@@ -126,6 +134,14 @@ class TemplateBinder {
       return list;
     } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::Sprite>>) {
       return ResolveSprite(value, field);
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::Mesh>>) {
+      return ResolveMesh(value, field);
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::Material>>) {
+      return ResolveMaterial(value, field);
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::Texture>>) {
+      return ResolveTexture(value, field);
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::AudioClip>>) {
+      return ResolveAudioClip(value, field);
     } else if constexpr (std::is_same_v<T, engine::GameObject*>) {
       return ResolveObject(value, field);
     } else {
@@ -144,6 +160,12 @@ class TemplateBinder {
   /** The object a path names inside the template; nullptr for JSON null. */
   engine::GameObject* ResolveObject(const nlohmann::json& value, const std::string& field) const;
   std::shared_ptr<engine::Sprite> ResolveSprite(const nlohmann::json& value, const std::string& field) const;
+  std::shared_ptr<engine::Mesh> ResolveMesh(const nlohmann::json& value, const std::string& field) const;
+  std::shared_ptr<engine::Material> ResolveMaterial(const nlohmann::json& value, const std::string& field) const;
+  std::shared_ptr<engine::Texture> ResolveTexture(const nlohmann::json& value, const std::string& field) const;
+  std::shared_ptr<engine::AudioClip> ResolveAudioClip(const nlohmann::json& value, const std::string& field) const;
+  /** The name a named-asset field gives; empty for JSON null. */
+  std::string AssetName(const nlohmann::json& value, const std::string& field, const char* kind) const;
   [[noreturn]] void MissingPart(const nlohmann::json& value, const std::string& field, const std::type_info& type) const;
 
   JsonFieldReader reader;
