@@ -22,9 +22,10 @@ function(ty_layer name)
   endif()
 endfunction()
 
-# ty_test_suite(name DIRS tests/x ... DEPS targets...): one GoogleTest executable per folder set.
+# ty_test_suite(name [CONTENT] DIRS tests/x ... DEPS targets...): one GoogleTest executable per
+# folder set; CONTENT makes it wait for the built content (tables, templates, settings).
 function(ty_test_suite name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "CONTENT" "" "DIRS;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${T_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
@@ -37,7 +38,9 @@ function(ty_test_suite name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TY_CONTENT_DIR="${CMAKE_BINARY_DIR}/content")
-  add_dependencies(${name} content)
+  if(T_CONTENT)
+    add_dependencies(${name} content)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "TY_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
