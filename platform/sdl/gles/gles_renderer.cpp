@@ -1,0 +1,447 @@
+#include "platform/sdl/gles/gles_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "platform/sdl/gles/png_writer.h"
+
+namespace platform {
+namespace {
+
+struct Frustum {
+  engine::Vector4 planes[6];
+  explicit Frustum(const engine::Matrix4& m) {
+    auto row = [&](int i) { return engine::Vector4{m[0][i], m[1][i], m[2][i], m[3][i]}; };
+    engine::Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    engine::Vector4 raw[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (int i = 0; i < 6; ++i) {
+      float len = glm::length(engine::Vector3(raw[i]));
+      planes[i] = len > 0 ? raw[i] / len : raw[i];
+    }
+  }
+  bool SphereVisible(engine::Vector3 c, float radius) const {
+    for (const auto& p : planes)
+      if (glm::dot(engine::Vector3(p), c) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+engine::Vector2 FindVector(const std::vector<std::pair<int, engine::Vector2>>& list, int id, engine::Vector2 fallback) {
+  for (const auto& [key, value] : list)
+    if (key == id) return value;
+  return fallback;
+}
+
+ClipRect ToClip(const engine::Rect& r) {
+  int x0 = static_cast<int>(std::lround(r.XMin())), y0 = static_cast<int>(std::lround(r.YMin()));
+  int x1 = static_cast<int>(std::lround(r.XMax())), y1 = static_cast<int>(std::lround(r.YMax()));
+  return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+const engine::Material& DefaultMaterial() {
+  static const engine::Material material("Default", "Standard");
+  return material;
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(GlSurface& s, GlesRendererOptions options)
+    : surface(s), text(std::move(options.fontDir)), ui(textures, text), particles(textures) {
+  width = surface.DrawableWidth();
+  height = surface.DrawableHeight();
+}
+
+GlesRenderer::~GlesRenderer() = default;
+
+void GlesRenderer::Resize(int w, int h) {
+  width = std::max(1, w);
+  height = std::max(1, h);
+}
+
+void GlesRenderer::WarmUpShaders(const std::vector<std::string>& shaderNames) {
+  shaders.WarmUp(shaderNames);
+  // Text is almost always on screen; opening the fonts now keeps the first frame short too.
+  text.Available();
+}
+
+void GlesRenderer::Render() {
+  DrawFrame();
+  if (!pendingScreenshot.empty()) {
+    std::string path = std::move(pendingScreenshot);
+    pendingScreenshot.clear();
+    int w = 0, h = 0;
+    if (ReadPixels(readback, w, h) && WritePng(path, w, h, readback)) engine::Log::Info("screenshot written to {0}", path);
+  }
+  surface.Present();
+}
+
+bool GlesRenderer::Screenshot(const std::string& pngPath) {
+  DrawFrame();
+  int w = 0, h = 0;
+  if (!ReadPixels(readback, w, h)) {
+    engine::Log::Error("screenshot {0}: the frame could not be read", pngPath);
+    return false;
+  }
+  return WritePng(pngPath, w, h, readback);
+}
+
+bool GlesRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {
+  w = surface.DrawableWidth();
+  h = surface.DrawableHeight();
+  if (w < 1 || h < 1) return false;
+  std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+  rgba.resize(rowBytes * static_cast<std::size_t>(h));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  // GL reads from the bottom row up; pictures are stored from the top.
+  std::vector<std::uint8_t> row(rowBytes);
+  for (int y = 0; y < h / 2; ++y) {
+    std::uint8_t* a = rgba.data() + static_cast<std::size_t>(y) * rowBytes;
+    std::uint8_t* b = rgba.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes;
+    std::copy(a, a + rowBytes, row.data());
+    std::copy(b, b + rowBytes, a);
+    std::copy(row.data(), row.data() + rowBytes, b);
+  }
+  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+  return true;
+}
+
+void GlesRenderer::Finish() { glFinish(); }
+
+void GlesRenderer::CollectObject(const engine::GameObject& object) {
+  if (!object.ActiveSelf() || object.IsDestroyed()) return;
+  for (const auto& c : object.Components()) {
+    if (!c->Enabled()) continue;
+    if (auto* mr = dynamic_cast<const engine::MeshRenderer*>(c.get())) {
+      if (mr->GetMesh()) sceneMeshes.push_back(mr);
+    } else if (auto* ps = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
+      sceneParticles.push_back(ps);
+    } else if (auto* tr = dynamic_cast<const engine::TrailRenderer*>(c.get())) {
+      sceneTrails.push_back(tr);
+    }
+  }
+  for (const engine::Transform* child : object.GetTransform().Children()) CollectObject(child->GetGameObject());
+}
+
+void GlesRenderer::CollectScene() {
+  sceneMeshes.clear();
+  sceneParticles.clear();
+  sceneTrails.clear();
+  for (const engine::GameObject* root : engine::World::Get().Roots()) CollectObject(*root);
+}
+
+void GlesRenderer::DrawFrame() {
+  stats = FrameStats{};
+  width = surface.DrawableWidth();
+  height = surface.DrawableHeight();
+  engine::Canvas::ForceUpdateCanvases();
+  CollectScene();
+  drawList.Build(false);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  for (engine::Camera* camera : engine::Camera::AllCameras())
+    if (camera->IsActiveAndEnabled()) DrawCamera(*camera);
+  DrawScreenCanvases();
+  textures.EndFrame();
+  meshes.EndFrame();
+}
+
+void GlesRenderer::DrawCamera(engine::Camera& camera) {
+  FrameBuffer* target = nullptr;
+  int targetWidth = width, targetHeight = height;
+  if (camera.targetTexture) {
+    auto& slot = targets[camera.targetTexture->Id()];
+    if (!slot) slot = std::make_unique<FrameBuffer>();
+    if (!slot->Ensure(camera.targetTexture->Width(), camera.targetTexture->Height())) return;
+    target = slot.get();
+    targetWidth = target->Width();
+    targetHeight = target->Height();
+  }
+  engine::Rect pr = camera.PixelRect();
+  int vx = static_cast<int>(std::lround(pr.x)), vy = static_cast<int>(std::lround(pr.y));
+  int vw = static_cast<int>(std::lround(pr.width)), vh = static_cast<int>(std::lround(pr.height));
+  vw = std::min(vw, targetWidth - vx);
+  vh = std::min(vh, targetHeight - vy);
+  if (vw <= 0 || vh <= 0) return;
+  ++stats.cameras;
+
+  GLuint targetFbo = target ? target->Id() : 0;
+  bool blur = camera.radialBlur.IsVisible() && shaders.RadialBlur().id && radialBlur.Source().Ensure(vw, vh);
+  if (blur) {
+    radialBlur.Source().Bind();
+    if (camera.clearFlags == engine::CameraClearFlags::Depth || camera.clearFlags == engine::CameraClearFlags::Nothing) {
+      // The camera draws over what earlier cameras left, so the blur needs that picture too.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFbo);
+      glBlitFramebuffer(vx, vy, vx + vw, vy + vh, 0, 0, vw, vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      radialBlur.Source().Bind();
+    }
+    glViewport(0, 0, vw, vh);
+    glScissor(0, 0, vw, vh);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);
+  }
+
+  GLbitfield clearBits = 0;
+  switch (camera.clearFlags) {
+    case engine::CameraClearFlags::Skybox:
+    case engine::CameraClearFlags::SolidColor: clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
+    case engine::CameraClearFlags::Depth: clearBits = GL_DEPTH_BUFFER_BIT; break;
+    case engine::CameraClearFlags::Nothing: break;
+  }
+  if (clearBits) {
+    engine::Color bg = camera.backgroundColor;
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(clearBits);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
+  const engine::Matrix4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  const Frustum frustum(viewProjection);
+  const engine::Transform& camTransform = camera.GetTransform();
+  const engine::Vector3 eye = camTransform.Position(), forward = camTransform.Forward();
+
+  opaqueDraws.clear();
+  transparentDraws.clear();
+  for (const engine::MeshRenderer* mr : sceneMeshes) {
+    const engine::GameObject& object = mr->GetGameObject();
+    if (!camera.DrawsLayer(object.Layer())) continue;
+    const engine::Mesh& mesh = *mr->GetMesh();
+    if (mesh.VertexCount() == 0) continue;
+    engine::Matrix4 model = object.GetTransform().LocalToWorldMatrix();
+    const engine::Bounds& b = mesh.GetBounds();
+    engine::Vector3 center = engine::Vector3(model * engine::Vector4(b.center, 1));
+    float scale = std::max({glm::length(engine::Vector3(model[0])), glm::length(engine::Vector3(model[1])),
+                            glm::length(engine::Vector3(model[2]))});
+    if (!frustum.SphereVisible(center, glm::length(b.extents) * scale)) {
+      ++stats.culledMeshes;
+      continue;
+    }
+    float depth = glm::dot(center - eye, forward);
+    const auto& mats = mr->SharedMaterials();
+    int submeshes = std::max(1, mesh.SubMeshCount());
+    for (int s = 0; s < submeshes; ++s) {
+      // Submeshes past the material list reuse the last material rather than vanish.
+      const engine::Material* m = mats.empty() ? &DefaultMaterial()
+                                               : mats[static_cast<std::size_t>(std::min<int>(s, static_cast<int>(mats.size()) - 1))].get();
+      if (!m) m = &DefaultMaterial();
+      MeshDraw d{mr, m, model, s, depth};
+      (m->IsTransparent() ? transparentDraws : opaqueDraws).push_back(d);
+    }
+  }
+  // Front to back lets the depth test reject hidden pixels before they are shaded.
+  std::sort(opaqueDraws.begin(), opaqueDraws.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; });
+  std::sort(transparentDraws.begin(), transparentDraws.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.material->RenderQueue() != b.material->RenderQueue()) return a.material->RenderQueue() < b.material->RenderQueue();
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.depth > b.depth;
+  });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // Camera::ViewMatrix mirrors z, so the engine's clockwise front faces stay clockwise on screen.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  DrawMeshes(opaqueDraws, viewProjection, false);
+  DrawMeshes(transparentDraws, viewProjection, true);
+
+  effectBatch.Begin();
+  for (const engine::ParticleSystem* ps : sceneParticles)
+    if (camera.DrawsLayer(ps->GetGameObject().Layer())) particles.AddParticles(effectBatch, *ps, camera);
+  for (const engine::TrailRenderer* tr : sceneTrails)
+    if (camera.DrawsLayer(tr->GetGameObject().Layer())) particles.AddTrail(effectBatch, *tr, camera);
+  DrawWorldCanvases(effectBatch, camera, viewProjection, static_cast<float>(vh));
+  if (!effectBatch.Empty()) {
+    glDisable(GL_CULL_FACE);
+    text.Atlas().Texture();  // uploads glyphs the name billboards added
+    effectBatch.End(shaders, viewProjection);
+    stats.effectDrawCalls += effectBatch.LastDrawCalls();
+  }
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+
+  if (blur) {
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
+    glViewport(vx, vy, vw, vh);
+    radialBlur.Apply(shaders, camera.radialBlur);
+  }
+  if (target) ReadBackTarget(camera, *target);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
+                              bool transparent) {
+  if (draws.empty()) return;
+  const MeshProgram& program = shaders.Mesh();
+  if (!program.id) return;
+  glUseProgram(program.id);
+  if (const engine::Light* light = engine::Light::MainDirectional()) {
+    engine::Vector3 dir = glm::normalize(light->Direction());
+    engine::Color c = light->color * light->intensity;
+    glUniform3f(program.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(program.lightColor, c.r, c.g, c.b);
+  } else {
+    glUniform3f(program.lightDir, 0, -1, 0);
+    glUniform3f(program.lightColor, 0, 0, 0);
+  }
+  engine::Color ambient = engine::RenderSettings::AmbientLight() * engine::RenderSettings::AmbientIntensity();
+  glUniform3f(program.ambient, ambient.r, ambient.g, ambient.b);
+  glActiveTexture(GL_TEXTURE0);
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+  } else {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  const int colorId = engine::Material::ColorId(), texId = engine::Material::MainTexId();
+  const engine::Material* boundMaterial = nullptr;
+  BlendKind boundBlend = BlendKind::Opaque;
+  for (const MeshDraw& d : draws) {
+    const GpuMesh* gpu = meshes.Get(*d.renderer->GetMesh());
+    if (!gpu) continue;
+    const engine::MaterialProperties& block = d.renderer->PropertyBlock().Properties();
+    const engine::MaterialProperties& props = d.material->Properties();
+    ShaderStyle style = ShaderLibrary::StyleOf(d.material->ShaderName());
+    if (transparent && style.transparentBlend != boundBlend) {
+      if (style.transparentBlend == BlendKind::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      boundBlend = style.transparentBlend;
+    }
+    if (d.material != boundMaterial || !block.Empty()) {
+      engine::Color color = block.HasColor(colorId) ? block.GetColor(colorId) : props.GetColor(colorId);
+      auto texture = block.HasTexture(texId) ? block.GetTexture(texId) : props.GetTexture(texId);
+      engine::Vector2 scale = FindVector(block.Scales(), texId, props.GetTextureScale(texId));
+      engine::Vector2 offset = FindVector(block.Offsets(), texId, props.GetTextureOffset(texId));
+      glUniform4f(program.color, color.r, color.g, color.b, color.a);
+      glUniform4f(program.texTransform, scale.x, scale.y, offset.x, offset.y);
+      glUniform1f(program.lit, style.lit ? 1.0f : 0.0f);
+      glBindTexture(GL_TEXTURE_2D, textures.Get(texture.get()));
+      // "_Cull" 0 makes a material two-sided (flags, leaves), anything else culls back faces.
+      if (props.HasFloat(engine::Material::PropertyToId("_Cull")) && props.GetFloat(engine::Material::PropertyToId("_Cull")) == 0)
+        glDisable(GL_CULL_FACE);
+      else
+        glEnable(GL_CULL_FACE);
+      boundMaterial = block.Empty() ? d.material : nullptr;
+    }
+    engine::Matrix4 mvp = viewProjection * d.model;
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix4fv(program.mvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glBindVertexArray(gpu->vao);
+    // Streams a mesh lacks read as constants: unlit (zero normal), white, uv 0.
+    if (!gpu->hasNormals) glVertexAttrib3f(Attribute::Normal, 0, 0, 0);
+    if (!gpu->hasColors) glVertexAttrib4f(Attribute::Color, 1, 1, 1, 1);
+    if (!gpu->hasUvs) glVertexAttrib2f(Attribute::Uv, 0, 0);
+    if (gpu->submeshes.empty()) {
+      glDrawArrays(GL_TRIANGLES, 0, gpu->vertexCount);
+    } else if (d.submesh < static_cast<int>(gpu->submeshes.size())) {
+      auto [first, count] = gpu->submeshes[static_cast<std::size_t>(d.submesh)];
+      if (count == 0) continue;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+    }
+    ++stats.meshDrawCalls;
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+void GlesRenderer::DrawWorldCanvases(SpriteBatch& batch, const engine::Camera& camera,
+                                     const engine::Matrix4& viewProjection, float viewportHeight) {
+  for (const engine::CanvasDrawItem& item : drawList.Items()) {
+    if (item.rootCanvas->renderMode != engine::RenderMode::WorldSpace) continue;
+    if (!camera.DrawsLayer(item.rootCanvas->GetGameObject().Layer())) continue;
+    engine::RectTransform* rect = item.graphic->GetRectTransform();
+    if (!rect) continue;
+    GraphicQuad quad;
+    rect->GetWorldCorners(quad.corners);
+    quad.size = rect->GetRect().Size();
+    engine::Vector4 ll = viewProjection * engine::Vector4(quad.corners[0], 1);
+    engine::Vector4 ul = viewProjection * engine::Vector4(quad.corners[1], 1);
+    if (ll.w <= 0 || ul.w <= 0 || quad.size.y <= 0) continue;  // behind the camera
+    // Text is rasterised at the size the billboard has on screen.
+    float pixels = std::abs(ul.y / ul.w - ll.y / ll.w) * 0.5f * viewportHeight;
+    quad.pixelsPerUnit = pixels / quad.size.y;
+    ui.Add(batch, *item.graphic, quad, std::nullopt);
+  }
+}
+
+void GlesRenderer::DrawScreenCanvases() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  // Two passes at most: if the glyph atlas had to start over, the first pass used stale glyphs.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::uint32_t generation = text.Atlas().Generation();
+    uiBatch.Begin();
+    stats.uiGraphics = 0;
+    for (const engine::CanvasDrawItem& item : drawList.Items()) {
+      if (item.rootCanvas->renderMode == engine::RenderMode::WorldSpace) continue;
+      engine::RectTransform* rect = item.graphic->GetRectTransform();
+      if (!rect) continue;
+      engine::Vector2 corners[4];
+      if (!engine::RectTransformUtility::GetScreenCorners(*rect, corners)) continue;
+      std::optional<ClipRect> clip;
+      engine::Rect clipRect;
+      if (item.graphic->GetClipRect(clipRect)) {
+        clip = ToClip(clipRect);
+        if (clip->width <= 0 || clip->height <= 0) continue;
+      }
+      GraphicQuad quad;
+      for (int i = 0; i < 4; ++i) quad.corners[i] = engine::Vector3(corners[i], 0);
+      quad.size = rect->GetRect().Size();
+      quad.pixelsPerUnit = quad.size.y > 0 ? glm::length(corners[1] - corners[0]) / quad.size.y : 0;
+      ui.Add(uiBatch, *item.graphic, quad, clip);
+      ++stats.uiGraphics;
+    }
+    if (text.Atlas().Generation() == generation) break;
+  }
+  text.Atlas().Texture();
+  engine::Matrix4 ortho = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+  uiBatch.End(shaders, ortho);
+  stats.uiDrawCalls = uiBatch.LastDrawCalls();
+  glDisable(GL_BLEND);
+}
+
+void GlesRenderer::ReadBackTarget(const engine::Camera& camera, FrameBuffer& target) {
+  const auto& texture = camera.targetTexture->Readback();
+  if (!texture || texture->Width() != target.Width() || texture->Height() != target.Height()) return;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target.Width()) * static_cast<std::size_t>(target.Height()) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // Both GL and engine textures keep rows from the bottom up, so the copy needs no flip.
+  texture->SetPixels32(std::move(pixels));
+}
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+// The OpenGL ES 3.0 renderer: every enabled camera in depth order (opaque meshes front to back,
+// then transparent ones, particles, trails and world-space canvases), optional radial blur, then
+// every screen-space canvas by sorting order in as few draw calls as batching allows. It needs a
+// current context and a GlSurface and nothing else of SDL, so a phone port keeps it whole.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/platform/renderer.h"
+#include "engine/ui/canvas_draw_list.h"
+#include "platform/sdl/gles/frame_buffer.h"
+#include "platform/sdl/gles/gl_surface.h"
+#include "platform/sdl/gles/mesh_cache.h"
+#include "platform/sdl/gles/particle_drawer.h"
+#include "platform/sdl/gles/radial_blur_pass.h"
+#include "platform/sdl/gles/shader_library.h"
+#include "platform/sdl/gles/sprite_batch.h"
+#include "platform/sdl/gles/text_renderer.h"
+#include "platform/sdl/gles/texture_cache.h"
+#include "platform/sdl/gles/ui_batcher.h"
+
+namespace engine {
+class Camera;
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+class TrailRenderer;
+class GameObject;
+}  // namespace engine
+
+namespace platform {
+
+struct GlesRendererOptions {
+  /** Searched for fonts before the system font folders. */
+  std::string fontDir;
+};
+
+/** What the last frame cost, for tests and the benchmark. */
+struct FrameStats {
+  int cameras = 0;
+  int meshDrawCalls = 0;
+  int culledMeshes = 0;
+  int effectDrawCalls = 0;
+  int uiDrawCalls = 0;
+  int uiGraphics = 0;
+};
+
+class GlesRenderer : public engine::IRenderer {
+ public:
+  GlesRenderer(GlSurface& surface, GlesRendererOptions options = {});
+  GlesRenderer(const GlesRenderer&) = delete;
+  GlesRenderer& operator=(const GlesRenderer&) = delete;
+  ~GlesRenderer() override;
+
+  void Render() override;
+  /** Draws the current world again and writes it, so the file matches the last presented frame. */
+  bool Screenshot(const std::string& pngPath) override;
+  void Resize(int width, int height) override;
+  /** Compiles the programs these engine shader names use, before the first frame needs them. */
+  void WarmUpShaders(const std::vector<std::string>& shaderNames);
+
+  /** Writes the next rendered frame to pngPath just before it is presented (the screenshot key). */
+  void RequestScreenshot(std::string pngPath) { pendingScreenshot = std::move(pngPath); }
+  /** Draws a frame without presenting it. */
+  void DrawFrame();
+  /** The default framebuffer's pixels, rows from the top, four bytes each. */
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+  /** Waits until the GPU finished every command (benchmarks time whole frames with it). */
+  void Finish();
+  const FrameStats& LastFrameStats() const { return stats; }
+  TextRenderer& Text() { return text; }
+
+ private:
+  struct MeshDraw {
+    const engine::MeshRenderer* renderer;
+    const engine::Material* material;
+    engine::Matrix4 model;
+    int submesh;
+    float depth;
+  };
+
+  void CollectScene();
+  void CollectObject(const engine::GameObject& object);
+  void DrawCamera(engine::Camera& camera);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection, bool transparent);
+  void DrawWorldCanvases(SpriteBatch& batch, const engine::Camera& camera, const engine::Matrix4& viewProjection,
+                         float viewportHeight);
+  void DrawScreenCanvases();
+  void ReadBackTarget(const engine::Camera& camera, FrameBuffer& target);
+
+  GlSurface& surface;
+  ShaderLibrary shaders;
+  TextureCache textures;
+  MeshCache meshes;
+  TextRenderer text;
+  UiBatcher ui;
+  ParticleDrawer particles;
+  SpriteBatch uiBatch;
+  SpriteBatch effectBatch;
+  RadialBlurPass radialBlur;
+  std::unordered_map<std::uint64_t, std::unique_ptr<FrameBuffer>> targets;
+  engine::CanvasDrawList drawList;
+
+  std::vector<const engine::MeshRenderer*> sceneMeshes;
+  std::vector<const engine::ParticleSystem*> sceneParticles;
+  std::vector<const engine::TrailRenderer*> sceneTrails;
+  std::vector<MeshDraw> opaqueDraws;
+  std::vector<MeshDraw> transparentDraws;
+  std::vector<std::uint8_t> readback;
+  std::string pendingScreenshot;
+  FrameStats stats;
+  int width = 0, height = 0;
+};
+
+}  // namespace platform

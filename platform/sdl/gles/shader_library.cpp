@@ -1,0 +1,265 @@
+#include "platform/sdl/gles/shader_library.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+// Attribute slots are fixed so every vertex layout (meshes, sprite batches) binds the same way.
+constexpr const char* MeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uTexTransform;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  gl_Position = uMvp * vec4(aPosition, 1.0);
+  vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
+  vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+}
+)";
+
+constexpr const char* MeshFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uLit;
+out vec4 fragColor;
+void main() {
+  vec4 base = vColor * uColor * texture(uMainTex, vUv);
+  vec3 light = vec3(1.0);
+  float len = length(vNormal);
+  // A mesh without normals has them all zero: it is shown unlit rather than black.
+  if (uLit > 0.5 && len > 0.01) {
+    float diffuse = max(dot(vNormal / len, -uLightDir), 0.0);
+    light = uAmbient + uLightColor * diffuse;
+  }
+  fragColor = vec4(base.rgb * light, base.a);
+}
+)";
+
+constexpr const char* SpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uMvp;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  gl_Position = uMvp * vec4(aPosition, 1.0);
+  vColor = aColor;
+  vUv = aUv;
+}
+)";
+
+constexpr const char* SpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uMainTex, vUv); }
+)";
+
+constexpr const char* BlurVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec2 aUv;
+out vec2 vUv;
+void main() {
+  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+  vUv = aUv;
+}
+)";
+
+// Samples march from the pixel towards the centre; width says how far they reach.
+constexpr const char* BlurFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uCenter;
+uniform float uWidth;
+uniform float uStrength;
+uniform float uInnerRadius;
+uniform float uAspect;
+out vec4 fragColor;
+void main() {
+  vec4 sharp = texture(uSource, vUv);
+  vec2 toCenter = uCenter - vUv;
+  float dist = length(vec2(toCenter.x * uAspect, toCenter.y));
+  float mask = smoothstep(uInnerRadius, uInnerRadius + 0.1, dist);
+  vec4 sum = vec4(0.0);
+  const int samples = 8;
+  for (int i = 0; i < samples; ++i) {
+    float t = float(i) / float(samples - 1) * uWidth;
+    sum += texture(uSource, vUv + toCenter * t);
+  }
+  vec4 blurred = sum / float(samples);
+  fragColor = mix(sharp, blurred, clamp(uStrength * mask, 0.0, 1.0));
+}
+)";
+
+GLuint CompileStage(GLenum stage, const char* source, const char* what) {
+  GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    engine::Log::Error("shader {0} ({1}) does not compile: {2}", what, stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                       log);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, const char* what) {
+  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, what);
+  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, what);
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    engine::Log::Error("shader {0} does not link: {1}", what, log);
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+bool Contains(std::string_view haystack, std::string_view needle) {
+  auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return it != haystack.end();
+}
+
+}  // namespace
+
+ShaderLibrary::~ShaderLibrary() {
+  // The context may already be gone at exit; deleting id 0 is harmless either way.
+  if (mesh.id) glDeleteProgram(mesh.id);
+  if (sprite.id) glDeleteProgram(sprite.id);
+  if (radialBlur.id) glDeleteProgram(radialBlur.id);
+}
+
+ShaderStyle ShaderLibrary::StyleOf(std::string_view name) {
+  ShaderStyle style;
+  if (Contains(name, "particle") || Contains(name, "sprite") || Contains(name, "ui/")) {
+    style.program = ProgramKind::Sprite;
+    style.lit = false;
+  }
+  if (Contains(name, "unlit")) style.lit = false;
+  if (Contains(name, "additive")) style.transparentBlend = BlendKind::Additive;
+  if (Contains(name, "radialblur")) style.program = ProgramKind::RadialBlur;
+  return style;
+}
+
+void ShaderLibrary::WarmUp(const std::vector<std::string>& shaderNames) {
+  for (const auto& name : shaderNames) {
+    switch (StyleOf(name).program) {
+      case ProgramKind::Mesh: Mesh(); break;
+      case ProgramKind::Sprite: Sprite(); break;
+      case ProgramKind::RadialBlur: RadialBlur(); break;
+    }
+  }
+  // The UI always needs the sprite program, whatever the materials ask for.
+  Sprite();
+}
+
+const MeshProgram& ShaderLibrary::Mesh() {
+  if (!meshTried) {
+    meshTried = true;
+    mesh.id = Link(MeshVertex, MeshFragment, "mesh");
+    if (mesh.id) {
+      GLuint p = mesh.id;
+      mesh.mvp = glGetUniformLocation(p, "uMvp");
+      mesh.model = glGetUniformLocation(p, "uModel");
+      mesh.normalMatrix = glGetUniformLocation(p, "uNormalMatrix");
+      mesh.color = glGetUniformLocation(p, "uColor");
+      mesh.mainTex = glGetUniformLocation(p, "uMainTex");
+      mesh.texTransform = glGetUniformLocation(p, "uTexTransform");
+      mesh.lightDir = glGetUniformLocation(p, "uLightDir");
+      mesh.lightColor = glGetUniformLocation(p, "uLightColor");
+      mesh.ambient = glGetUniformLocation(p, "uAmbient");
+      mesh.lit = glGetUniformLocation(p, "uLit");
+      glUseProgram(p);
+      glUniform1i(mesh.mainTex, 0);
+    }
+  }
+  return mesh;
+}
+
+const SpriteProgram& ShaderLibrary::Sprite() {
+  if (!spriteTried) {
+    spriteTried = true;
+    sprite.id = Link(SpriteVertex, SpriteFragment, "sprite");
+    if (sprite.id) {
+      sprite.mvp = glGetUniformLocation(sprite.id, "uMvp");
+      sprite.mainTex = glGetUniformLocation(sprite.id, "uMainTex");
+      glUseProgram(sprite.id);
+      glUniform1i(sprite.mainTex, 0);
+    }
+  }
+  return sprite;
+}
+
+const RadialBlurProgram& ShaderLibrary::RadialBlur() {
+  if (!blurTried) {
+    blurTried = true;
+    radialBlur.id = Link(BlurVertex, BlurFragment, "radial blur");
+    if (radialBlur.id) {
+      GLuint p = radialBlur.id;
+      radialBlur.source = glGetUniformLocation(p, "uSource");
+      radialBlur.center = glGetUniformLocation(p, "uCenter");
+      radialBlur.width = glGetUniformLocation(p, "uWidth");
+      radialBlur.strength = glGetUniformLocation(p, "uStrength");
+      radialBlur.innerRadius = glGetUniformLocation(p, "uInnerRadius");
+      radialBlur.aspect = glGetUniformLocation(p, "uAspect");
+      glUseProgram(p);
+      glUniform1i(radialBlur.source, 0);
+    }
+  }
+  return radialBlur;
+}
+
+bool ShaderLibrary::IsCompiled(ProgramKind kind) const {
+  switch (kind) {
+    case ProgramKind::Mesh: return mesh.id != 0;
+    case ProgramKind::Sprite: return sprite.id != 0;
+    case ProgramKind::RadialBlur: return radialBlur.id != 0;
+  }
+  return false;
+}
+
+}  // namespace platform

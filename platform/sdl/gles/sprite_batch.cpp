@@ -1,0 +1,154 @@
+#include "platform/sdl/gles/sprite_batch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/sdl/gles/mesh_cache.h"
+
+namespace platform {
+
+void ToBytes(engine::Color c, std::uint8_t out[4]) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+}
+
+SpriteBatch::~SpriteBatch() {
+  if (vao) glDeleteVertexArrays(1, &vao);
+  if (vbo) glDeleteBuffers(1, &vbo);
+  if (ibo) glDeleteBuffers(1, &ibo);
+}
+
+void SpriteBatch::Begin() {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  pending = Batch{};
+}
+
+void SpriteBatch::SetState(GLuint texture, std::optional<ClipRect> clip, BlendKind blend) {
+  pending.texture = texture;
+  pending.clip = clip;
+  pending.blend = blend;
+}
+
+SpriteBatch::Batch& SpriteBatch::Current() {
+  if (batches.empty() || batches.back().texture != pending.texture || batches.back().clip != pending.clip ||
+      batches.back().blend != pending.blend) {
+    Batch b = pending;
+    b.firstIndex = static_cast<std::uint32_t>(indices.size());
+    b.indexCount = 0;
+    batches.push_back(b);
+  }
+  return batches.back();
+}
+
+std::uint32_t SpriteBatch::AddVertex(engine::Vector3 p, engine::Vector2 uv, engine::Color color) {
+  SpriteVertex v{p.x, p.y, p.z, uv.x, uv.y, 0, 0, 0, 0};
+  ToBytes(color, &v.r);
+  vertices.push_back(v);
+  return static_cast<std::uint32_t>(vertices.size() - 1);
+}
+
+void SpriteBatch::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  Batch& batch = Current();
+  indices.push_back(a);
+  indices.push_back(b);
+  indices.push_back(c);
+  batch.indexCount += 3;
+}
+
+void SpriteBatch::AddQuad(const engine::Vector3 corners[4], const engine::Vector2 uvs[4], engine::Color color) {
+  std::uint8_t rgba[4];
+  ToBytes(color, rgba);
+  auto base = static_cast<std::uint32_t>(vertices.size());
+  for (int i = 0; i < 4; ++i)
+    vertices.push_back(SpriteVertex{corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y, rgba[0], rgba[1],
+                                    rgba[2], rgba[3]});
+  Batch& batch = Current();
+  const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  indices.insert(indices.end(), quad, quad + 6);
+  batch.indexCount += 6;
+}
+
+void SpriteBatch::AddRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                          engine::Color color) {
+  const engine::Vector3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+  const engine::Vector2 uvs[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+  AddQuad(corners, uvs, color);
+}
+
+void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp) {
+  lastDrawCalls = 0;
+  if (indices.empty()) return;
+  const SpriteProgram& program = shaders.Sprite();
+  if (!program.id) return;
+  if (!vao) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glEnableVertexAttribArray(Attribute::Position);
+    glVertexAttribPointer(Attribute::Position, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+    glEnableVertexAttribArray(Attribute::Uv);
+    glVertexAttribPointer(Attribute::Uv, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(Attribute::Color);
+    glVertexAttribPointer(Attribute::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex),
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, r)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  }
+  glBindVertexArray(vao);
+  // Orphan and refill: the driver hands out fresh storage instead of waiting for the last frame.
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  std::size_t vbytes = vertices.size() * sizeof(SpriteVertex);
+  vboCapacity = std::max(vboCapacity, vbytes);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
+  std::size_t ibytes = indices.size() * sizeof(std::uint32_t);
+  iboCapacity = std::max(iboCapacity, ibytes);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
+
+  glUseProgram(program.id);
+  glUniformMatrix4fv(program.mvp, 1, GL_FALSE, &mvp[0][0]);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  GLuint boundTexture = 0;
+  std::optional<ClipRect> boundClip;
+  bool scissorOn = false;
+  BlendKind boundBlend = BlendKind::Opaque;
+  for (const Batch& b : batches) {
+    if (b.indexCount == 0) continue;
+    if (b.clip) {
+      if (b.clip->width <= 0 || b.clip->height <= 0) continue;
+      if (!scissorOn) glEnable(GL_SCISSOR_TEST), scissorOn = true;
+      if (boundClip != b.clip) glScissor(b.clip->x, b.clip->y, b.clip->width, b.clip->height);
+      boundClip = b.clip;
+    } else if (scissorOn) {
+      glDisable(GL_SCISSOR_TEST);
+      scissorOn = false;
+      boundClip.reset();
+    }
+    if (b.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, b.texture), boundTexture = b.texture;
+    if (b.blend != boundBlend) {
+      // Colour blends by alpha; the framebuffer's alpha accumulates coverage so screenshots and
+      // render textures keep a meaningful alpha channel.
+      if (b.blend == BlendKind::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      boundBlend = b.blend;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+    ++lastDrawCalls;
+  }
+  if (scissorOn) glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/sdl/gles/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace platform {
+namespace {
+GLuint MakeTexture(int width, int height, const void* rgba, GLint filter, GLint wrap) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return id;
+}
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (auto& [key, e] : entries) glDeleteTextures(1, &e.id);
+  if (white) glDeleteTextures(1, &white);
+  if (softDot) glDeleteTextures(1, &softDot);
+}
+
+GLuint TextureCache::White() {
+  if (!white) {
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    white = MakeTexture(1, 1, pixel, GL_NEAREST, GL_CLAMP_TO_EDGE);
+  }
+  return white;
+}
+
+GLuint TextureCache::SoftDot() {
+  if (!softDot) {
+    constexpr int size = 32;
+    std::vector<std::uint8_t> pixels(size * size * 4, 255);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        float dx = (static_cast<float>(x) + 0.5f) / size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / size * 2 - 1;
+        float d = std::sqrt(dx * dx + dy * dy);
+        float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+        pixels[static_cast<std::size_t>((y * size + x) * 4 + 3)] = static_cast<std::uint8_t>(std::lround(a * a * 255));
+      }
+    softDot = MakeTexture(size, size, pixels.data(), GL_LINEAR, GL_CLAMP_TO_EDGE);
+  }
+  return softDot;
+}
+
+GLuint TextureCache::Get(const engine::Texture* texture) {
+  if (!texture) return White();
+  Entry& e = entries[texture->Id()];
+  e.lastUsed = frame;
+  if (e.id && e.version == texture->Version()) return e.id;
+  GLint filter = texture->GetFilterMode() == engine::FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint wrap = texture->GetWrapMode() == engine::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  if (e.id && e.width == texture->Width() && e.height == texture->Height()) {
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  } else {
+    if (e.id) glDeleteTextures(1, &e.id);
+    e.id = MakeTexture(texture->Width(), texture->Height(), texture->Pixels().data(), filter, wrap);
+    e.width = texture->Width();
+    e.height = texture->Height();
+  }
+  e.version = texture->Version();
+  return e.id;
+}
+
+void TextureCache::EndFrame(int maxIdleFrames) {
+  ++frame;
+  if (frame % 60 != 0) return;
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (frame - it->second.lastUsed > maxIdleFrames) {
+      glDeleteTextures(1, &it->second.id);
+      it = entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// GPU copies of engine textures, keyed by texture id and re-uploaded when the texture's version
+// moves on. Entries not drawn for a while are freed, so textures the game dropped do not pile up.
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/sdl/gles/gl.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace platform {
+
+class TextureCache {
+ public:
+  TextureCache() = default;
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  ~TextureCache();
+
+  /** The GL texture for an engine texture, uploaded if new or changed; the white pixel for null. */
+  GLuint Get(const engine::Texture* texture);
+  /** A 1x1 white texture: untextured quads and meshes sample it so one shader serves all. */
+  GLuint White();
+  /** A soft round dot, the look of particles whose material has no texture. */
+  GLuint SoftDot();
+  /** Frees textures not used during the last maxIdleFrames frames; call once per frame. */
+  void EndFrame(int maxIdleFrames = 300);
+  std::size_t Count() const { return entries.size(); }
+
+ private:
+  struct Entry {
+    GLuint id = 0;
+    std::uint64_t version = 0;
+    int width = 0, height = 0;
+    long lastUsed = 0;
+  };
+  std::unordered_map<std::uint64_t, Entry> entries;
+  GLuint white = 0;
+  GLuint softDot = 0;
+  long frame = 0;
+};
+
+}  // namespace platform

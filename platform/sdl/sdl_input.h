@@ -1,0 +1,49 @@
+#pragma once
+// Mouse and touch as engine pointers, and window happenings as app events. The left mouse button
+// is pointer 0 and finger n is pointer n + 1, so a touch screen laptop can use both. Positions are
+// drawable pixels from the lower-left corner, as the engine's UI expects. Consecutive moves of one
+// pointer within a poll collapse into the last, since only where it ended up matters to the UI.
+#include <functional>
+#include <vector>
+
+#include "engine/platform/input_source.h"
+
+union SDL_Event;
+
+namespace platform {
+
+class SdlWindow;
+
+class SdlInput : public engine::IInputSource {
+ public:
+  /** window converts window points to pixels; null (tests) takes positions as pixels. */
+  explicit SdlInput(SdlWindow* window) : window(window) {}
+
+  void Poll(std::vector<engine::PointerInput>& pointers, engine::AppEvents& events) override;
+  /** Handles one SDL event as Poll does (tests feed events through it). */
+  void Translate(const SDL_Event& event, std::vector<engine::PointerInput>& pointers, engine::AppEvents& events);
+
+  /** Called with the new drawable size after the window changed size. */
+  void SetResizeHandler(std::function<void(int, int)> handler) { onResize = std::move(handler); }
+  /** Called when F12 or Print Screen is pressed. */
+  void SetScreenshotHandler(std::function<void()> handler) { onScreenshot = std::move(handler); }
+
+ private:
+  engine::Vector2 MouseToPixels(int x, int y) const;
+  engine::Vector2 FingerToPixels(float x, float y) const;
+  void Push(std::vector<engine::PointerInput>& pointers, engine::PointerInput input);
+  void CancelAll(std::vector<engine::PointerInput>& pointers);
+
+  SdlWindow* window;
+  std::function<void(int, int)> onResize;
+  std::function<void()> onScreenshot;
+  bool mouseDown = false;
+  engine::Vector2 mousePosition{0, 0};
+  struct HeldFinger {
+    int pointerId;
+    engine::Vector2 position;
+  };
+  std::vector<HeldFinger> fingers;
+};
+
+}  // namespace platform

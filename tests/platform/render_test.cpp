@@ -1,0 +1,288 @@
+// Renders real frames off-screen (SDL_VIDEODRIVER=offscreen gives OpenGL ES on the CPU) and checks
+// the pictures by their pixels: what is drawn where, in which colour, over what.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/screen.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui.h"
+#include "platform/sdl/sdl_platform.h"
+
+using namespace engine;
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;  // rows from the top
+  /** Pixel at (x, y) counted from the bottom-left, as the engine counts screen pixels. */
+  Color At(int x, int y) const {
+    std::size_t o = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return Color{rgba[o], rgba[o + 1], rgba[o + 2], rgba[o + 3]} / 255.0f;
+  }
+  Color At(Vector2 p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
+  /** Share of pixels in a screen rectangle for which test holds. */
+  template <typename Fn>
+  float Share(Rect r, Fn test) const {
+    int hits = 0, total = 0;
+    for (int y = static_cast<int>(r.YMin()); y < static_cast<int>(r.YMax()); ++y)
+      for (int x = static_cast<int>(r.XMin()); x < static_cast<int>(r.XMax()); ++x, ++total)
+        if (test(At(x, y))) ++hits;
+    return total ? static_cast<float>(hits) / static_cast<float>(total) : 0;
+  }
+};
+
+Picture LoadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) throw std::runtime_error("unreadable png " + path);
+  image.format = PNG_FORMAT_RGBA;
+  Picture p;
+  p.width = static_cast<int>(image.width);
+  p.height = static_cast<int>(image.height);
+  p.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) throw std::runtime_error("bad png " + path);
+  return p;
+}
+
+bool Near(Color a, Color b, float tolerance = 0.08f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+/** A unit cube with one colour per face, wound clockwise seen from outside (engine axes). */
+std::shared_ptr<Mesh> ColouredCube(Color front, Color others) {
+  std::vector<Vector3> positions, normals;
+  std::vector<Color> colors;
+  std::vector<std::uint32_t> indices;
+  const Vector3 faceNormals[6] = {{0, 0, -1}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+  for (int f = 0; f < 6; ++f) {
+    Vector3 n = faceNormals[f];
+    Vector3 up = std::abs(n.y) > 0.5f ? Vector3{0, 0, 1} : Vector3{0, 1, 0};
+    Vector3 right = glm::cross(up, -n);  // up x forward = right, looking at the face from outside
+    auto base = static_cast<std::uint32_t>(positions.size());
+    for (Vector3 corner : {-right - up, -right + up, right + up, right - up}) {
+      positions.push_back(n * 0.5f + corner * 0.5f);
+      normals.push_back(n);
+      colors.push_back(f == 0 ? front : others);
+    }
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+  }
+  auto mesh = std::make_shared<Mesh>("cube");
+  mesh->SetPositions(positions);
+  mesh->SetNormals(normals);
+  mesh->SetColors(colors);
+  mesh->SetIndices(indices);
+  return mesh;
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::SdlPlatformOptions options;
+    options.audio = false;
+    options.vsync = false;
+    try {
+      sdl = std::make_unique<platform::SdlPlatform>(options);
+    } catch (const std::exception& e) {
+      skipReason = e.what();
+    }
+  }
+  static void TearDownTestSuite() { sdl.reset(); }
+
+  void SetUp() override {
+    if (!sdl) GTEST_SKIP() << "no OpenGL ES context: " << skipReason;
+    Screen::SetSize(sdl->Window().DrawableWidth(), sdl->Window().DrawableHeight());
+  }
+  void TearDown() override {
+    World::Get().Clear();
+    RenderSettings::Reset();
+  }
+
+  Picture Shoot(const std::string& name) {
+    std::string path = ::testing::TempDir() + name + ".png";
+    EXPECT_TRUE(sdl->Gles().Screenshot(path));
+    return LoadPng(path);
+  }
+
+  static GameObject* MakeCanvas(int sortingOrder = 0) {
+    GameObject* root = GameObject::Create<RectTransform>("canvas");
+    root->AddComponent<Canvas>().SetSortingOrder(sortingOrder);
+    root->AddComponent<CanvasScaler>();
+    return root;
+  }
+  static RectTransform& Place(GameObject* object, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rect = *RectTransform::Of(*object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+  }
+  static Image& MakeImage(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                          Color color) {
+    GameObject* object = GameObject::Create<RectTransform>(name, &parent->GetTransform());
+    Place(object, anchor, position, size);
+    auto& image = object->AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+  }
+
+  static inline std::unique_ptr<platform::SdlPlatform> sdl;
+  static inline std::string skipReason;
+};
+
+}  // namespace
+
+// The whole path at once: a lit cube seen by a camera, and over it a canvas with a panel, a
+// half-filled bar and a label, as the garage draws them.
+TEST_F(RenderTest, SceneAndInterfaceShowWhereTheyShould) {
+  const Color background{0.10f, 0.12f, 0.20f, 1};
+  const Color panelColor{0.10f, 0.55f, 0.90f, 1};
+  const Color barColor{1.0f, 0.85f, 0.10f, 1};
+
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -6});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = background;
+
+  GameObject* lightObject = GameObject::Create("sun");
+  lightObject->GetTransform().SetRotation(EulerToQuaternion({20, 0, 0}));
+  lightObject->AddComponent<Light>();
+
+  // Red faces the camera and green is everywhere else: a wrong winding or face culling shows green.
+  GameObject* cube = GameObject::Create("cube");
+  cube->GetTransform().SetPosition({0, 1.5f, 0});
+  cube->GetTransform().SetRotation(EulerToQuaternion({0, 20, 0}));
+  cube->AddComponent<MeshRenderer>(ColouredCube(Colors::Red, Colors::Green), std::make_shared<Material>("cube"));
+
+  GameObject* canvas = MakeCanvas();
+  Image& panel = MakeImage("panel", canvas, {0.5f, 0}, {0, 420}, {900, 600}, panelColor);
+  Image& bar = MakeImage("bar", &panel.GetGameObject(), {0.5f, 0}, {0, 120}, {700, 80}, barColor);
+  bar.SetType(ImageType::Filled);
+  bar.SetFillMethod(FillMethod::Horizontal);
+  bar.SetFillAmount(0.5f);
+  GameObject* label = GameObject::Create<RectTransform>("label", &panel.GetGameObject().GetTransform());
+  Place(label, {0.5f, 1}, {0, -150}, {800, 160});
+  auto& text = label->AddComponent<Text>();
+  text.SetText("Torque Yard 你好");
+  text.SetFontSize(72);
+  text.SetAlignment(TextAnchor::MiddleCenter);
+  text.SetColor(Colors::White);
+
+  sdl->Gles().Render();
+  Picture picture = Shoot("scene");
+  ASSERT_EQ(picture.width, Screen::Width());
+  ASSERT_EQ(picture.height, Screen::Height());
+
+  // The cube: red where its centre lands on screen, background well away from it.
+  Vector3 centre = camera.WorldToScreenPoint(cube->GetTransform().Position());
+  Color atCube = picture.At(Vector2(centre));
+  EXPECT_GT(atCube.r, 0.6f) << "cube centre " << centre.x << "," << centre.y;
+  EXPECT_LT(atCube.g, 0.2f);
+  EXPECT_TRUE(Near(picture.At(10, Screen::Height() - 10), background));
+
+  Rect panelRect = RectTransformUtility::GetScreenRect(*panel.GetRectTransform());
+  Rect barRect = RectTransformUtility::GetScreenRect(*bar.GetRectTransform());
+  Rect textRect = RectTransformUtility::GetScreenRect(*text.GetRectTransform());
+  EXPECT_TRUE(Near(picture.At(Vector2(panelRect.x + 8, panelRect.y + 8)), panelColor));
+  // Half filled from the left: bar colour in its left half, the panel shows through the right.
+  EXPECT_TRUE(Near(picture.At(Vector2(barRect.x + barRect.width * 0.25f, barRect.Center().y)), barColor));
+  EXPECT_TRUE(Near(picture.At(Vector2(barRect.x + barRect.width * 0.75f, barRect.Center().y)), panelColor));
+  // Text: some, but not all, pixels of its rectangle are white; none above the panel.
+  float white = picture.Share(textRect, [](Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; });
+  EXPECT_GT(white, 0.02f);
+  EXPECT_LT(white, 0.6f);
+  Rect left{textRect.x, textRect.y, textRect.width * 0.2f, textRect.height};
+  Rect right{textRect.x + textRect.width * 0.8f, textRect.y, textRect.width * 0.2f, textRect.height};
+  EXPECT_GT(picture.Share(left, [&](Color c) { return !Near(c, panelColor); }), 0.0f) << "text not centred";
+  EXPECT_GT(picture.Share(right, [&](Color c) { return !Near(c, panelColor); }), 0.0f) << "CJK fallback missing";
+  EXPECT_EQ(sdl->Gles().Text().LastMissingGlyphs(), 0);
+}
+
+// Sorting order decides what is on top across canvases; a mask hides what lies outside it; a
+// radial fill shows its share of the circle; and images sharing a texture share one draw call.
+TEST_F(RenderTest, InterfaceOrderClipsFillsAndBatches) {
+  GameObject* upper = MakeCanvas(5);
+  GameObject* lower = MakeCanvas(0);  // created later but sorted below
+  MakeImage("over", upper, {0.5f, 0.5f}, {0, 0}, {400, 400}, Colors::Red);
+  Image& under = MakeImage("under", lower, {0.5f, 0.5f}, {0, 0}, {600, 600}, Colors::Blue);
+
+  GameObject* viewport = GameObject::Create<RectTransform>("viewport", &lower->GetTransform());
+  Place(viewport, {0.5f, 0}, {0, 300}, {400, 200});
+  viewport->AddComponent<RectMask2D>();
+  Image& content = MakeImage("content", viewport, {0.5f, 0.5f}, {0, 0}, {800, 200}, Colors::Green);
+
+  Image& dial = MakeImage("dial", lower, {0.5f, 1}, {0, -300}, {300, 300}, Colors::White);
+  dial.SetType(ImageType::Filled);
+  dial.SetFillMethod(FillMethod::Radial360);
+  dial.SetFillOrigin(FillOrigin::RadialTop);
+  dial.SetFillAmount(0.25f);  // clockwise from twelve o'clock to three
+
+  sdl->Gles().Render();
+  // Untextured images share the white pixel: only entering and leaving the mask breaks the batch.
+  EXPECT_EQ(sdl->Gles().LastFrameStats().uiDrawCalls, 3);
+  Picture picture = Shoot("order");
+
+  Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+  EXPECT_TRUE(Near(picture.At(middle), Colors::Red));
+  Rect underRect = RectTransformUtility::GetScreenRect(*under.GetRectTransform());
+  EXPECT_TRUE(Near(picture.At(Vector2(underRect.x + 4, underRect.y + 4)), Colors::Blue));
+
+  Rect mask = RectTransformUtility::GetScreenRect(*RectTransform::Of(*viewport));
+  Rect contentRect = RectTransformUtility::GetScreenRect(*content.GetRectTransform());
+  EXPECT_TRUE(Near(picture.At(mask.Center()), Colors::Green));
+  EXPECT_FALSE(Near(picture.At(Vector2(contentRect.x + 4, mask.Center().y)), Colors::Green)) << "mask did not clip";
+
+  Rect d = RectTransformUtility::GetScreenRect(*dial.GetRectTransform());
+  Vector2 c = d.Center();
+  float q = d.width * 0.25f;
+  EXPECT_TRUE(Near(picture.At(Vector2(c.x + q, c.y + q)), Colors::White));    // upper right: filled
+  EXPECT_FALSE(Near(picture.At(Vector2(c.x - q, c.y + q)), Colors::White));   // upper left
+  EXPECT_FALSE(Near(picture.At(Vector2(c.x + q, c.y - q)), Colors::White));   // lower right
+}
+
+// A camera with the radial blur on smears a sharp edge; with it off the edge stays sharp.
+TEST_F(RenderTest, RadialBlurOnlyWhenEnabled) {
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -5});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Colors::Black;
+  auto unlit = std::make_shared<Material>("white", "Unlit/Color");
+  GameObject* block = GameObject::Create("block");
+  block->GetTransform().SetPosition({1.5f, 0, 0});
+  block->AddComponent<MeshRenderer>(ColouredCube(Colors::White, Colors::White), unlit);
+
+  auto edgeSpread = [&](const std::string& name) {
+    sdl->Gles().Render();
+    Picture p = Shoot(name);
+    int row = Screen::Height() / 2, grey = 0;
+    for (int x = 0; x < Screen::Width(); ++x) {
+      float v = p.At(x, row).r;
+      if (v > 0.1f && v < 0.9f) ++grey;
+    }
+    return grey;
+  };
+  int sharp = edgeSpread("sharp");
+  camera.radialBlur.enabled = true;
+  camera.radialBlur.width = 0.3f;
+  camera.radialBlur.strength = 1.0f;
+  int blurred = edgeSpread("blurred");
+  EXPECT_LE(sharp, 4);
+  EXPECT_GT(blurred, sharp + 10);
+}
