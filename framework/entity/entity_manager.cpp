@@ -13,7 +13,9 @@
 
 namespace framework {
 
-EntityManager::EntityManager(ResourceManager& resources, EventPool& events) : resources(resources), events(events) {}
+EntityManager::EntityManager(ResourceManager& resources, EventPool& events) : resources(resources), events(events) {
+  TemplateAsset::RegisterLoader(resources);
+}
 
 EntityManager::~EntityManager() {
   Shutdown();

@@ -29,6 +29,7 @@ void StretchToParent(engine::RectTransform& rect) {
 }  // namespace
 
 UIManager::UIManager(ResourceManager& resources, EventPool& events) : resources(resources), events(events) {
+  TemplateAsset::RegisterLoader(resources);
   cameraObject = engine::GameObject::Create("UI Camera");
   cameraObject->SetLayer(UILayer);
   camera = &cameraObject->AddComponent<engine::Camera>();
