@@ -16,9 +16,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -285,4 +287,94 @@ TEST_F(RenderTest, RadialBlurOnlyWhenEnabled) {
   int blurred = edgeSpread("blurred");
   EXPECT_LE(sharp, 4);
   EXPECT_GT(blurred, sharp + 10);
+}
+
+// The rest of what a frame can hold: a 9-sliced frame keeps its border, a scrolling texture
+// offset moves the picture, particles and trails appear where they are, and a world-space name
+// billboard is drawn by the 3D camera.
+TEST_F(RenderTest, SlicedFramesScrollingTexturesParticlesTrailsAndBillboards) {
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -10});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Colors::Black;
+
+  // Left half red, right half blue, drawn unlit with point sampling; half a texture of offset swaps them.
+  auto stripes = std::make_shared<Texture>(2, 1);
+  stripes->SetPixel(0, 0, Colors::Red);
+  stripes->SetPixel(1, 0, Colors::Blue);
+  stripes->SetFilterMode(FilterMode::Point);
+  stripes->SetWrapMode(WrapMode::Repeat);
+  auto quadMesh = std::make_shared<Mesh>("quad");
+  quadMesh->SetPositions({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+  quadMesh->SetUvs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  quadMesh->SetIndices({0, 1, 2, 0, 2, 3});
+  auto scrolling = std::make_shared<Material>("booster", "Unlit/Texture");
+  scrolling->SetMainTexture(stripes);
+  GameObject* booster = GameObject::Create("booster");
+  booster->GetTransform().SetPosition({-2, 3, 0});
+  booster->AddComponent<MeshRenderer>(quadMesh, scrolling);
+
+  GameObject* sparks = GameObject::Create("sparks");
+  sparks->GetTransform().SetPosition({2, 3, 0});
+  auto& system = sparks->AddComponent<ParticleSystem>();
+  system.SetRandomSeed(7);
+  system.shapeRadius = 0.01f;
+  system.startSpeed = 0;
+  system.startSize = 1.0f;
+  system.startColor = Color{1, 0, 1, 1};
+  system.simulationSpace = ParticleSimulationSpace::World;
+  system.Emit(20);
+
+  GameObject* skid = GameObject::Create("skid");
+  skid->GetTransform().SetPosition({2, -1.5f, 0});
+  auto& trail = skid->AddComponent<TrailRenderer>();
+  trail.startWidth = trail.endWidth = 0.6f;
+  trail.startColor = trail.endColor = Colors::Green;
+  trail.AddPosition({-2, -1.5f, 0});
+  trail.AddPosition({0, -1.5f, 0});
+
+  GameObject* billboard = GameObject::Create<RectTransform>("billboard");
+  billboard->AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+  Place(billboard, {0.5f, 0.5f}, {0, 0}, {300, 100});
+  billboard->GetTransform().SetPosition({0, 0, 0});
+  billboard->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  MakeImage("plate", billboard, {0.5f, 0.5f}, {0, 0}, {300, 100}, Colors::Yellow);
+
+  // A 16 x 16 frame texture: a red 4-pixel border around white.
+  auto frameTexture = std::make_shared<Texture>(16, 16, Colors::Red);
+  for (int y = 4; y < 12; ++y)
+    for (int x = 4; x < 12; ++x) frameTexture->SetPixel(x, y, Colors::White);
+  frameTexture->SetFilterMode(FilterMode::Point);
+  auto frameSprite = Sprite::Create("frame", frameTexture, Rect{0, 0, 16, 16}, {0.5f, 0.5f}, 100, {4, 4, 4, 4});
+  GameObject* canvas = MakeCanvas();
+  Image& frame = MakeImage("frame", canvas, {0.5f, 0}, {0, 300}, {800, 400}, Colors::White);
+  frame.SetSprite(frameSprite);
+  frame.SetType(ImageType::Sliced);
+
+  auto colourAt = [&](Vector3 world, const Picture& p) { return p.At(Vector2(camera.WorldToScreenPoint(world))); };
+  sdl->Gles().Render();
+  Picture before = Shoot("effects");
+  EXPECT_TRUE(Near(colourAt({-2.5f, 3, 0}, before), Colors::Red));
+  EXPECT_TRUE(Near(colourAt({-1.5f, 3, 0}, before), Colors::Blue));
+  Color spark = colourAt({2, 3, 0}, before);
+  EXPECT_GT(spark.r, 0.5f);
+  EXPECT_GT(spark.b, 0.5f);
+  EXPECT_LT(spark.g, 0.2f);
+  EXPECT_TRUE(Near(colourAt({1, -1.5f, 0}, before), Colors::Green)) << "trail";
+  EXPECT_TRUE(Near(colourAt({0, 0, 0}, before), Colors::Yellow)) << "world-space canvas";
+
+  // The border stays 4 sprite pixels = 4 canvas units however far the frame stretches.
+  Rect f = RectTransformUtility::GetScreenRect(*frame.GetRectTransform());
+  float scale = f.width / 800;
+  float border = 4 * scale;
+  EXPECT_TRUE(Near(before.At(Vector2(f.x + border * 0.5f, f.Center().y)), Colors::Red));
+  EXPECT_TRUE(Near(before.At(Vector2(f.x + border * 3, f.Center().y)), Colors::White));
+  EXPECT_TRUE(Near(before.At(f.Center()), Colors::White));
+
+  scrolling->SetTextureOffset("_MainTex", {0.5f, 0});
+  sdl->Gles().Render();
+  Picture after = Shoot("effects-scrolled");
+  EXPECT_TRUE(Near(colourAt({-2.5f, 3, 0}, after), Colors::Blue));
+  EXPECT_TRUE(Near(colourAt({-1.5f, 3, 0}, after), Colors::Red));
 }
