@@ -1,0 +1,326 @@
+#include "data/game_data_system.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+#include <stdexcept>
+
+#include "core/events/car_unlocked_event_args.h"
+#include "core/events/coin_changed_event_args.h"
+#include "core/events/diamond_changed_event_args.h"
+#include "core/events/experience_changed_event_args.h"
+#include "core/events/game_events.h"
+#include "core/events/gift_box_removed_event_args.h"
+#include "core/events/graphic_quality_changed_event_args.h"
+#include "core/events/player_level_up_event_args.h"
+#include "core/events/purchase_result_event_args.h"
+#include "core/events/sound_switch_changed_event_args.h"
+#include "core/events/vibration_switch_changed_event_args.h"
+#include "core/game_exception.h"
+#include "core/settings/iap_setting.h"
+#include "core/settings/setting_registry.h"
+#include "data/save/persistence_data_check.h"
+#include "data/save/save_file.h"
+#include "data/save/save_file_codec.h"
+#include "data/table/level_table.h"
+#include "data/table/vehicle_table.h"
+#include "engine/app/application.h"
+#include "engine/core/log.h"
+
+namespace game {
+namespace {
+// A balance that does not parse becomes 0; the caller keeps the file aside.
+BigInteger ParseBalance(const char* member, const std::string& text, std::vector<std::string>& corrections) {
+  try {
+    return BigNumberUtility::ParseBigInteger(text);
+  } catch (const std::invalid_argument&) {
+    corrections.push_back(fmt::format("{0} \"{1}\" is not a decimal integer and became 0", member, text));
+    return 0;
+  }
+}
+}  // namespace
+
+void GameDataSystem::OnInit() {
+  savePath = std::filesystem::path(engine::Application::PersistentDataPath()) / SaveSettings::FileName;
+  Load();
+  ++data.gameLaunchTimes;
+  focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
+  GameEvents::Subscribe(PurchaseResultEventArgs::EventId, this,
+                        [this](const void*, const framework::GameEventArgs& e) { OnPurchaseResult(e); });
+  listening = true;
+  saveCountdown = SaveSettings::SaveIntervalSeconds;
+}
+
+void GameDataSystem::OnUpdate(float elapseSeconds) {
+  float elapsed = std::min(elapseSeconds, 1.0f);
+  secondAccumulator += elapsed;
+  if (secondAccumulator >= 1.0f) {
+    secondAccumulator = 0;
+    ++data.totalGameTime;
+  }
+  saveCountdown -= elapsed;
+  if (saveCountdown <= 0) {
+    saveCountdown = SaveSettings::SaveIntervalSeconds;
+    savePending = true;
+  }
+  if (savePending) {
+    savePending = false;
+    Save();
+  }
+}
+
+void GameDataSystem::OnShutdown() {
+  GameSystemBase::OnShutdown();
+  // The registry may shut a system down more than once; the record is written only the first time.
+  if (!listening) return;
+  listening = false;
+  GameEvents::Unsubscribe(PurchaseResultEventArgs::EventId, this);
+  engine::Application::FocusChanged().RemoveListener(focusListener);
+  data.lastLeaveGameUTCTime = BigNumberUtility::NowUnixSeconds();
+  Save();
+}
+
+void GameDataSystem::OnFocusChanged(bool hasFocus) {
+  if (hasFocus) return;
+  data.lastLeaveGameUTCTime = BigNumberUtility::NowUnixSeconds();
+  Save();
+}
+
+void GameDataSystem::OnPurchaseResult(const framework::GameEventArgs& e) {
+  const auto* purchase = EventAs<PurchaseResultEventArgs>(e);
+  if (!purchase) return;
+  const auto& iap = SettingRegistry::IAPSetting();
+  if (!iap || purchase->ProductId() != iap->RemoveAdsProductId() || !purchase->Success()) return;
+  data.isAdsRemoved = true;
+  Save();
+}
+
+int GameDataSystem::UnlockedSlotCount() const { return std::min(SlotCount, data.playerLevel + 3); }
+
+void GameDataSystem::SetSoundEnable(bool enabled) {
+  data.soundEnable = enabled;
+  GameEvents::Fire(this, SoundSwitchChangedEventArgs::Create(enabled));
+}
+
+void GameDataSystem::SetVibrationEnable(bool enabled) {
+  data.vibrationEnable = enabled;
+  GameEvents::Fire(this, VibrationSwitchChangedEventArgs::Create(enabled));
+}
+
+void GameDataSystem::SetGraphicQuality(GraphicQuality quality) {
+  if (quality == data.graphicQuality) return;
+  data.graphicQuality = quality;
+  GameEvents::Fire(this, GraphicQualityChangedEventArgs::Create(quality));
+}
+
+void GameDataSystem::AddCoins(const BigInteger& delta) {
+  if (delta == 0) return;
+  coins += delta;
+  if (delta > 0) totalCoinsInHistory += delta;
+  GameEvents::Fire(this, CoinChangedEventArgs::Create(coins));
+}
+
+void GameDataSystem::AddDiamonds(int delta) {
+  long long total = static_cast<long long>(data.diamondCount) + delta;
+  data.diamondCount = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+  GameEvents::Fire(this, DiamondChangedEventArgs::Create(data.diamondCount));
+}
+
+void GameDataSystem::AddExperience(const BigInteger& delta) {
+  if (delta < 0) throw GameException("不支持减少经验值 " + delta.get_str());
+  if (delta == 0) return;
+  experience += delta;
+  bool leveledUp = false;
+  const auto levelCount = static_cast<long long>(LevelTable::Rows().size());
+  while (const LevelRow* row = LevelTable::Find(data.playerLevel)) {
+    BigInteger threshold = BigNumberUtility::ParseBigInteger(row->exp);
+    if (experience < threshold) {
+      if (!leveledUp) GameEvents::Fire(this, ExperienceChangedEventArgs::Create(experience));
+      return;
+    }
+    if (data.playerLevel + 1LL >= levelCount) {
+      // The top level: experience stops at the threshold.
+      experience = threshold;
+      GameEvents::Fire(this, ExperienceChangedEventArgs::Create(experience));
+      return;
+    }
+    ++data.playerLevel;
+    experience -= threshold;
+    GameEvents::Fire(this, PlayerLevelUpEventArgs::Create(data.playerLevel, experience));
+    leveledUp = true;
+  }
+}
+
+void GameDataSystem::CheckSlot(int slot) {
+  if (slot < 0 || slot >= SlotCount) throw GameException(fmt::format("设置车位信息出错，slot index: {0}", slot));
+}
+
+bool GameDataSystem::TryGetEmptySlot(int& slot) const {
+  int unlocked = UnlockedSlotCount();
+  for (int i = 0; i < SlotCount && i < unlocked; ++i) {
+    if (data.slotCarLevels[static_cast<std::size_t>(i)] == 0) {
+      slot = i;
+      return true;
+    }
+  }
+  slot = -1;
+  return false;
+}
+
+bool GameDataSystem::TryGetSlotCar(int slot, int& level, bool& isGiftBox) const {
+  if (slot < 0 || slot >= SlotCount) throw std::out_of_range(fmt::format("slotIndex {0} 越界", slot));
+  level = data.slotCarLevels[static_cast<std::size_t>(slot)];
+  if (level <= 0) {
+    level = 0;
+    isGiftBox = false;
+    return false;
+  }
+  const auto& gifts = data.giftBoxOnSlotIndexList;
+  isGiftBox = std::find(gifts.begin(), gifts.end(), slot) != gifts.end();
+  return true;
+}
+
+std::vector<int> GameDataSystem::GetSlotCarLevels() const {
+  return {data.slotCarLevels.begin(), data.slotCarLevels.end()};
+}
+
+void GameDataSystem::GetSlotCarLevels(std::vector<int>& levels) const {
+  levels.assign(data.slotCarLevels.begin(), data.slotCarLevels.end());
+}
+
+void GameDataSystem::SetSlotCar(int slot, int level) {
+  CheckSlot(slot);
+  data.slotCarLevels[static_cast<std::size_t>(slot)] = level;
+}
+
+void GameDataSystem::AddGiftBox(int slot) {
+  CheckSlot(slot);
+  data.giftBoxOnSlotIndexList.push_back(slot);
+  RequestSave();
+}
+
+void GameDataSystem::RemoveGiftBox(int slot) {
+  CheckSlot(slot);
+  auto& gifts = data.giftBoxOnSlotIndexList;
+  auto it = std::find(gifts.begin(), gifts.end(), slot);
+  if (it == gifts.end()) return;
+  gifts.erase(it);
+  GameEvents::FireNow(this, GiftBoxRemovedEventArgs::Create(slot));
+}
+
+int GameDataSystem::GetCarPurchaseCount(int level) const {
+  return data.carPurchaseRecorder ? data.carPurchaseRecorder->GetCount(level) : 0;
+}
+
+void GameDataSystem::RecordCarPurchase(int level) {
+  if (!data.carPurchaseRecorder) data.carPurchaseRecorder.emplace();
+  data.carPurchaseRecorder->Record(level);
+}
+
+void GameDataSystem::SetMaxUnlockCarLevel(int level) {
+  if (level < data.maxUnlockCarLevel) return;
+  data.maxUnlockCarLevel = level;
+  GameEvents::Fire(this, CarUnlockedEventArgs::Create(level));
+}
+
+void GameDataSystem::AddExtraCars(const std::vector<int>& levels) {
+  data.extraCarLevels.insert(data.extraCarLevels.end(), levels.begin(), levels.end());
+}
+
+bool GameDataSystem::TryTakeExtraCar(int& level) {
+  if (data.extraCarLevels.empty()) {
+    level = 0;
+    return false;
+  }
+  level = data.extraCarLevels.front();
+  data.extraCarLevels.erase(data.extraCarLevels.begin());
+  return true;
+}
+
+void GameDataSystem::MarkLuckyWheelDrawnToday() {
+  std::time_t now = std::chrono::system_clock::to_time_t(BigNumberUtility::Now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  data.luckyWheelLastDrawDateTime = fmt::format("{0}/{1}/{2}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+std::optional<std::chrono::year_month_day> GameDataSystem::ParseDrawDate(const std::string& text) {
+  int parts[3] = {0, 0, 0};
+  const std::size_t maxDigits[3] = {4, 2, 2};
+  const std::size_t minDigits[3] = {4, 1, 1};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      if (at == end || *at != '/') return std::nullopt;
+      ++at;
+    }
+    const char* digitsEnd = at;
+    while (digitsEnd != end && *digitsEnd >= '0' && *digitsEnd <= '9') ++digitsEnd;
+    auto digits = static_cast<std::size_t>(digitsEnd - at);
+    if (digits < minDigits[i] || digits > maxDigits[i]) return std::nullopt;
+    std::from_chars(at, digitsEnd, parts[i]);
+    at = digitsEnd;
+  }
+  if (at != end) return std::nullopt;
+  std::chrono::year_month_day date{std::chrono::year(parts[0]), std::chrono::month(static_cast<unsigned>(parts[1])),
+                                   std::chrono::day(static_cast<unsigned>(parts[2]))};
+  if (!date.ok() || parts[0] < 1) return std::nullopt;
+  return date;
+}
+
+std::chrono::year_month_day GameDataSystem::GetLuckyWheelLastDrawDate() const {
+  using namespace std::chrono;
+  return ParseDrawDate(data.luckyWheelLastDrawDateTime).value_or(year_month_day{year(1), January, day(1)});
+}
+
+void GameDataSystem::RequestSave() {
+  saveCountdown = SaveSettings::SaveIntervalSeconds;
+  savePending = true;
+}
+
+bool GameDataSystem::Save() {
+  if (savePath.empty()) {
+    engine::Log::Error("save: GameDataSystem has no save path before OnInit");
+    return false;
+  }
+  if (keepBadCopyBeforeSave) {
+    std::error_code error;
+    if (std::filesystem::exists(savePath, error)) {
+      std::filesystem::path copy = SaveFile::KeepBadCopy(savePath);
+      if (copy.empty()) {
+        engine::Log::Error("save: not saving, so that the unusable save {0} is not lost", savePath.string());
+        return false;
+      }
+      engine::Log::Warning("save: the unusable save was kept as {0}", copy.string());
+    }
+    keepBadCopyBeforeSave = false;
+  }
+  data.coinCount = coins.get_str();
+  data.exp = experience.get_str();
+  data.totalCoinCountInHistory = totalCoinsInHistory.get_str();
+  return SaveFile::WriteAtomically(savePath, SaveFileCodec::Encode(data, SaveSettings::ScrambleKey));
+}
+
+void GameDataSystem::Load() {
+  SaveLoadResult result = SaveFile::Load(savePath, SaveSettings::ScrambleKey);
+  if (result.status == SaveLoadResult::Status::Unreadable)
+    engine::Log::Error("save: {0} could not be used ({1}); a new career starts and the file is kept aside",
+                       savePath.string(), result.problem);
+  data = std::move(result.data);
+  std::vector<std::string>& corrections = result.corrections;
+  coins = ParseBalance("coinCount", data.coinCount, corrections);
+  experience = ParseBalance("exp", data.exp, corrections);
+  totalCoinsInHistory = ParseBalance("totalCoinCountInHistory", data.totalCoinCountInHistory, corrections);
+  if (!data.carPurchaseRecorder) data.carPurchaseRecorder.emplace();
+  if (data.currentSelectedCarLevel < 0) data.currentSelectedCarLevel = data.maxUnlockCarLevel;
+  int maxCarLevel = VehicleTable::Rows().empty() ? 0 : VehicleTable::MaxCarLevel();
+  PersistenceDataCheck::Apply(data, maxCarLevel, corrections);
+  if (data.lastGetFreeDiamondUtcTime < 0) data.lastGetFreeDiamondUtcTime = BigNumberUtility::NowUnixSeconds();
+  for (const auto& correction : corrections) engine::Log::Warning("save: {0}", correction);
+  keepBadCopyBeforeSave = result.NeedsBadCopy();
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#pragma once
+// Everything the game remembers about the player between runs: balances, levels, the cars in the
+// twelve garage slots, switches and the timers of the side features. The record is loaded when the
+// system is added and written every 30 seconds of play, when the application loses focus and when
+// the system shuts down. Every change the screens show is announced with a game event.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/system/game_system_base.h"
+#include "core/system/system_entry.h"
+#include "core/system/system_id.h"
+#include "core/types/graphic_quality.h"
+#include "data/big_number/big_number_utility.h"
+#include "data/save/persistence_data.h"
+#include "data/save/save_settings.h"
+
+namespace framework {
+class GameEventArgs;
+}
+
+namespace game {
+
+class GameDataSystem final : public GameSystemBase {
+ public:
+  static constexpr int SlotCount = PersistenceData::SlotCount;
+
+  /** The registered instance, or nullptr. */
+  static GameDataSystem* Get() { return GetSystemAs<GameDataSystem>(SystemId::GameDataSystem); }
+
+  int Id() const override { return SystemId::GameDataSystem; }
+  /** Loads the save from the persistent data folder, counts the launch, listens to focus and
+   *  store purchases. */
+  void OnInit() override;
+  void OnUpdate(float elapseSeconds) override;
+  void OnShutdown() override;
+
+  unsigned int TotalGameTime() const { return data.totalGameTime; }
+  unsigned int GameLaunchTimes() const { return data.gameLaunchTimes; }
+  const BigInteger& Coins() const { return coins; }
+  const BigInteger& Experience() const { return experience; }
+  const BigInteger& TotalCoinsInHistory() const { return totalCoinsInHistory; }
+  int Diamonds() const { return data.diamondCount; }
+  int PlayerLevel() const { return data.playerLevel; }
+  int MaxUnlockCarLevel() const { return data.maxUnlockCarLevel; }
+  int RaceLevel() const { return data.raceLevel; }
+  /** Garage slots the player may use: three more than the player level, at most twelve. */
+  int UnlockedSlotCount() const;
+  double LastLeaveGameUtcTime() const { return data.lastLeaveGameUTCTime; }
+  const std::array<int, SlotCount>& SlotCarLevels() const { return data.slotCarLevels; }
+  const std::vector<int>& ExtraCarLevels() const { return data.extraCarLevels; }
+  /** The record as it stands; the three big numbers are written into it only when saving. */
+  const PersistenceData& Data() const { return data; }
+
+  int CurrentSelectedCarLevel() const { return data.currentSelectedCarLevel; }
+  void SetCurrentSelectedCarLevel(int level) { data.currentSelectedCarLevel = level; }
+  const std::string& PlayerName() const { return data.playerName; }
+  void SetPlayerName(std::string name) { data.playerName = std::move(name); }
+  float AiForwardSpeed() const { return data.aiForwardSpeed; }
+  void SetAiForwardSpeed(float speed) { data.aiForwardSpeed = speed; }
+  int GuideStep() const { return data.guideStep; }
+  void SetGuideStep(int step) { data.guideStep = step; }
+  int LuckyWheelPlayedCount() const { return data.luckyWheelPlayedCount; }
+  void SetLuckyWheelPlayedCount(int count) { data.luckyWheelPlayedCount = count; }
+  double LastGetFreeDiamondUtcTime() const { return data.lastGetFreeDiamondUtcTime; }
+  void SetLastGetFreeDiamondUtcTime(double seconds) { data.lastGetFreeDiamondUtcTime = seconds; }
+  int FreeDiamondGetTimes() const { return data.freeDiamondGetTimes; }
+  void SetFreeDiamondGetTimes(int times) { data.freeDiamondGetTimes = times; }
+  bool IsAdsRemoved() const { return data.isAdsRemoved; }
+  void SetIsAdsRemoved(bool removed) { data.isAdsRemoved = removed; }
+
+  bool SoundEnable() const { return data.soundEnable; }
+  /** Stores the switch and always fires SoundSwitchChangedEventArgs. */
+  void SetSoundEnable(bool enabled);
+  bool VibrationEnable() const { return data.vibrationEnable; }
+  /** Stores the switch and always fires VibrationSwitchChangedEventArgs. */
+  void SetVibrationEnable(bool enabled);
+  GraphicQuality GetGraphicQuality() const { return data.graphicQuality; }
+  /** Fires GraphicQualityChangedEventArgs when the quality actually changes. */
+  void SetGraphicQuality(GraphicQuality quality);
+
+  /** Adds a change of any sign (callers check affordability); positive changes also count into
+   *  the history total. A zero change does nothing. */
+  void AddCoins(const BigInteger& delta);
+  /** Never below zero. */
+  void AddDiamonds(int delta);
+  /** Raises the player level once per threshold crossed, one event per level. GameException for a
+   *  negative delta. */
+  void AddExperience(const BigInteger& delta);
+  void IncreaseRaceLevel() { ++data.raceLevel; }
+
+  /** The lowest empty unlocked slot; -1 and false when there is none. */
+  bool TryGetEmptySlot(int& slot) const;
+  /** The level and gift-box mark of a slot; false for an empty one. std::out_of_range for a slot
+   *  outside 0..11. */
+  bool TryGetSlotCar(int slot, int& level, bool& isGiftBox) const;
+  std::vector<int> GetSlotCarLevels() const;
+  void GetSlotCarLevels(std::vector<int>& levels) const;
+  /** Level 0 empties the slot. GameException for a slot outside 0..11. */
+  void SetSlotCar(int slot, int level);
+  /** Wraps the slot's car in a gift box and saves on the next tick. */
+  void AddGiftBox(int slot);
+  /** Unwraps the slot, firing GiftBoxRemovedEventArgs at once; nothing if it was not wrapped. */
+  void RemoveGiftBox(int slot);
+
+  int GetCarPurchaseCount(int level) const;
+  void RecordCarPurchase(int level);
+  /** Raises the highest unlocked car level (an equal level announces it again). */
+  void SetMaxUnlockCarLevel(int level);
+
+  /** Cars won while the garage was full wait here, oldest first. */
+  void AddExtraCar(int level) { data.extraCarLevels.push_back(level); }
+  void AddExtraCars(const std::vector<int>& levels);
+  bool TryTakeExtraCar(int& level);
+
+  /** Stores today's local date as the lucky wheel's last draw. */
+  void MarkLuckyWheelDrawnToday();
+  /** The last draw date; 0001/1/1 when there was none or the text is unreadable. */
+  std::chrono::year_month_day GetLuckyWheelLastDrawDate() const;
+  /** "yyyy/M/d" parsed strictly; nothing for anything else. */
+  static std::optional<std::chrono::year_month_day> ParseDrawDate(const std::string& text);
+
+  /** Saves on the next tick. */
+  void RequestSave();
+  /** Writes the record now; false when the file could not be written. */
+  bool Save();
+  /** Reads the record from the save file, or starts a new one. */
+  void Load();
+
+  const std::filesystem::path& SavePath() const { return savePath; }
+
+ private:
+  PersistenceData data;
+  BigInteger coins;
+  BigInteger experience;
+  BigInteger totalCoinsInHistory;
+  float saveCountdown = SaveSettings::SaveIntervalSeconds;
+  bool savePending = false;
+  float secondAccumulator = 0;
+  std::filesystem::path savePath;
+  // The file on disk holds something this record lost: copy it aside before overwriting it.
+  bool keepBadCopyBeforeSave = false;
+  int focusListener = 0;
+  bool listening = false;
+
+  void OnFocusChanged(bool hasFocus);
+  void OnPurchaseResult(const framework::GameEventArgs& e);
+  static void CheckSlot(int slot);
+};
+
+}  // namespace game

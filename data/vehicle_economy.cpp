@@ -1,0 +1,127 @@
+#include "data/vehicle_economy.h"
+
+#include <fmt/format.h>
+
+#include "core/events/car_bought_event_args.h"
+#include "core/events/car_merged_event_args.h"
+#include "core/events/game_events.h"
+#include "core/game_exception.h"
+#include "core/ui/ui_utility.h"
+#include "data/game_data_system.h"
+#include "data/table/vehicle_gold_price_table.h"
+#include "data/table/vehicle_table.h"
+
+namespace game {
+
+void VehicleEconomy::ShowTip(const std::string& text) {
+  if (tipHandler)
+    tipHandler(text);
+  else
+    UIUtility::ShowTip(text);
+}
+
+std::string VehicleEconomy::GetCoinText() {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player) throw GameException("GameDataSystem 没有初始化");
+  return BigNumberUtility::FormatBigInteger(player->Coins());
+}
+
+void VehicleEconomy::RequestSave() {
+  if (GameDataSystem* player = GameDataSystem::Get()) player->RequestSave();
+}
+
+void VehicleEconomy::SetSlotCar(int slot, int level) {
+  if (GameDataSystem* player = GameDataSystem::Get()) player->SetSlotCar(slot, level);
+}
+
+void VehicleEconomy::AddCoins(const BigInteger& delta) {
+  if (GameDataSystem* player = GameDataSystem::Get()) player->AddCoins(delta);
+}
+
+void VehicleEconomy::AddDiamonds(int delta) {
+  if (GameDataSystem* player = GameDataSystem::Get()) player->AddDiamonds(delta);
+}
+
+void VehicleEconomy::RemoveGiftBox(int slot) {
+  if (GameDataSystem* player = GameDataSystem::Get()) player->RemoveGiftBox(slot);
+}
+
+void VehicleEconomy::OnCarMerged(int level, int slot) {
+  const VehicleRow* row = VehicleTable::Find(level);
+  if (!row) throw GameException(fmt::format("{0} 表中没有 {1} 等级", "VehicleTable", level));
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player) return;
+  if (level > player->MaxUnlockCarLevel()) {
+    player->SetMaxUnlockCarLevel(level);
+    newCarLevelUnlocked.Invoke(level);
+  }
+  player->AddExperience(BigNumberUtility::ParseBigInteger(row->mergeExp));
+  GameEvents::Fire(nullptr, CarMergedEventArgs::Create(level, slot));
+}
+
+BigInteger VehicleEconomy::GetCarCoinPrice(int level) {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player) return 0;
+  int bought = player->GetCarPurchaseCount(level);
+  const VehicleGoldPriceRow* row = VehicleGoldPriceTable::Find(level);
+  if (!row) throw GameException(fmt::format("{0} 表中 没有id {1}", "VehicleGoldPriceTable", level));
+  const auto& prices = row->coinPrices;
+  if (prices.empty())
+    throw GameException(fmt::format("{0} 中 id {1} 没有价格", "VehicleGoldPriceTable", level));
+  if (static_cast<std::size_t>(bought) < prices.size())
+    return BigNumberUtility::ParseBigInteger(prices[static_cast<std::size_t>(bought)]);
+  BigInteger beyond = static_cast<long>(bought) - static_cast<long>(prices.size()) + 1;
+  return BigNumberUtility::ParseBigInteger(prices.back()) +
+         BigNumberUtility::ParseBigInteger(row->priceIncrement) * beyond;
+}
+
+template <typename Pay>
+BuyCarResult VehicleEconomy::PlaceBoughtCar(int level, PurchaseType purchaseType, Pay pay) {
+  GameDataSystem* player = GameDataSystem::Get();
+  int slot = -1;
+  if (!player->TryGetEmptySlot(slot)) {
+    ShowTip(GarageFullTip);
+    garageFull.Invoke();
+    return BuyCarResult::GarageIsFull;
+  }
+  player->SetSlotCar(slot, level);
+  player->RecordCarPurchase(level);
+  pay(*player);
+  // A quick purchase goes straight into the slot; shop and airdrop cars arrive wrapped.
+  if (purchaseType == PurchaseType::PurchaseInShop || purchaseType == PurchaseType::AirDrop) player->AddGiftBox(slot);
+  GameEvents::Fire(reinterpret_cast<const void*>(static_cast<std::intptr_t>(CarBoughtEventArgs::EventId)),
+                   CarBoughtEventArgs::Create(level, slot, purchaseType));
+  return BuyCarResult::Success;
+}
+
+BuyCarResult VehicleEconomy::BuyCarWithCoins(int level, const BigInteger& price, PurchaseType purchaseType) {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player) return BuyCarResult::UnknownReasonFailed;
+  if (player->Coins() < price) {
+    ShowTip(CoinNotEnoughTip);
+    return BuyCarResult::CoinNotEnough;
+  }
+  return PlaceBoughtCar(level, purchaseType, [&price](GameDataSystem& p) { p.AddCoins(-price); });
+}
+
+BuyCarResult VehicleEconomy::BuyCarWithDiamonds(int level, int diamondPrice, PurchaseType purchaseType) {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player) return BuyCarResult::UnknownReasonFailed;
+  if (player->Diamonds() < diamondPrice) {
+    ShowTip(DiamondNotEnoughTip);
+    return BuyCarResult::UnknownReasonFailed;
+  }
+  return PlaceBoughtCar(level, purchaseType, [diamondPrice](GameDataSystem& p) { p.AddDiamonds(-diamondPrice); });
+}
+
+std::pair<float, float> VehicleEconomy::GetCarStatRatios(int level) {
+  const VehicleRow* row = VehicleTable::Find(level);
+  if (!row) throw GameException(fmt::format("{0} 表格 没有id: {1}", "VehicleTable", level));
+  const VehicleRow& top = VehicleTable::Rows().back();
+  float speed = top.speed != 0 ? static_cast<float>(row->speed) / static_cast<float>(top.speed) : 0.0f;
+  float acceleration =
+      top.acceleration != 0 ? static_cast<float>(row->acceleration) / static_cast<float>(top.acceleration) : 0.0f;
+  return {speed, acceleration};
+}
+
+}  // namespace game
