@@ -1,14 +1,18 @@
 #include "core/procedures/procedure_launch.h"
 
+#include <memory>
+
 #include "core/game_exception.h"
 #include "core/procedures/procedure_merge.h"
 #include "core/startup/game_initializer.h"
+#include "core/system/system_entry.h"
 #include "core/ui/background_color.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
 #include "engine/core/log.h"
 #include "framework/procedure/procedure_manager.h"
+#include "garage/rewards/earning_system.h"
 #include "meta/forms/loading_form.h"
 
 namespace game {
@@ -32,6 +36,7 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   loading->SetProgress(0.4f, 0.1f);
   // The long-lived systems of the garage loop (earnings, offline earnings, difficulty, analytics,
   // advertisements, airdrops, guides, free diamonds) join here as they become part of the game.
+  if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
 
   GameDataSystem* data = GameDataSystem::Get();
   if (!data) {

@@ -1,10 +1,14 @@
 #include "core/procedures/procedure_merge_test.h"
 
+#include <memory>
+
 #include "core/entities/scene_utility.h"
 #include "core/procedures/procedure_merge.h"
 #include "core/startup/game_initializer.h"
+#include "core/system/system_entry.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "garage/rewards/earning_system.h"
 
 namespace game {
 
@@ -21,6 +25,7 @@ framework::Task<void> ProcedureMergeTest::InitGame() {
   co_await GameInitializer::PrepareCommonForms();
   co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
   // The notice systems and the earning system join here once they are part of the game.
+  if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
   UIUtility::HideBlackMask(0.3f);
   loaded = true;
 }

@@ -6,6 +6,7 @@
 #include "framework/resource/resource_manager.h"
 #include "framework/templates/component_registry.h"
 #include "framework/templates/logic_registry.h"
+#include "garage/garage_types.h"
 #include "meta/forms/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "meta/forms/tip_form.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   framework::LogicRegistry::Register<BlackForm>("BlackForm");
 
   framework::ComponentRegistry::Register<BackGroundColor>("BackGroundColor");
+  RegisterGarageTypes();
 }
 
 }  // namespace game

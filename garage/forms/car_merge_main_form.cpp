@@ -1,0 +1,300 @@
+#include "garage/forms/car_merge_main_form.h"
+
+#include "core/events/coin_changed_event_args.h"
+#include "core/events/diamond_changed_event_args.h"
+#include "core/events/earning_rate_changed_event_args.h"
+#include "core/events/experience_changed_event_args.h"
+#include "core/events/game_events.h"
+#include "core/events/multiple_earning_changed_event_args.h"
+#include "core/events/player_level_up_event_args.h"
+#include "core/procedures/procedure_merge.h"
+#include "core/settings/game_setting.h"
+#include "core/settings/setting_registry.h"
+#include "core/system/vibration_system.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "data/game_data_system.h"
+#include "data/table/level_table.h"
+#include "data/vehicle_economy.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "framework/procedure/procedure_manager.h"
+#include "framework/templates/template_binder.h"
+#include "garage/forms/garage_form_element.h"
+#include "garage/forms/quick_buy_button.h"
+#include "garage/merge/merge_controller.h"
+#include "garage/rewards/burst_animator.h"
+#include "garage/rewards/earning_system.h"
+#include "tween/shortcuts.h"
+#include "tween/tween_manager.h"
+
+namespace game {
+namespace {
+/** Experience a player level needs; the last row's for levels past the table. */
+BigInteger NeededExperience(int playerLevel) {
+  const LevelRow* row = LevelTable::Find(playerLevel);
+  if (!row) {
+    const auto& rows = LevelTable::Rows();
+    if (rows.empty()) throw std::out_of_range("LevelTable has no rows");
+    row = &rows.back();
+  }
+  return BigNumberUtility::ParseBigInteger(row->exp);
+}
+
+float IntervalSeconds() {
+  const auto& setting = SettingRegistry::GameSetting();
+  return setting ? setting->IdleCoinEarningIntervalTime() : 3.0f;
+}
+}  // namespace
+
+CarMergeMainForm::CarMergeMainForm() = default;
+CarMergeMainForm::~CarMergeMainForm() { Unsubscribe(); }
+
+void CarMergeMainForm::Bind(framework::TemplateBinder& b) {
+  b.Required("settingButton", settingButton);
+  b.Required("levelText", levelText);
+  b.Required("expProgressBarImage", expProgressBarImage);
+  b.Required("coinCountText", coinCountText);
+  b.Required("diamondCountText", diamondCountText);
+  b.Required("idleCoinEarningText", idleCoinEarningText);
+  b.Field("playerNameText", playerNameText);
+  b.Required("raceButton", raceButton);
+  b.Required("mergeController", mergeController);
+  b.Required("buyCarButton", buyCarButton);
+  b.Required("quickBuyButton", quickBuyButton);
+  b.Required("burstPoint", burstPoint);
+  b.Required("coinTemplate", coinTemplate);
+  b.Required("diamondTemplate", diamondTemplate);
+  b.Field("coinRainParticles", coinRainParticles);
+  b.Field("burstCount", burstCount);
+  b.Field("burstStartRandomPositionRange", burstStartRandomPositionRange);
+  b.Field("burstStartControlPointRange", burstStartControlPointRange);
+  b.Field("burstEndRandomPositionRange", burstEndRandomPositionRange);
+  b.Field("burstEndControlPointRange", burstEndControlPointRange);
+  b.Field("burstAnimDuration", burstAnimDuration);
+  b.Field("eachBurstInterval", eachBurstInterval);
+}
+
+engine::RectTransform* CarMergeMainForm::CoinCountTextRectTransform() const { return coinCountText->GetRectTransform(); }
+engine::RectTransform* CarMergeMainForm::DiamondCountTextRectTransform() const {
+  return diamondCountText->GetRectTransform();
+}
+
+void CarMergeMainForm::OnInit(const framework::UserData& userData) {
+  UIFormLogic::OnInit(userData);
+  // A template cannot name an image's type (its "type" is the component's), so the bar says it here.
+  expProgressBarImage->SetType(engine::ImageType::Filled);
+  expProgressBarImage->SetFillMethod(engine::FillMethod::Horizontal);
+  buyCarButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::BuyCarForm); });
+  settingButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::SettingForm); });
+  raceButton->OnClick().AddListener([this] { OnRaceButton(); });
+  coinBurst = std::make_unique<BurstAnimator>(*coinTemplate);
+  diamondBurst = std::make_unique<BurstAnimator>(*diamondTemplate);
+  GameObject()->GetComponentsInChildren(elements, true);
+  for (GarageFormElement* element : elements) element->OnInit();
+}
+
+void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
+  UIFormLogic::OnOpen(userData);
+  Subscribe();
+  RefreshLevelAndExperience();
+  RefreshCounters();
+  if (GameDataSystem* data = GameDataSystem::Get(); data && playerNameText) playerNameText->SetText(data->PlayerName());
+  EarningSystem* earning = EarningSystem::Get();
+  SetCoinRain(earning && earning->IsMultipleActive());
+  for (GarageFormElement* element : elements) element->OnOpen();
+}
+
+void CarMergeMainForm::OnUpdate(float elapsed, float realElapsed) {
+  UIFormLogic::OnUpdate(elapsed, realElapsed);
+  for (GarageFormElement* element : elements) element->OnUpdate(elapsed, realElapsed);
+}
+
+void CarMergeMainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  // A burst still flying ends with its end action: the counters refresh, delayed diamonds arrive.
+  if (coinBurst && !coinBurst->IsIdle()) coinBurst->Stop(true);
+  if (diamondBurst && !diamondBurst->IsIdle()) diamondBurst->Stop(true);
+  Unsubscribe();
+  for (GarageFormElement* element : elements) element->OnClose(isShutdown);
+  UIFormLogic::OnClose(isShutdown, userData);
+}
+
+void CarMergeMainForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+  UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+  const int depth = CachedCanvas() ? CachedCanvas()->SortingOrder() : 0;
+  for (engine::ParticleSystem* fx : coinRainParticles)
+    if (fx) fx->sortingOrder = depth + 10;
+  for (GarageFormElement* element : elements) element->OnDepthChanged(depth);
+}
+
+void CarMergeMainForm::Subscribe() {
+  if (subscribed) return;
+  subscribed = true;
+  auto bind = [this](void (CarMergeMainForm::*handler)(const framework::GameEventArgs&)) {
+    return [this, handler](const void*, const framework::GameEventArgs& e) { (this->*handler)(e); };
+  };
+  GameEvents::Subscribe(PlayerLevelUpEventArgs::EventId, this, bind(&CarMergeMainForm::OnLevelUp));
+  GameEvents::Subscribe(ExperienceChangedEventArgs::EventId, this, bind(&CarMergeMainForm::OnExperienceChanged));
+  GameEvents::Subscribe(CoinChangedEventArgs::EventId, this, bind(&CarMergeMainForm::OnCountChanged));
+  GameEvents::Subscribe(DiamondChangedEventArgs::EventId, this, bind(&CarMergeMainForm::OnCountChanged));
+  GameEvents::Subscribe(EarningRateChangedEventArgs::EventId, this, bind(&CarMergeMainForm::OnEarningRateChanged));
+  GameEvents::Subscribe(MultipleEarningChangedEventArgs::EventId, this,
+                        bind(&CarMergeMainForm::OnMultipleEarningChanged));
+  garageFullListener = VehicleEconomy::GarageFull().AddListener([this] {
+    if (mergeController) mergeController->ShakeAllSlots();
+  });
+}
+
+void CarMergeMainForm::Unsubscribe() {
+  if (!subscribed) return;
+  subscribed = false;
+  for (int id : {PlayerLevelUpEventArgs::EventId, ExperienceChangedEventArgs::EventId, CoinChangedEventArgs::EventId,
+                 DiamondChangedEventArgs::EventId, EarningRateChangedEventArgs::EventId,
+                 MultipleEarningChangedEventArgs::EventId})
+    GameEvents::Unsubscribe(id, this);
+  VehicleEconomy::GarageFull().RemoveListener(garageFullListener);
+  garageFullListener = 0;
+}
+
+float CarMergeMainForm::ExperienceFill(const BigInteger& experience, int playerLevel) {
+  BigInteger needed = NeededExperience(playerLevel);
+  // A level that needs nothing is complete.
+  if (needed <= 0) return 1.0f;
+  return BigNumberUtility::Ratio(experience, needed);
+}
+
+void CarMergeMainForm::RefreshLevelAndExperience() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data) return;
+  levelText->SetText(std::to_string(data->PlayerLevel()));
+  expProgressBarImage->SetFillAmount(ExperienceFill(data->Experience(), data->PlayerLevel()));
+}
+
+void CarMergeMainForm::RefreshCounters() {
+  if (stopRefreshing) return;
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data) return;
+  coinCountText->SetText(BigNumberUtility::FormatBigInteger(data->Coins()));
+  if (EarningSystem* earning = EarningSystem::Get())
+    idleCoinEarningText->SetText(
+        BigNumberUtility::FormatBigInteger(
+            BigNumberUtility::DivideByFloat(earning->CurrentEarningPerInterval(), IntervalSeconds())) +
+        "/sec");
+  diamondCountText->SetText(BigNumberUtility::FormatInt(data->Diamonds()));
+}
+
+void CarMergeMainForm::PopCounter(engine::Text& counter) {
+  engine::Transform& t = counter.GetTransform();
+  tween::KillTweensOf(&t);
+  t.SetLocalScale(engine::Vector3(0.5f));
+  tween::DoScale(t, 1.0f, 0.4f)->SetEase(tween::Ease::OutBack);
+}
+
+void CarMergeMainForm::SetStopRefreshingCoinAndDiamondCount(bool value) {
+  stopRefreshing = value;
+  if (value) return;
+  RefreshCounters();
+  PopCounter(*coinCountText);
+  PopCounter(*diamondCountText);
+}
+
+void CarMergeMainForm::OnCountChanged(const framework::GameEventArgs& e) {
+  if (stopRefreshing) return;
+  if (const auto* coins = EventAs<CoinChangedEventArgs>(e)) {
+    PopCounter(*coinCountText);
+    coinCountText->SetText(BigNumberUtility::FormatBigInteger(coins->Coins()));
+  } else if (const auto* diamonds = EventAs<DiamondChangedEventArgs>(e)) {
+    PopCounter(*diamondCountText);
+    diamondCountText->SetText(BigNumberUtility::FormatInt(diamonds->Diamonds()));
+  }
+}
+
+void CarMergeMainForm::OnLevelUp(const framework::GameEventArgs& e) {
+  const auto* levelUp = EventAs<PlayerLevelUpEventArgs>(e);
+  if (!levelUp) return;
+  levelText->SetText(std::to_string(levelUp->Level()));
+  expProgressBarImage->SetFillAmount(ExperienceFill(levelUp->Experience(), levelUp->Level()));
+}
+
+void CarMergeMainForm::OnExperienceChanged(const framework::GameEventArgs& e) {
+  const auto* changed = EventAs<ExperienceChangedEventArgs>(e);
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!changed || !data) return;
+  expProgressBarImage->SetFillAmount(ExperienceFill(changed->Experience(), data->PlayerLevel()));
+}
+
+void CarMergeMainForm::OnEarningRateChanged(const framework::GameEventArgs& e) {
+  if (const auto* rate = EventAs<EarningRateChangedEventArgs>(e))
+    idleCoinEarningText->SetText(BigNumberUtility::FormatBigInteger(rate->PerSecond()) + "/sec");
+}
+
+void CarMergeMainForm::OnMultipleEarningChanged(const framework::GameEventArgs& e) {
+  if (const auto* changed = EventAs<MultipleEarningChangedEventArgs>(e)) SetCoinRain(changed->Active());
+}
+
+void CarMergeMainForm::SetCoinRain(bool on) {
+  for (engine::ParticleSystem* fx : coinRainParticles) {
+    if (!fx) continue;
+    if (on)
+      fx->Play(true);
+    else
+      fx->Stop(true, engine::ParticleStopBehavior::StopEmitting);
+  }
+}
+
+void CarMergeMainForm::OnRaceButton() {
+  if (mergeController && mergeController->ThereIsSlotIsMerging()) return;
+  if (!framework::Framework::Exists()) return;
+  if (auto* merge = dynamic_cast<ProcedureMerge*>(framework::Framework::Get().Procedures().CurrentProcedure()))
+    merge->EnterRace();
+}
+
+void CarMergeMainForm::SubmitPlayerName(const std::string& name) {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (name.empty() || !data) return;
+  data->SetPlayerName(name);
+  if (playerNameText) playerNameText->SetText(name);
+}
+
+float CarMergeMainForm::CanvasToWorld() const {
+  engine::Canvas* canvas = CachedCanvas();
+  return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, engine::RectTransform& target,
+                                  std::function<void()> onEnd) {
+  const float k = CanvasToWorld();
+  burst.Burst(
+      burstCount, std::move(onEnd),
+      [] {
+        if (VibrationSystem* vibration = VibrationSystem::Get()) vibration->VibrateLight();
+      },
+      start, burstStartRandomPositionRange * k, burstStartControlPointRange * k, target.Position(),
+      burstEndRandomPositionRange * k, burstEndControlPointRange * k, burstAnimDuration, eachBurstInterval);
+}
+
+void CarMergeMainForm::BurstAndGainCoinsAnimation(const BigInteger& coins) {
+  SetStopRefreshingCoinAndDiamondCount(true);
+  VehicleEconomy::AddCoins(coins);
+  StartBurst(*coinBurst, burstPoint->Position(), *CoinCountTextRectTransform(),
+             [this] { SetStopRefreshingCoinAndDiamondCount(false); });
+}
+
+void CarMergeMainForm::BurstAndGainDiamondAnimation(int diamonds) {
+  SetStopRefreshingCoinAndDiamondCount(true);
+  VehicleEconomy::AddDiamonds(diamonds);
+  StartBurst(*diamondBurst, burstPoint->Position(), *DiamondCountTextRectTransform(),
+             [this] { SetStopRefreshingCoinAndDiamondCount(false); });
+}
+
+void CarMergeMainForm::BurstAndGainDiamondAnimation(int diamonds, engine::Vector3 worldStart) {
+  StartBurst(*diamondBurst, worldStart, *DiamondCountTextRectTransform(),
+             [diamonds] { VehicleEconomy::AddDiamonds(diamonds); });
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "garage/forms/quick_buy_button.h"
+
+#include <fmt/format.h>
+
+#include "core/assets/asset_utility.h"
+#include "core/events/car_unlocked_event_args.h"
+#include "core/events/game_events.h"
+#include "core/game_exception.h"
+#include "data/game_data_system.h"
+#include "data/table/vehicle_table.h"
+#include "data/vehicle_economy.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/templates/template_binder.h"
+#include "tween/shortcuts.h"
+#include "tween/tween_manager.h"
+#include "tween/ui_shortcuts.h"
+
+namespace game {
+namespace {
+const VehicleRow& RequireVehicle(int level) {
+  const VehicleRow* row = VehicleTable::Find(level);
+  if (!row) throw GameException(fmt::format("{0} no key: {1}", "VehicleTable", level));
+  return *row;
+}
+}  // namespace
+
+QuickBuyButton::~QuickBuyButton() {
+  *alive = false;
+  ReleaseIcon();
+}
+
+void QuickBuyButton::Bind(framework::TemplateBinder& b) {
+  b.Required("button", button);
+  b.Required("carIconImage", carIconImage);
+  b.Required("priceText", priceText);
+}
+
+void QuickBuyButton::OnInit() {
+  button->OnClick().AddListener([this] { OnClick(); });
+}
+
+void QuickBuyButton::OnOpen() {
+  quickBuyLevel = 0;
+  price = 0;
+  Refresh();
+  if (!subscribed) {
+    GameEvents::Subscribe(CarUnlockedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
+      if (EventAs<CarUnlockedEventArgs>(e)) Refresh();
+    });
+    subscribed = true;
+  }
+}
+
+void QuickBuyButton::OnClose(bool) {
+  ReleaseIcon();
+  if (subscribed) {
+    GameEvents::Unsubscribe(CarUnlockedEventArgs::EventId, this);
+    subscribed = false;
+  }
+}
+
+void QuickBuyButton::ReleaseIcon() {
+  if (iconSprite) {
+    AssetUtility::UnloadAsset(iconSprite);
+    iconSprite = nullptr;
+    if (carIconImage) carIconImage->SetSprite(nullptr);
+  }
+  if (spriteRequestId >= 0) AssetUtility::CancelLoad(spriteRequestId);
+  spriteRequestId = -1;
+}
+
+void QuickBuyButton::Refresh() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data) return;
+  const int level = RequireVehicle(data->MaxUnlockCarLevel()).quickBuyCarLevel;
+  if (level != quickBuyLevel) {
+    quickBuyLevel = level;
+    ReleaseIcon();
+    carIconImage->SetColor({1, 1, 1, 0});
+    std::weak_ptr<bool> weak = alive;
+    spriteRequestId = AssetUtility::LoadSprite("Car/" + RequireVehicle(level).iconName,
+                                               [this, weak](std::shared_ptr<SpriteAsset> asset) {
+                                                 if (weak.expired()) {
+                                                   AssetUtility::UnloadAsset(asset);
+                                                   return;
+                                                 }
+                                                 spriteRequestId = -1;
+                                                 if (!asset) return;
+                                                 iconSprite = std::move(asset);
+                                                 carIconImage->SetSprite(iconSprite->sprite);
+                                                 tween::DoFade(*carIconImage, 1.0f, 0.2f);
+                                               });
+  }
+  BigInteger current = VehicleEconomy::GetCarCoinPrice(quickBuyLevel);
+  if (current != price) {
+    price = current;
+    priceText->SetText(BigNumberUtility::FormatBigInteger(price));
+  }
+}
+
+void QuickBuyButton::OnClick() {
+  if (quickBuyLevel <= 0) return;
+  engine::Transform& icon = carIconImage->GetTransform();
+  tween::KillTweensOf(&icon);
+  icon.SetLocalScale(engine::Vector3(0.5f));
+  tween::DoScale(icon, 1.0f, 0.5f)->SetEase(tween::Ease::OutBack);
+  VehicleEconomy::BuyCarWithCoins(quickBuyLevel, price, PurchaseType::QuickPurchase);
+  // The price rises after a purchase.
+  Refresh();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The garage's one-tap purchase: a car of the quick-buy level of the highest unlocked car, for
+// coins, straight into the first free slot. Its price rises with every car of that level bought.
+#include <memory>
+
+#include "data/big_number/big_number_utility.h"
+#include "garage/forms/garage_form_element.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace framework {
+class GameEventArgs;
+}
+
+namespace game {
+
+class SpriteAsset;
+
+class QuickBuyButton final : public GarageFormElement {
+ public:
+  ~QuickBuyButton() override;
+  void Bind(framework::TemplateBinder& b) override;
+  void OnInit() override;
+  void OnOpen() override;
+  void OnClose(bool isShutdown) override;
+
+  engine::Button* Button() const { return button; }
+  const BigInteger& CurrentCarPrice() const { return price; }
+  int QuickBuyLevel() const { return quickBuyLevel; }
+  /** Picks up a new quick-buy level and price. */
+  void Refresh();
+  void OnClick();
+
+ private:
+  void ReleaseIcon();
+
+  engine::Button* button = nullptr;
+  engine::Image* carIconImage = nullptr;
+  engine::Text* priceText = nullptr;
+  int quickBuyLevel = 0;
+  BigInteger price = 0;
+  std::shared_ptr<SpriteAsset> iconSprite;
+  int spriteRequestId = -1;
+  bool subscribed = false;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "garage/garage_types.h"
+
+#include "framework/templates/component_registry.h"
+#include "framework/templates/logic_registry.h"
+#include "garage/forms/car_merge_main_form.h"
+#include "garage/forms/quick_buy_button.h"
+#include "garage/merge/car_merge_slot.h"
+#include "garage/merge/merge_controller.h"
+#include "garage/merge/propagate_event_trigger.h"
+
+namespace game {
+namespace {
+template <typename T>
+void RegisterElement(const char* name) {
+  framework::ComponentRegistry::Register<T>(name, [](T& element, framework::TemplateBinder& b) { element.Bind(b); });
+}
+}  // namespace
+
+void RegisterGarageTypes() {
+  framework::LogicRegistry::Register<CarMergeMainForm>("CarMergeMainForm");
+  framework::LogicRegistry::Register<CarMergeSlot>("CarMergeSlot");
+  framework::ComponentRegistry::Register<PropagateEventTrigger>("PropagateEventTrigger", &PropagateEventTrigger::ReadFields);
+  RegisterElement<MergeController>("MergeController");
+  RegisterElement<QuickBuyButton>("QuickBuyButton");
+}
+
+}  // namespace game
