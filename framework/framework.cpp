@@ -18,6 +18,7 @@ Framework::Framework(FrameworkConfig cfg)
       events(std::make_unique<EventPool>()),
       resources(std::make_unique<ResourceManager>()),
       procedures(std::make_unique<ProcedureManager>()),
+      scenes(std::make_unique<SceneManager>(*resources, *events)),
       entities(std::make_unique<EntityManager>(*resources, *events)),
       ui(std::make_unique<UIManager>(*resources, *events)) {
   resources->SetContentRoot(config.contentRoot);
@@ -52,11 +53,13 @@ void Framework::Shutdown() {
   procedures->Shutdown();
   ui->Shutdown();
   entities->Shutdown();
+  scenes->Shutdown();
   resources->Shutdown();
   events->Shutdown();
   procedures.reset();
   ui.reset();
   entities.reset();
+  scenes.reset();
   resources.reset();
   events.reset();
   ReferencePool::ClearAll();

@@ -9,6 +9,7 @@
 #include "framework/event/event_pool.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/resource/resource_manager.h"
+#include "framework/scene/scene_manager.h"
 #include "framework/ui/ui_manager.h"
 
 namespace framework {
@@ -29,7 +30,7 @@ class Framework {
   /** The instance. Throws std::logic_error if there is none. */
   static Framework& Get();
   static bool Exists();
-  /** Shuts down procedures, forms, entities, resources, events and the reference pool, in that order, and deletes
+  /** Shuts down procedures, forms, entities, scenes, resources, events and the reference pool, in that order, and deletes
    *  the instance. Nothing happens if there is none. */
   static void Destroy();
 
@@ -43,6 +44,7 @@ class Framework {
   EventPool& Events() { return *events; }
   ResourceManager& Resources() { return *resources; }
   ProcedureManager& Procedures() { return *procedures; }
+  SceneManager& Scenes() { return *scenes; }
   EntityManager& Entities() { return *entities; }
   UIManager& UI() { return *ui; }
 
@@ -54,6 +56,7 @@ class Framework {
   std::unique_ptr<EventPool> events;
   std::unique_ptr<ResourceManager> resources;
   std::unique_ptr<ProcedureManager> procedures;
+  std::unique_ptr<SceneManager> scenes;
   std::unique_ptr<EntityManager> entities;
   std::unique_ptr<UIManager> ui;
 };

@@ -61,7 +61,8 @@ class AssetUtility {
       int id;
       ~CancelOnExit() { CancelLoad(id); }
     } cancelOnExit{id};
-    co_await framework::WaitUntil([state, token] { return state->done || token.IsCancellationRequested(); });
+    auto arrived = [state, token] { return state->done || token.IsCancellationRequested(); };
+    co_await framework::WaitUntil(arrived);
     if (token.IsCancellationRequested()) {
       UnloadAsset(std::exchange(state->asset, nullptr));
       co_return nullptr;

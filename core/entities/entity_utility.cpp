@@ -27,7 +27,8 @@ framework::Task<framework::Entity*> EntityUtility::ShowEntityAsync(std::string t
         state->done = true;
       },
       [state] { state->done = true; });
-  co_await framework::WaitUntil([state] { return state->done; });
+  auto answered = [state] { return state->done; };
+  co_await framework::WaitUntil(answered);
   co_return state->entity;
 }
 

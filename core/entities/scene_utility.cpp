@@ -22,7 +22,8 @@ framework::Task<bool> SceneUtility::LoadSceneAsync(std::string sceneName) {
         state->done = true;
       },
       [state] { state->done = true; });
-  co_await framework::WaitUntil([state] { return state->done; });
+  auto answered = [state] { return state->done; };
+  co_await framework::WaitUntil(answered);
   co_return state->loaded;
 }
 

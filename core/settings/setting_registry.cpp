@@ -59,7 +59,8 @@ framework::Task<void> SettingRegistry::LoadSettings() {
   auto ads = StartLoad<game::AdvertisementSetting>("Setting/AdvertisementSetting.asset", remaining);
   auto iap = StartLoad<game::IAPSetting>("Setting/IAPSetting.asset", remaining);
 
-  co_await framework::WaitUntil([remaining] { return *remaining <= 0; });
+  auto allArrived = [remaining] { return *remaining <= 0; };
+  co_await framework::WaitUntil(allArrived);
 
   gameSetting = *gameLoad;
   firstLevelAiSetting = *firstAi;

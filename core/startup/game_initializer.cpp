@@ -56,9 +56,11 @@ constexpr int kUIGroupCount = 10;
 
 template <typename Table>
 framework::Task<void> LoadTable(const char* name) {
-  auto asset = co_await AssetUtility::LoadAssetAsync<framework::TextAsset>(std::string("Table/") + name + ".bytes");
+  const std::string path = std::string("Table/") + name + ".bytes";
+  std::shared_ptr<framework::TextAsset> asset = co_await AssetUtility::LoadAssetAsync<framework::TextAsset>(path);
   if (!asset) throw GameException(fmt::format("table {0} could not be loaded", name));
   Table::Parse(std::span<const std::uint8_t>(asset->bytes.data(), asset->bytes.size()));
+  AssetUtility::UnloadAsset(asset);
 }
 }  // namespace
 
@@ -68,7 +70,8 @@ framework::Task<void> GameInitializer::InitResources() {
   if (fw.Config().editorResourceMode) co_return;
   auto done = std::make_shared<bool>(false);
   fw.Resources().InitResources([done] { *done = true; });
-  co_await framework::WaitUntil([done] { return *done; });
+  auto ready = [done] { return *done; };
+  co_await framework::WaitUntil(ready);
 }
 
 framework::Task<void> GameInitializer::InitBase() {
@@ -122,7 +125,8 @@ framework::Task<void> GameInitializer::PrepareCommonForms() {
       ++expected;
       forms->OpenUIForm(formId, count, {}, failed);
     }
-    co_await framework::WaitUntil([answered, expected] { return *answered >= expected; });
+    auto allAnswered = [answered, expected] { return *answered >= expected; };
+    co_await framework::WaitUntil(allAnswered);
   }
   auto gray = co_await AssetUtility::LoadAssetAsync<MaterialAsset>("Material/UIGray.mat");
   if (gray) UIUtility::SetGrayMaterial(gray->material);

@@ -7,9 +7,11 @@
 #include "framework/templates/component_registry.h"
 #include "framework/templates/logic_registry.h"
 #include "garage/garage_types.h"
+#include "meta/components/menu_types.h"
 #include "meta/forms/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "meta/forms/tip_form.h"
+#include "services/ads/ad_types.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
 
   framework::ComponentRegistry::Register<BackGroundColor>("BackGroundColor");
   RegisterGarageTypes();
+  RegisterMenuTypes();
+  RegisterAdTypes();
 }
 
 }  // namespace game

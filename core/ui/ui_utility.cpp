@@ -60,7 +60,8 @@ framework::Task<framework::UIFormLogic*> UIUtility::OpenUIFormAsync(int formId, 
           state->done = true;
         },
         std::move(userData), [state] { state->done = true; });
-    co_await framework::WaitUntil([state] { return state->done; });
+    auto answered = [state] { return state->done; };
+    co_await framework::WaitUntil(answered);
     co_return state->logic;
   }
   // Someone else is opening it: wait for that open to end either way.

@@ -2,6 +2,7 @@
 // What the engine needs from a renderer backend. The engine keeps all render data (cameras,
 // meshes, materials, the UI canvas); a backend only reads it and draws.
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class IRenderer {
   virtual bool Screenshot(const std::string& pngPath) = 0;
   /** The drawable area changed to width x height pixels. */
   virtual void Resize(int width, int height) = 0;
+  /** Prepares the named shader programs now, so the first frame that uses them does not stall. */
+  virtual void WarmUpShaders(const std::vector<std::string>& shaderNames) { (void)shaderNames; }
 };
 
 }  // namespace engine

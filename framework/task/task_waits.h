@@ -1,6 +1,12 @@
 #pragma once
 // The waits a task can co_await. Each keeps its state in the awaiting coroutine frame, and the
 // scheduler asks it once per frame whether the task may go on.
+//
+// g++ 12 destroys the captures of a lambda written inside a co_await expression one time too
+// many, so a captured shared_ptr loses a reference and frees what it points at. Name the
+// predicate first, then await it:
+//   auto arrived = [state] { return state->done; };
+//   co_await WaitUntil(arrived);
 #include <coroutine>
 #include <exception>
 #include <functional>
