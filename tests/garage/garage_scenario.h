@@ -1,0 +1,133 @@
+#pragma once
+// Runs the real garage headless (entrance ProcedureMergeTest) on a prepared save and drives its
+// form with pointer samples in screen pixels, as a player's finger would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/game_app.h"
+#include "core/events/game_events.h"
+#include "core/procedures/procedure_merge_test.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "data/game_data_system.h"
+#include "data/save/save_file.h"
+#include "data/save/save_file_codec.h"
+#include "data/vehicle_economy.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "framework/framework.h"
+#include "garage/forms/car_merge_main_form.h"
+#include "garage/merge/car_merge_slot.h"
+#include "garage/merge/merge_controller.h"
+#include "platform/headless/headless_platform.h"
+
+namespace garage_test {
+
+class GarageScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = std::filesystem::temp_directory_path() /
+              ("ty-garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    game::VehicleEconomy::SetTipHandler([this](const std::string& tip) { tips.push_back(tip); });
+  }
+  void TearDown() override {
+    for (int id : recordedIds) game::GameEvents::Unsubscribe(id, this);
+    if (game) game->Shutdown();
+    game.reset();
+    game::VehicleEconomy::SetTipHandler({});
+    std::filesystem::remove_all(dataDir);
+  }
+
+  /** A save with these slot levels (0 = empty) and the rest of the record as given. */
+  static game::PersistenceData Garage(std::vector<int> levels) {
+    game::PersistenceData data;
+    data.raceLevel = 2;
+    data.slotCarLevels.fill(0);
+    for (std::size_t i = 0; i < levels.size(); ++i) data.slotCarLevels[i] = levels[i];
+    return data;
+  }
+
+  void Start(const game::PersistenceData& save) {
+    ASSERT_TRUE(game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
+                                                game::SaveFileCodec::Encode(save, game::SaveSettings::ScrambleKey)));
+    app::LaunchOptions options;
+    options.headless = true;
+    options.seedGiven = true;
+    options.seed = 3;
+    options.entrance = "ProcedureMergeTest";
+    options.dataDir = dataDir.string();
+    options.contentDir = TY_CONTENT_DIR;
+    auto headless = std::make_unique<platform::HeadlessPlatform>();
+    input = &headless->input;
+    game = std::make_unique<app::GameApp>(options, std::move(headless));
+    game->Start();
+    ASSERT_TRUE(RunUntil([&] {
+      auto* procedure = dynamic_cast<game::ProcedureMergeTest*>(framework::Framework::Get().Procedures().CurrentProcedure());
+      return procedure && procedure->IsLoaded() && Form();
+    }));
+    Frames(2);
+  }
+
+  template <typename Predicate>
+  bool RunUntil(Predicate done, int maxFrames = 900) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      game->Step();
+    }
+    return done();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) game->Step();
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  game::CarMergeMainForm* Form() { return game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm); }
+  game::MergeController& Controller() { return *Form()->MergeController(); }
+  game::CarMergeSlot& Slot(int i) { return *Controller().GetSlotIconOnSlotIndex(i); }
+  game::GameDataSystem& Data() { return *game::GameDataSystem::Get(); }
+  int Stored(int slot) { return Data().SlotCarLevels()[static_cast<std::size_t>(slot)]; }
+
+  static engine::Vector2 Centre(const engine::RectTransform& rect) {
+    return engine::RectTransformUtility::GetScreenRect(rect).Center();
+  }
+  engine::Vector2 SlotPoint(int i) { return Centre(*Slot(i).ValidateRectTrans()); }
+
+  /** Press at from, move there in a few frames, lift at to. */
+  void Drag(engine::Vector2 from, engine::Vector2 to, int pointerId = 0) {
+    using engine::PointerPhase;
+    std::vector<std::vector<engine::PointerInput>> frames;
+    frames.push_back({{pointerId, PointerPhase::Down, from}});
+    for (int k = 1; k <= 6; ++k) frames.push_back({{pointerId, PointerPhase::Move, from + (to - from) * (k / 6.0f)}});
+    frames.push_back({{pointerId, PointerPhase::Up, to}});
+    input->PushFrames(frames);
+    Frames(static_cast<int>(frames.size()) + 1);
+  }
+  void Tap(engine::Vector2 at) {
+    input->PushFrames({{{0, engine::PointerPhase::Down, at}}, {{0, engine::PointerPhase::Up, at}}});
+    Frames(3);
+  }
+
+  /** Counts deliveries of a game event id from now on. */
+  void Record(int eventId) {
+    recordedIds.push_back(eventId);
+    game::GameEvents::Subscribe(eventId, this, [this, eventId](const void*, const framework::GameEventArgs&) {
+      ++counts[eventId];
+    });
+  }
+  int Count(int eventId) { return counts[eventId]; }
+
+  std::filesystem::path dataDir;
+  std::unique_ptr<app::GameApp> game;
+  platform::HeadlessInput* input = nullptr;
+  std::vector<std::string> tips;
+  std::vector<int> recordedIds;
+  std::map<int, int> counts;
+};
+
+}  // namespace garage_test
