@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 // A framework over a scratch content folder, stepped frame by frame, for tests of asset loading.
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ class LoadingFixture {
  public:
   /** A framework whose "Assets/Game/" is a fresh folder, with the settings loaders registered. */
   explicit LoadingFixture(const std::string& name)
-      : root(std::filesystem::temp_directory_path() / ("ty_settings_" + name)) {
+      // One folder per process: ctest runs the cases of one suite side by side.
+      : root(std::filesystem::temp_directory_path() / ("ty_settings_" + name + "_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     framework::Framework::Destroy();

@@ -51,8 +51,7 @@ TEST_F(UIFormSystemTest, TheSameFormQueuedTwiceReopensAFrameAfterItIsGone) {
   forms->OpenUIFormQueued(UIFormId::LevelUpForm, count);
   ASSERT_TRUE(StepUntil([&] { return opened == 1; }));
   forms->CloseUIForm(UIFormId::LevelUpForm);
-  EXPECT_FALSE(forms->IsUIFormOpenOrOpening(UIFormId::LevelUpForm));
-  Step();  // the form is gone: the second request waits one more frame
+  // Gone at once; the second request opens one frame later, not inside the close.
   EXPECT_FALSE(forms->IsUIFormOpenOrOpening(UIFormId::LevelUpForm));
   Step();
   EXPECT_TRUE(forms->IsUIFormOpenOrOpening(UIFormId::LevelUpForm));
