@@ -1,0 +1,37 @@
+#include "meta/components/menu_types.h"
+
+#include "framework/templates/component_registry.h"
+#include "framework/templates/logic_registry.h"
+#include "meta/components/click_audio_player.h"
+#include "meta/components/multi_click_invoker.h"
+#include "meta/components/rect_transform_notch_adapter.h"
+#include "meta/components/recttransform_rotate.h"
+#include "meta/components/take_screen_shot.h"
+#include "meta/components/toggle_button.h"
+#include "meta/forms/app_evaluation_form.h"
+#include "meta/forms/setting_form.h"
+#include "meta/forms/terms_form.h"
+
+namespace game {
+namespace {
+/** A component whose template fields its own Bind reads. */
+template <typename T>
+void RegisterBound(const char* name) {
+  framework::ComponentRegistry::Register<T>(name, [](T& c, framework::TemplateBinder& b) { c.Bind(b); });
+}
+}  // namespace
+
+void RegisterMenuTypes() {
+  framework::LogicRegistry::Register<SettingForm>("SettingForm");
+  framework::LogicRegistry::Register<TermsForm>("TermsForm");
+  framework::LogicRegistry::Register<AppEvaluationForm>("AppEvaluationForm");
+
+  RegisterBound<ToggleButton>("ToggleButton");
+  RegisterBound<MultiClickInvoker>("MultiClickInvoker");
+  RegisterBound<RecttransformRotate>("RecttransformRotate");
+  RegisterBound<TakeScreenShot>("TakeScreenShot");
+  framework::ComponentRegistry::Register<RectTransformNotchAdapter>("RectTransformNotchAdapter");
+  framework::ComponentRegistry::Register<ClickAudioPlayer>("ClickAudioPlayer");
+}
+
+}  // namespace game

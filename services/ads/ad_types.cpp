@@ -1,0 +1,14 @@
+#include "services/ads/ad_types.h"
+
+#include "framework/templates/component_registry.h"
+#include "services/ads/reward_ad_button_interact_updater.h"
+
+namespace game {
+
+void RegisterAdTypes() {
+  framework::ComponentRegistry::Register<RewardAdButtonInteractUpdater>(
+      "RewardAdButtonInteractUpdater",
+      [](RewardAdButtonInteractUpdater& c, framework::TemplateBinder& b) { c.Bind(b); });
+}
+
+}  // namespace game
