@@ -1,14 +1,24 @@
 #include "app/platform_factory.h"
 
+#include <exception>
+
 #include "engine/core/log.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
 
 namespace app {
 
 std::unique_ptr<engine::IPlatform> CreatePlatform(LaunchOptions& options) {
   if (!options.headless) {
-    engine::Log::Warning("the window backend is not part of this build yet; running headless");
-    options.headless = true;
+    try {
+      platform::SdlPlatformOptions sdl;
+      sdl.width = options.width;
+      sdl.height = options.height;
+      return std::make_unique<platform::SdlPlatform>(sdl);
+    } catch (const std::exception& e) {
+      engine::Log::Warning("no window could open ({0}); running headless", e.what());
+      options.headless = true;
+    }
   }
   return std::make_unique<platform::HeadlessPlatform>();
 }
