@@ -1,0 +1,144 @@
+#include "app/bot/garage_bot.h"
+
+#include <fmt/format.h>
+
+#include "core/events/car_bought_event_args.h"
+#include "core/events/car_merged_event_args.h"
+#include "core/events/car_recycled_event_args.h"
+#include "core/events/game_events.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "data/big_number/big_number_utility.h"
+#include "data/game_data_system.h"
+#include "data/table/vehicle_table.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "garage/forms/car_merge_main_form.h"
+#include "garage/forms/quick_buy_button.h"
+#include "garage/merge/car_merge_slot.h"
+#include "garage/merge/merge_controller.h"
+#include "platform/headless/headless_platform.h"
+
+namespace app {
+namespace {
+using engine::PointerPhase;
+using engine::Vector2;
+using game::CarMergeSlot;
+using game::CarMergeSlotStatus;
+
+// Frames to let an animation (a merge takes half a second) settle before the next look.
+constexpr int kSettleFrames = 45;
+constexpr int kIdleFrames = 30;
+
+Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
+}  // namespace
+
+GarageBot::GarageBot(platform::HeadlessInput& input) : input(input) {}
+
+GarageBot::~GarageBot() {
+  if (!subscribed) return;
+  game::GameEvents::Unsubscribe(game::CarMergedEventArgs::EventId, this);
+  game::GameEvents::Unsubscribe(game::CarBoughtEventArgs::EventId, this);
+  game::GameEvents::Unsubscribe(game::CarRecycledEventArgs::EventId, this);
+}
+
+void GarageBot::Subscribe() {
+  if (subscribed) return;
+  subscribed = true;
+  game::GameEvents::Subscribe(game::CarMergedEventArgs::EventId, this,
+                              [this](const void*, const framework::GameEventArgs&) { ++merges; });
+  game::GameEvents::Subscribe(game::CarBoughtEventArgs::EventId, this,
+                              [this](const void*, const framework::GameEventArgs&) { ++purchases; });
+  game::GameEvents::Subscribe(game::CarRecycledEventArgs::EventId, this,
+                              [this](const void*, const framework::GameEventArgs&) { ++sales; });
+}
+
+void GarageBot::Update() {
+  if (!gesture.empty()) {
+    // One sample list per frame, like a finger.
+    input.PushFrames({gesture.front()});
+    gesture.erase(gesture.begin());
+    return;
+  }
+  if (waitFrames > 0) {
+    --waitFrames;
+    return;
+  }
+  auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);
+  if (!form || !game::GameDataSystem::Get() || game::VehicleTable::Rows().empty()) return;
+  Subscribe();
+  waitFrames = Plan(*form) ? kSettleFrames : kIdleFrames;
+}
+
+bool GarageBot::Plan(game::CarMergeMainForm& form) {
+  game::MergeController& grid = *form.MergeController();
+  const std::vector<CarMergeSlot*>& slots = grid.AllSlots();
+  if (grid.ThereIsSlotIsMerging()) return false;
+
+  for (CarMergeSlot* slot : slots)
+    if (slot->Status() == CarMergeSlotStatus::GiftBox) {
+      ++giftBoxesOpened;
+      Tap(Centre(*slot->ValidateRectTrans()));
+      return true;
+    }
+
+  // The highest equal pair first: it is worth the most.
+  const int top = game::VehicleTable::MaxCarLevel();
+  CarMergeSlot *from = nullptr, *to = nullptr;
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    for (std::size_t j = i + 1; j < slots.size(); ++j) {
+      CarMergeSlot* a = slots[i];
+      CarMergeSlot* b = slots[j];
+      if (a->Status() != CarMergeSlotStatus::Car || b->Status() != CarMergeSlotStatus::Car) continue;
+      if (a->CarLevel() != b->CarLevel() || a->CarLevel() >= top) continue;
+      if (!from || a->CarLevel() > from->CarLevel()) {
+        from = b;
+        to = a;
+      }
+    }
+  if (from) {
+    Drag(Centre(*from->ValidateRectTrans()), Centre(*to->ValidateRectTrans()));
+    return true;
+  }
+
+  bool hasEmpty = false;
+  for (CarMergeSlot* slot : slots) hasEmpty = hasEmpty || slot->Status() == CarMergeSlotStatus::Empty;
+  game::QuickBuyButton& quickBuy = *form.QuickBuyButton();
+  if (hasEmpty) {
+    if (quickBuy.QuickBuyLevel() > 0 && game::GameDataSystem::Get()->Coins() >= quickBuy.CurrentCarPrice()) {
+      Tap(Centre(*quickBuy.Button()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+      return true;
+    }
+    return false;
+  }
+
+  // Full and nothing merges: sell the cheapest car to make room.
+  CarMergeSlot* cheapest = nullptr;
+  for (CarMergeSlot* slot : slots)
+    if (slot->Status() == CarMergeSlotStatus::Car && (!cheapest || slot->CarLevel() < cheapest->CarLevel())) cheapest = slot;
+  if (!cheapest) return false;
+  Drag(Centre(*cheapest->ValidateRectTrans()), Centre(*grid.TrashCanRootRectTrans()));
+  return true;
+}
+
+void GarageBot::Tap(Vector2 at) {
+  gesture.push_back({{0, PointerPhase::Down, at}});
+  gesture.push_back({{0, PointerPhase::Up, at}});
+}
+
+void GarageBot::Drag(Vector2 from, Vector2 to) {
+  gesture.push_back({{0, PointerPhase::Down, from}});
+  for (int k = 1; k <= 8; ++k) gesture.push_back({{0, PointerPhase::Move, from + (to - from) * (k / 8.0f)}});
+  gesture.push_back({{0, PointerPhase::Up, to}});
+}
+
+std::string GarageBot::Summary() const {
+  const game::GameDataSystem* data = game::GameDataSystem::Get();
+  if (!data) return "garage bot: no player data";
+  return fmt::format("player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}",
+                     data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales,
+                     giftBoxesOpened);
+}
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+// A scripted player for headless runs. It plays the garage the way a person does, only through
+// pointer samples on the real garage form: it opens gift boxes, merges the best equal pair,
+// quick-buys when it can pay, and sells its cheapest car when the garage is full and nothing
+// merges. Its choices follow the game's state alone, so a seeded run repeats frame for frame.
+#include <string>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/ui/pointer_input.h"
+
+namespace platform {
+class HeadlessInput;
+}
+
+namespace game {
+class CarMergeMainForm;
+}
+
+namespace app {
+
+class GarageBot {
+ public:
+  explicit GarageBot(platform::HeadlessInput& input);
+  ~GarageBot();
+  GarageBot(const GarageBot&) = delete;
+  GarageBot& operator=(const GarageBot&) = delete;
+
+  /** Called once per frame before the frame step: plans the next gesture when the last is done. */
+  void Update();
+  /** One line: player level, highest car level, coins, merges, purchases (and sales, gift boxes). */
+  std::string Summary() const;
+
+  int Merges() const { return merges; }
+  int Purchases() const { return purchases; }
+
+ private:
+  bool Plan(game::CarMergeMainForm& form);
+  void Tap(engine::Vector2 at);
+  void Drag(engine::Vector2 from, engine::Vector2 to);
+  void Subscribe();
+
+  platform::HeadlessInput& input;
+  std::vector<std::vector<engine::PointerInput>> gesture;
+  int waitFrames = 0;
+  int merges = 0;
+  int purchases = 0;
+  int sales = 0;
+  int giftBoxesOpened = 0;
+  bool subscribed = false;
+};
+
+}  // namespace app
