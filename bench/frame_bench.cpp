@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/game_app.h"
-#include "core/events/coin_changed_event_args.h"
+#include "core/events/ad_shown_event_args.h"
 #include "core/events/game_events.h"
 #include "core/procedures/procedure_merge_test.h"
 #include "framework/framework.h"
@@ -44,13 +44,14 @@ void BM_GarageFrameWith1000QueuedEvents(benchmark::State& state) {
   game->Loop().SetRendering(false);
   int seen = 0;
   int owner = 0;
-  game::GameEvents::Subscribe(game::CoinChangedEventArgs::EventId, &owner,
+  // An event no system of the garage handles, so the figure is the spine's own cost.
+  game::GameEvents::Subscribe(game::AdShownEventArgs::EventId, &owner,
                               [&seen](const void*, const framework::GameEventArgs&) { ++seen; });
   for (auto _ : state) {
-    for (int i = 0; i < 1000; ++i) game::GameEvents::Fire(&owner, game::CoinChangedEventArgs::Create(mpz_class(i)));
+    for (int i = 0; i < 1000; ++i) game::GameEvents::Fire(&owner, game::AdShownEventArgs::Create(i));
     game->Step();
   }
-  game::GameEvents::Unsubscribe(game::CoinChangedEventArgs::EventId, &owner);
+  game::GameEvents::Unsubscribe(game::AdShownEventArgs::EventId, &owner);
   benchmark::DoNotOptimize(seen);
   game->Shutdown();
 }

@@ -36,16 +36,14 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
 void Log::SetMinimumLevel(LogLevel level) { MinimumLevel() = level; }
 
-bool Guarded(std::string_view where, const std::function<void()>& fn) {
+void LogEscapedException(std::string_view where) {
   try {
-    fn();
-    return true;
+    throw;
   } catch (const std::exception& e) {
     Log::Error("{}: {}", where, e.what());
   } catch (...) {
     Log::Error("{}: unknown exception", where);
   }
-  return false;
 }
 
 }  // namespace engine

@@ -36,8 +36,21 @@ class Log {
   }
 };
 
+/** Logs an exception that reached a callback boundary (the one in flight). */
+void LogEscapedException(std::string_view where);
+
 /** Runs fn and logs an exception it throws instead of letting it escape; returns false then.
- *  Every callback boundary of the game (updates, handlers, tween callbacks) goes through this. */
-bool Guarded(std::string_view where, const std::function<void()>& fn);
+ *  Every callback boundary of the game (updates, handlers, tween callbacks) goes through this.
+ *  A template, so guarding a call costs no allocation. */
+template <typename F>
+bool Guarded(std::string_view where, F&& fn) {
+  try {
+    fn();
+    return true;
+  } catch (...) {
+    LogEscapedException(where);
+  }
+  return false;
+}
 
 }  // namespace engine

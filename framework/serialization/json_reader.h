@@ -104,6 +104,8 @@ class JsonFieldReader {
  public:
   /** context names the file (and the nested path) in every error; object must be a JSON object. */
   JsonFieldReader(const nlohmann::json& object, std::string context);
+  /** The reader keeps a reference to the object: it must outlive the reader. */
+  JsonFieldReader(nlohmann::json&& object, std::string context) = delete;
 
   /** Reads an optional field: an absent field leaves out unchanged. Returns whether it was present. */
   template <typename T>

@@ -123,7 +123,8 @@ TEST(JsonFieldReader, ErrorsNameTheFileTheNestedPathAndTheField) {
 TEST(JsonFieldReader, AFailedReadLeavesTheTargetUnchanged) {
   Sample s;
   s.levels = {9};
-  JsonFieldReader r(json::parse(R"({"levels": [1, "x"]})"), "ctx");
+  const json object = json::parse(R"({"levels": [1, "x"]})");
+  JsonFieldReader r(object, "ctx");
   EXPECT_THROW(r.Field("levels", s.levels), std::invalid_argument);
   EXPECT_EQ(s.levels, std::vector<int>{9});
 }
