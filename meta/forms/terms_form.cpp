@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "core/ui/open_ui_data.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "engine/app/application.h"
@@ -30,9 +31,12 @@ void TermsForm::OnInit(const framework::UserData& userData) {
 
 void TermsForm::OnOpen(const framework::UserData& userData) {
   UIFormLogic::OnOpen(userData);
-  const TermsData* given = framework::UserDataAs<TermsData>(userData);
+  // Opened through the form system, the caller's data travels inside its request.
+  const OpenUIData* request = framework::UserDataAs<OpenUIData>(userData);
+  const framework::UserData& callerData = request ? request->openUserData : userData;
+  const TermsData* given = framework::UserDataAs<TermsData>(callerData);
   if (!given) {
-    std::string got = userData.has_value() ? framework::TypeName(userData.type()) : "null";
+    std::string got = callerData.has_value() ? framework::TypeName(callerData.type()) : "null";
     throw std::invalid_argument("form TermsForm open with wrong parameter. get " + got + ",expect " +
                                 framework::TypeName(typeid(TermsData)));
   }

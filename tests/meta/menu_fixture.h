@@ -16,6 +16,7 @@
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_event_system.h"
@@ -31,6 +32,7 @@ class MenuFixture : public CoreFixture {
     dataDir = root / "data";
     engine::Application::SetPersistentDataPath(dataDir.string());
     engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
+    engine::Platform::SetCurrent(&platform);  // opened addresses land in platform.urlOpener
     engine::AudioListener::SetPause(false);
     engine::UIEventSystem::Get().Reset();
     for (const char* form : {"BlackForm", "SettingForm", "TermsForm", "AppEvaluationForm"}) CopyShippedForm(form);
@@ -47,6 +49,7 @@ class MenuFixture : public CoreFixture {
     engine::UIEventSystem::Get().Reset();
     engine::AudioListener::SetPause(false);
     CoreFixture::TearDown();
+    engine::Platform::SetCurrent(nullptr);
     engine::Application::Reset();
   }
 

@@ -1,0 +1,103 @@
+// The settings form driven by taps: the switches write the player's record and announce it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/events/game_events.h"
+#include "core/events/sound_switch_changed_event_args.h"
+#include "core/events/vibration_switch_changed_event_args.h"
+#include "data/save/save_file.h"
+#include "engine/ui/text.h"
+#include "meta/forms/setting_form.h"
+#include "services/ads/ad_system.h"
+#include "services/ads/scripted_ad_provider.h"
+#include "tests/meta/menu_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class SettingFormTest : public MenuFixture {
+ protected:
+  void SetUp() override {
+    MenuFixture::SetUp();
+    GameEvents::Subscribe(SoundSwitchChangedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
+      if (auto* s = EventAs<SoundSwitchChangedEventArgs>(e)) soundEvents.push_back(s->EnabledFlag());
+    });
+    GameEvents::Subscribe(VibrationSwitchChangedEventArgs::EventId, this,
+                          [this](const void*, const framework::GameEventArgs& e) {
+                            if (auto* v = EventAs<VibrationSwitchChangedEventArgs>(e)) vibrationEvents.push_back(v->EnabledFlag());
+                          });
+    form = OpenForm<SettingForm>(UIFormId::SettingForm);
+    ASSERT_NE(form, nullptr);
+  }
+  void TearDown() override {
+    GameEvents::Unsubscribe(SoundSwitchChangedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(VibrationSwitchChangedEventArgs::EventId, this);
+    MenuFixture::TearDown();
+  }
+  engine::GameObject& Find(const std::string& path) const {
+    return form->GetGameObject().GetTransform().Find(path)->GetGameObject();
+  }
+  std::string StateText(const std::string& row) const {
+    return Find("Window/" + row + "/Toggle/State").GetComponent<engine::Text>()->GetText();
+  }
+
+  SettingForm* form = nullptr;
+  std::vector<bool> soundEvents;
+  std::vector<bool> vibrationEvents;
+};
+
+TEST_F(SettingFormTest, TheSwitchesWriteTheRecordAnnounceItAndAreSaved) {
+  EXPECT_EQ(StateText("SoundRow"), "ON");
+  EXPECT_FALSE(Find("Window/RestorePurchasePanel").ActiveSelf());
+
+  Tap(Find("Window/SoundRow/Toggle"));
+  Step(2);
+  EXPECT_FALSE(GameDataSystem::Get()->SoundEnable());
+  EXPECT_EQ(StateText("SoundRow"), "OFF");
+  EXPECT_EQ(soundEvents, std::vector<bool>{false});
+  EXPECT_TRUE(GameDataSystem::Get()->VibrationEnable()) << "the other switch is untouched";
+
+  Tap(Find("Window/VibrationRow/Toggle"));
+  Step(2);
+  EXPECT_FALSE(GameDataSystem::Get()->VibrationEnable());
+  EXPECT_EQ(StateText("VibrationRow"), "OFF");
+  EXPECT_EQ(vibrationEvents, std::vector<bool>{false});
+
+  Tap(Find("Window/SoundRow/Toggle"));
+  Step(2);
+  EXPECT_EQ(soundEvents, (std::vector<bool>{false, true}));
+
+  // The switches reach the save file without waiting for the periodic save.
+  SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), SaveSettings::ScrambleKey);
+  ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
+  EXPECT_TRUE(saved.data.soundEnable);
+  EXPECT_FALSE(saved.data.vibrationEnable);
+}
+
+TEST_F(SettingFormTest, TheCloseButtonClosesTheForm) {
+  Tap(Find("Window/CloseButton"));
+  Step();
+  EXPECT_FALSE(UIUtility::IsUIFormOpenOrOpening(UIFormId::SettingForm));
+}
+
+TEST_F(SettingFormTest, ADoubleTapOnTheTitleRunsTheIntegrationCheck) {
+  auto owned = std::make_unique<ScriptedAdProvider>();
+  ScriptedAdProvider* provider = owned.get();
+  SystemEntry::AddSystem(std::make_unique<AdSystem>(std::move(owned)));
+  Step();
+  int before = provider->validateCalls;
+  engine::GameObject& title = Find("Window/Title");
+  Tap(title);
+  Step(30);  // half a second: too slow for a double tap
+  Tap(title);
+  EXPECT_EQ(provider->validateCalls, before);
+  Step(30);
+  Tap(title);
+  Step();  // one frame apart
+  Tap(title);
+  EXPECT_EQ(provider->validateCalls, before + 1);
+}
+
+}  // namespace
+}  // namespace game::testing
