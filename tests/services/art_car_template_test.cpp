@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "art_test_support.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/world.h"
+#include "framework/templates/logic_registry.h"
+#include "framework/templates/template_asset.h"
+#include "framework/templates/template_binder.h"
+#include "services/art/art_library.h"
+#include "services/art/builtin_art.h"
+#include "services/art/car_model_template.h"
+
+namespace {
+
+/** Binds the fields a car model's logic reads, so the shipped templates are checked against them. */
+class CarModelFields : public framework::TemplateLogic {
+ public:
+  engine::Vector3 carCenterOffset{0, 0, 0};
+  float carWidth = 1, carLength = 3, scaleInUI = 1;
+  engine::Transform* carPartsParent = nullptr;
+  std::vector<engine::GameObject*> carPartsGameObjectList;
+  std::vector<engine::MeshCollider*> carPartsMeshColliderList;
+  std::vector<engine::Transform*> frontWheelTransforms, rearWheelTransforms;
+  std::vector<engine::TrailRenderer*> brakePrintTrailRenderers;
+  engine::ParticleSystem* collideParticleSystem = nullptr;
+  engine::GameObject* nitrogenRootGameObject = nullptr;
+  std::vector<engine::ParticleSystem*> firePathParticleSystems;
+  std::vector<engine::MeshRenderer*> caterpillarBandMeshRenderers;
+
+  void Bind(framework::TemplateBinder& b) override {
+    b.Field("carCenterOffset", carCenterOffset);
+    b.Field("carWidth", carWidth);
+    b.Field("carLength", carLength);
+    b.Field("scaleInUI", scaleInUI);
+    b.Field("carPartsParent", carPartsParent);
+    b.Field("carPartsGameObjectList", carPartsGameObjectList);
+    b.Field("carPartsMeshColliderList", carPartsMeshColliderList);
+    b.Field("frontWheelTransforms", frontWheelTransforms);
+    b.Field("rearWheelTransforms", rearWheelTransforms);
+    b.Field("brakePrintTrailRenderers", brakePrintTrailRenderers);
+    b.Field("collideParticleSystem", collideParticleSystem);
+    b.Field("nitrogenRootGameObject", nitrogenRootGameObject);
+    b.Field("firePathParticleSystems", firePathParticleSystems);
+    b.Field("caterpillarBandMeshRenderers", caterpillarBandMeshRenderers);
+  }
+};
+
+class CarModelTemplateTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(game::RegisterBuiltinArt(art_test::ContentDir().string()));
+    // The game registers its own CarModelEntity; a stand-in with the same fields is enough here.
+    if (!framework::LogicRegistry::Has("CarModelEntity")) {
+      framework::LogicRegistry::Register<CarModelFields>("CarModelEntity");
+      ownLogic = true;
+    }
+  }
+  static void TearDownTestSuite() {
+    if (ownLogic) framework::LogicRegistry::Unregister("CarModelEntity");
+    game::ArtLibrary::Get().Clear();
+  }
+  void TearDown() override { engine::World::Get().Clear(); }
+  static inline bool ownLogic = false;
+};
+
+TEST_F(CarModelTemplateTest, ShippedTemplatesMatchTheModelsAndBind) {
+  game::CarModelBuilder& cars = *game::ArtLibrary::Get().Cars();
+  // Set TY_WRITE_CAR_TEMPLATES to the content/Entity/Car folder to write them after a change.
+  if (const char* writeTo = std::getenv("TY_WRITE_CAR_TEMPLATES"))
+    for (int level = 1; level <= cars.MaxLevel(); ++level)
+      std::ofstream(std::filesystem::path(writeTo) / (game::ArtLibrary::CarModelName(level) + ".prefab"))
+          << game::CarModelTemplate::Write(cars.Blueprint(level)).dump(1) << "\n";
+  for (int level = 1; level <= cars.MaxLevel(); ++level) {
+    SCOPED_TRACE(level);
+    const auto& blueprint = cars.Blueprint(level);
+    nlohmann::json expected = game::CarModelTemplate::Write(blueprint);
+    std::string file = game::ArtLibrary::CarModelName(level) + ".prefab";
+    auto bytes = art_test::ReadBytes(art_test::ContentDir() / "Entity" / "Car" / file);
+    std::string text(bytes.begin(), bytes.end());
+    ASSERT_FALSE(text.empty()) << file << " is missing";
+    EXPECT_EQ(nlohmann::json::parse(text), expected) << file << " is out of date with the car styles";
+
+    auto asset = framework::TemplateAsset::Parse(text, file);
+    framework::TemplateInstance instance = asset->Instantiate();
+    if (!ownLogic) continue;  // the real logic's fields are its own business
+    auto* fields = dynamic_cast<CarModelFields*>(instance.logic);
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(fields->carPartsGameObjectList.size(), static_cast<std::size_t>(blueprint.CountRole(game::CarPartRole::Part)));
+    EXPECT_EQ(fields->carPartsMeshColliderList.size(), fields->carPartsGameObjectList.size());
+    for (auto* collider : fields->carPartsMeshColliderList) EXPECT_FALSE(collider->Enabled());
+    EXPECT_EQ(fields->frontWheelTransforms.size() + fields->rearWheelTransforms.size(),
+              static_cast<std::size_t>(blueprint.CountRole(game::CarPartRole::FrontWheel) +
+                                       blueprint.CountRole(game::CarPartRole::RearWheel)));
+    EXPECT_EQ(fields->caterpillarBandMeshRenderers.size(),
+              static_cast<std::size_t>(blueprint.CountRole(game::CarPartRole::Track)));
+    EXPECT_EQ(fields->brakePrintTrailRenderers.size(), 2u);
+    ASSERT_NE(fields->nitrogenRootGameObject, nullptr);
+    EXPECT_FALSE(fields->nitrogenRootGameObject->ActiveSelf());
+    ASSERT_NE(fields->collideParticleSystem, nullptr);
+    EXPECT_FALSE(fields->collideParticleSystem->playOnAwake);
+    EXPECT_NEAR(fields->carLength, blueprint.length, 1e-3f);
+    auto* body = fields->carPartsGameObjectList.front()->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(body->GetMesh(), blueprint.parts.front().mesh);
+  }
+}
+
+}  // namespace
