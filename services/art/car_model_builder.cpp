@@ -149,18 +149,18 @@ class CarAssembler {
   void SideStripe(MeshBuilder& mb, float x, float z0, float z1, float y) {
     if (style.stripes != CarStripes::Side && !style.glow) return;
     float h = 0.06f * style.size;
-    Color c = style.glow && style.stripes != CarStripes::Side ? pal.accent : pal.accent;
     for (float sx : {-1.0f, 1.0f}) {
       Vector3 q[4] = {{sx * x, y - h, z0}, {sx * x, y - h, z1}, {sx * x, y + h, z1}, {sx * x, y + h, z0}};
-      mb.AddFace(q, c, {sx, 0, 0});
+      mb.AddFace(q, pal.accent, {sx, 0, 0});
     }
   }
 
   void AddBody() {
     MeshBuilder mb;
-    float hw = f.W * 0.5f, c = f.chamfer;
+    const float c = f.chamfer;
+    // A tracked hull sits between its tracks; other bodies span the full width.
     float bodyW = style.shape == CarBodyShape::Tracked ? f.W - 2 * f.wheelW - 0.04f * style.size : f.W;
-    hw = bodyW * 0.5f;
+    float hw = bodyW * 0.5f;
     const Vector2 profile[8] = {{-hw, f.y0 + c * 0.5f}, {-hw + c * 0.5f, f.y0}, {hw - c * 0.5f, f.y0},
                                 {hw, f.y0 + c * 0.5f},  {hw, f.y1 - c},       {hw - c, f.y1},
                                 {-hw + c, f.y1},        {-hw, f.y1 - c}};
@@ -215,7 +215,7 @@ class CarAssembler {
     {
       MeshBuilder mb;
       mb.AddBox({0, f.y0 + bh * 0.5f, f.zf - f.bd * 0.5f}, {bw, bh, f.bd}, pal.trim);
-      float zFace = f.zf - f.bd * 0.5f + (style.shape == CarBodyShape::Tracked ? 0.0f : 0.0f);
+      float zFace = f.zf - f.bd * 0.5f;
       if (style.shape == CarBodyShape::Tracked) {
         // Track guards and a tow bar instead of lamps.
         mb.AddBox({0, f.y0 + bh * 0.5f, f.zf - 0.02f}, {f.W * 0.3f, bh * 0.5f, 0.12f * s}, kChrome);
