@@ -159,14 +159,30 @@ void GlesRenderer::DrawFrame() {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // A full-screen pass costs as much as a panel on a software rasteriser: skip this clear when
+  // the first camera clears the whole screen anyway.
+  if (!FirstCameraClearsScreen()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   for (engine::Camera* camera : engine::Camera::AllCameras())
     if (camera->IsActiveAndEnabled()) DrawCamera(*camera);
   DrawScreenCanvases();
   textures.EndFrame();
   meshes.EndFrame();
+}
+
+bool GlesRenderer::FirstCameraClearsScreen() const {
+  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+    if (!camera->IsActiveAndEnabled() || camera->targetTexture) continue;
+    engine::Rect r = camera->PixelRect();
+    bool clears = camera->clearFlags == engine::CameraClearFlags::SolidColor ||
+                  camera->clearFlags == engine::CameraClearFlags::Skybox;
+    return clears && r.x <= 0 && r.y <= 0 && r.XMax() >= static_cast<float>(width) &&
+           r.YMax() >= static_cast<float>(height);
+  }
+  return false;
 }
 
 void GlesRenderer::DrawCamera(engine::Camera& camera) {
@@ -299,20 +315,22 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
 void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
                               bool transparent) {
   if (draws.empty()) return;
-  const MeshProgram& program = shaders.Mesh();
-  if (!program.id) return;
-  glUseProgram(program.id);
+  const MeshProgram* programs[2] = {&shaders.Mesh(false), &shaders.Mesh(true)};
+  if (!programs[0]->id || !programs[1]->id) return;
+  engine::Vector3 lightDir{0, -1, 0};
+  engine::Color lightColor{0, 0, 0, 0};
   if (const engine::Light* light = engine::Light::MainDirectional()) {
-    engine::Vector3 dir = glm::normalize(light->Direction());
-    engine::Color c = light->color * light->intensity;
-    glUniform3f(program.lightDir, dir.x, dir.y, dir.z);
-    glUniform3f(program.lightColor, c.r, c.g, c.b);
-  } else {
-    glUniform3f(program.lightDir, 0, -1, 0);
-    glUniform3f(program.lightColor, 0, 0, 0);
+    lightDir = glm::normalize(light->Direction());
+    lightColor = light->color * light->intensity;
   }
   engine::Color ambient = engine::RenderSettings::AmbientLight() * engine::RenderSettings::AmbientIntensity();
-  glUniform3f(program.ambient, ambient.r, ambient.g, ambient.b);
+  for (const MeshProgram* p : programs) {
+    glUseProgram(p->id);
+    glUniform3f(p->lightDir, lightDir.x, lightDir.y, lightDir.z);
+    glUniform3f(p->lightColor, lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(p->ambient, ambient.r, ambient.g, ambient.b);
+  }
+  const MeshProgram* program = programs[0];
   glActiveTexture(GL_TEXTURE0);
   if (transparent) {
     glEnable(GL_BLEND);
@@ -322,7 +340,9 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
     glDepthMask(GL_TRUE);
   }
   const int colorId = engine::Material::ColorId(), texId = engine::Material::MainTexId();
+  static const int cullId = engine::Material::PropertyToId("_Cull");
   const engine::Material* boundMaterial = nullptr;
+  bool blendKnown = false;
   BlendKind boundBlend = BlendKind::Opaque;
   for (const MeshDraw& d : draws) {
     const GpuMesh* gpu = meshes.Get(*d.renderer->GetMesh());
@@ -330,22 +350,29 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
     const engine::MaterialProperties& block = d.renderer->PropertyBlock().Properties();
     const engine::MaterialProperties& props = d.material->Properties();
     ShaderStyle style = ShaderLibrary::StyleOf(d.material->ShaderName());
-    if (transparent && style.transparentBlend != boundBlend) {
+    if (transparent && (!blendKnown || style.transparentBlend != boundBlend)) {
       if (style.transparentBlend == BlendKind::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
       else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       boundBlend = style.transparentBlend;
+      blendKnown = true;
     }
     if (d.material != boundMaterial || !block.Empty()) {
       engine::Color color = block.HasColor(colorId) ? block.GetColor(colorId) : props.GetColor(colorId);
       auto texture = block.HasTexture(texId) ? block.GetTexture(texId) : props.GetTexture(texId);
-      engine::Vector2 scale = FindVector(block.Scales(), texId, props.GetTextureScale(texId));
-      engine::Vector2 offset = FindVector(block.Offsets(), texId, props.GetTextureOffset(texId));
-      glUniform4f(program.color, color.r, color.g, color.b, color.a);
-      glUniform4f(program.texTransform, scale.x, scale.y, offset.x, offset.y);
-      glUniform1f(program.lit, style.lit ? 1.0f : 0.0f);
-      glBindTexture(GL_TEXTURE_2D, textures.Get(texture.get()));
+      // Without a texture the program without a texture fetch draws it: most of a software pixel's cost.
+      const MeshProgram* wanted = programs[texture ? 1 : 0];
+      if (wanted != program || !boundMaterial) glUseProgram(wanted->id);
+      program = wanted;
+      if (texture) {
+        engine::Vector2 scale = FindVector(block.Scales(), texId, props.GetTextureScale(texId));
+        engine::Vector2 offset = FindVector(block.Offsets(), texId, props.GetTextureOffset(texId));
+        glUniform4f(program->texTransform, scale.x, scale.y, offset.x, offset.y);
+        glBindTexture(GL_TEXTURE_2D, textures.Get(texture.get()));
+      }
+      glUniform4f(program->color, color.r, color.g, color.b, color.a);
+      glUniform1f(program->lit, style.lit ? 1.0f : 0.0f);
       // "_Cull" 0 makes a material two-sided (flags, leaves), anything else culls back faces.
-      if (props.HasFloat(engine::Material::PropertyToId("_Cull")) && props.GetFloat(engine::Material::PropertyToId("_Cull")) == 0)
+      if (props.HasFloat(cullId) && props.GetFloat(cullId) == 0)
         glDisable(GL_CULL_FACE);
       else
         glEnable(GL_CULL_FACE);
@@ -353,9 +380,9 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
     }
     engine::Matrix4 mvp = viewProjection * d.model;
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix4fv(program.mvp, 1, GL_FALSE, &mvp[0][0]);
-    glUniformMatrix4fv(program.model, 1, GL_FALSE, &d.model[0][0]);
-    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    glUniformMatrix4fv(program->mvp, 1, GL_FALSE, &mvp[0][0]);
+    glUniformMatrix4fv(program->model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     glBindVertexArray(gpu->vao);
     // Streams a mesh lacks read as constants: unlit (zero normal), white, uv 0.
     if (!gpu->hasNormals) glVertexAttrib3f(Attribute::Normal, 0, 0, 0);

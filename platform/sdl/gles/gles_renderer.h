@@ -83,6 +83,7 @@ class GlesRenderer : public engine::IRenderer {
     float depth;
   };
 
+  bool FirstCameraClearsScreen() const;
   void CollectScene();
   void CollectObject(const engine::GameObject& object);
   void DrawCamera(engine::Camera& camera);

@@ -39,7 +39,7 @@ void ParticleDrawer::AddTrail(SpriteBatch& batch, const engine::TrailRenderer& t
   if (points.empty()) return;
   const engine::Material* material = trail.material.get();
   auto texture = material ? material->MainTexture() : nullptr;
-  batch.SetState(textures.Get(texture.get()), std::nullopt, BlendOf(material));
+  batch.SetState(texture ? textures.Get(texture.get()) : 0, std::nullopt, BlendOf(material));
   engine::Color tint = material ? material->GetColor() : engine::Colors::White;
   engine::Vector3 eye = camera.GetTransform().Position();
   engine::Vector3 head = trail.GetTransform().Position();

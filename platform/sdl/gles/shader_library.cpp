@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 // Attribute slots are fixed so every vertex layout (meshes, sprite batches) binds the same way.
+// Lighting is per vertex: the game's art is flat-shaded low-poly, where that looks the same as
+// per pixel, and it leaves the fragment shader a multiply, the cheapest a software rasteriser gets.
 constexpr const char* MeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,39 +21,38 @@ uniform mat4 uMvp;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uTexTransform;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uLit;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
   gl_Position = uMvp * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
-  vColor = aColor;
+  vec3 n = uNormalMatrix * aNormal;
+  float len = length(n);
+  vec3 light = vec3(1.0);
+  // A mesh without normals has them all zero: it is shown unlit rather than black.
+  if (uLit > 0.5 && len > 0.01) light = uAmbient + uLightColor * max(dot(n / len, -uLightDir), 0.0);
+  vec4 base = aColor * uColor;
+  vColor = vec4(min(base.rgb * light, vec3(1.0)), base.a);
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
 }
 )";
 
 constexpr const char* MeshFragment = R"(#version 300 es
 precision mediump float;
-in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-uniform vec4 uColor;
 uniform sampler2D uMainTex;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uLit;
 out vec4 fragColor;
 void main() {
-  vec4 base = vColor * uColor * texture(uMainTex, vUv);
-  vec3 light = vec3(1.0);
-  float len = length(vNormal);
-  // A mesh without normals has them all zero: it is shown unlit rather than black.
-  if (uLit > 0.5 && len > 0.01) {
-    float diffuse = max(dot(vNormal / len, -uLightDir), 0.0);
-    light = uAmbient + uLightColor * diffuse;
-  }
-  fragColor = vec4(base.rgb * light, base.a);
+#ifdef TEXTURED
+  fragColor = vColor * texture(uMainTex, vUv);
+#else
+  fragColor = vColor;
+#endif
 }
 )";
 
@@ -75,7 +76,13 @@ in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uMainTex, vUv); }
+void main() {
+#ifdef TEXTURED
+  fragColor = vColor * texture(uMainTex, vUv);
+#else
+  fragColor = vColor;
+#endif
+}
 )";
 
 constexpr const char* BlurVertex = R"(#version 300 es
@@ -115,9 +122,14 @@ void main() {
 }
 )";
 
-GLuint CompileStage(GLenum stage, const char* source, const char* what) {
+GLuint CompileStage(GLenum stage, const char* source, const char* what, bool textured) {
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  // The define goes after the #version line, which must come first.
+  std::string text = source;
+  std::size_t lineEnd = text.find('\n');
+  if (textured) text.insert(lineEnd + 1, "#define TEXTURED 1\n");
+  const char* full = text.c_str();
+  glShaderSource(shader, 1, &full, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -132,9 +144,9 @@ GLuint CompileStage(GLenum stage, const char* source, const char* what) {
   return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment, const char* what) {
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, what);
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, what);
+GLuint Link(const char* vertex, const char* fragment, const char* what, bool textured = true) {
+  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, what, textured);
+  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, what, textured);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
@@ -168,8 +180,10 @@ bool Contains(std::string_view haystack, std::string_view needle) {
 
 ShaderLibrary::~ShaderLibrary() {
   // The context may already be gone at exit; deleting id 0 is harmless either way.
-  if (mesh.id) glDeleteProgram(mesh.id);
-  if (sprite.id) glDeleteProgram(sprite.id);
+  for (int i = 0; i < 2; ++i) {
+    if (mesh[i].id) glDeleteProgram(mesh[i].id);
+    if (sprite[i].id) glDeleteProgram(sprite[i].id);
+  }
   if (radialBlur.id) glDeleteProgram(radialBlur.id);
 }
 
@@ -188,19 +202,21 @@ ShaderStyle ShaderLibrary::StyleOf(std::string_view name) {
 void ShaderLibrary::WarmUp(const std::vector<std::string>& shaderNames) {
   for (const auto& name : shaderNames) {
     switch (StyleOf(name).program) {
-      case ProgramKind::Mesh: Mesh(); break;
-      case ProgramKind::Sprite: Sprite(); break;
+      case ProgramKind::Mesh: Mesh(true), Mesh(false); break;
+      case ProgramKind::Sprite: Sprite(true), Sprite(false); break;
       case ProgramKind::RadialBlur: RadialBlur(); break;
     }
   }
-  // The UI always needs the sprite program, whatever the materials ask for.
-  Sprite();
+  // The UI always needs the sprite programs, whatever the materials ask for.
+  Sprite(true);
+  Sprite(false);
 }
 
-const MeshProgram& ShaderLibrary::Mesh() {
-  if (!meshTried) {
-    meshTried = true;
-    mesh.id = Link(MeshVertex, MeshFragment, "mesh");
+const MeshProgram& ShaderLibrary::Mesh(bool textured) {
+  MeshProgram& mesh = this->mesh[textured ? 1 : 0];
+  if (!meshTried[textured ? 1 : 0]) {
+    meshTried[textured ? 1 : 0] = true;
+    mesh.id = Link(MeshVertex, MeshFragment, "mesh", textured);
     if (mesh.id) {
       GLuint p = mesh.id;
       mesh.mvp = glGetUniformLocation(p, "uMvp");
@@ -220,10 +236,11 @@ const MeshProgram& ShaderLibrary::Mesh() {
   return mesh;
 }
 
-const SpriteProgram& ShaderLibrary::Sprite() {
-  if (!spriteTried) {
-    spriteTried = true;
-    sprite.id = Link(SpriteVertex, SpriteFragment, "sprite");
+const SpriteProgram& ShaderLibrary::Sprite(bool textured) {
+  SpriteProgram& sprite = this->sprite[textured ? 1 : 0];
+  if (!spriteTried[textured ? 1 : 0]) {
+    spriteTried[textured ? 1 : 0] = true;
+    sprite.id = Link(SpriteVertex, SpriteFragment, "sprite", textured);
     if (sprite.id) {
       sprite.mvp = glGetUniformLocation(sprite.id, "uMvp");
       sprite.mainTex = glGetUniformLocation(sprite.id, "uMainTex");
@@ -255,8 +272,8 @@ const RadialBlurProgram& ShaderLibrary::RadialBlur() {
 
 bool ShaderLibrary::IsCompiled(ProgramKind kind) const {
   switch (kind) {
-    case ProgramKind::Mesh: return mesh.id != 0;
-    case ProgramKind::Sprite: return sprite.id != 0;
+    case ProgramKind::Mesh: return mesh[0].id != 0 && mesh[1].id != 0;
+    case ProgramKind::Sprite: return sprite[0].id != 0 && sprite[1].id != 0;
     case ProgramKind::RadialBlur: return radialBlur.id != 0;
   }
   return false;

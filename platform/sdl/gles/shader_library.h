@@ -55,17 +55,19 @@ class ShaderLibrary {
    *  to the lit mesh program. */
   void WarmUp(const std::vector<std::string>& shaderNames);
 
-  /** Programs, compiled on first call; a program that fails to compile has id 0 (logged once). */
-  const MeshProgram& Mesh();
-  const SpriteProgram& Sprite();
+  /** Programs, compiled on first call; a program that fails to compile has id 0 (logged once).
+   *  The untextured variants skip the texture fetch, which is most of a pixel's cost on a
+   *  software rasteriser. */
+  const MeshProgram& Mesh(bool textured = true);
+  const SpriteProgram& Sprite(bool textured = true);
   const RadialBlurProgram& RadialBlur();
   bool IsCompiled(ProgramKind kind) const;
 
  private:
-  MeshProgram mesh;
-  SpriteProgram sprite;
+  MeshProgram mesh[2];
+  SpriteProgram sprite[2];
   RadialBlurProgram radialBlur;
-  bool meshTried = false, spriteTried = false, blurTried = false;
+  bool meshTried[2] = {}, spriteTried[2] = {}, blurTried = false;
 };
 
 }  // namespace platform

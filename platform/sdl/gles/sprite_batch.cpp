@@ -80,8 +80,9 @@ void SpriteBatch::AddRect(float x0, float y0, float x1, float y1, float u0, floa
 void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp) {
   lastDrawCalls = 0;
   if (indices.empty()) return;
-  const SpriteProgram& program = shaders.Sprite();
-  if (!program.id) return;
+  const SpriteProgram& textured = shaders.Sprite(true);
+  const SpriteProgram& plain = shaders.Sprite(false);
+  if (!textured.id || !plain.id) return;
   if (!vao) {
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
@@ -111,14 +112,17 @@ void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices.data());
 
-  glUseProgram(program.id);
-  glUniformMatrix4fv(program.mvp, 1, GL_FALSE, &mvp[0][0]);
+  for (const SpriteProgram* p : {&textured, &plain}) {
+    glUseProgram(p->id);
+    glUniformMatrix4fv(p->mvp, 1, GL_FALSE, &mvp[0][0]);
+  }
+  GLuint boundProgram = plain.id;
   glActiveTexture(GL_TEXTURE0);
-  glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   GLuint boundTexture = 0;
   std::optional<ClipRect> boundClip;
   bool scissorOn = false;
+  bool blendKnown = false;
   BlendKind boundBlend = BlendKind::Opaque;
   for (const Batch& b : batches) {
     if (b.indexCount == 0) continue;
@@ -132,15 +136,25 @@ void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp) {
       scissorOn = false;
       boundClip.reset();
     }
-    if (b.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, b.texture), boundTexture = b.texture;
-    if (b.blend != boundBlend) {
+    // Texture 0 is plain colour: the program without a texture fetch draws it.
+    GLuint program = b.texture ? textured.id : plain.id;
+    if (program != boundProgram) glUseProgram(program), boundProgram = program;
+    if (b.texture && b.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, b.texture), boundTexture = b.texture;
+    if (!blendKnown || b.blend != boundBlend) {
+      // Opaque quads skip blending, which roughly halves their cost on the software rasteriser.
       // Colour blends by alpha; the framebuffer's alpha accumulates coverage so screenshots and
       // render textures keep a meaningful alpha channel.
-      if (b.blend == BlendKind::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-      else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      if (b.blend == BlendKind::Opaque) {
+        glDisable(GL_BLEND);
+      } else {
+        glEnable(GL_BLEND);
+        if (b.blend == BlendKind::Additive)
+          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      }
       boundBlend = b.blend;
+      blendKnown = true;
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));

@@ -34,7 +34,7 @@ class SpriteBatch {
 
   /** Starts collecting; nothing is drawn until End. */
   void Begin();
-  /** Texture, clip and blend for what is added next. */
+  /** Texture (0 for plain colour), clip and blend for what is added next. */
   void SetState(GLuint texture, std::optional<ClipRect> clip, BlendKind blend = BlendKind::Alpha);
   /** A quad from corners lower-left, upper-left, upper-right, lower-right and matching uvs. */
   void AddQuad(const engine::Vector3 corners[4], const engine::Vector2 uvs[4], engine::Color color);

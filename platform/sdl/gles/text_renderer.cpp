@@ -144,8 +144,8 @@ struct TextRenderer::Fonts {
 
 TextRenderer::TextRenderer(std::string fontDir, bool searchSystemFonts) : fonts(std::make_unique<Fonts>()) {
   if (!fontDir.empty()) fonts->dirs.push_back(std::move(fontDir));
-  if (searchSystemFonts)
-    for (const char* dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/wqy", "/usr/share/fonts/truetype",
+  if (!searchSystemFonts) return;
+  for (const char* dir : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype/wqy", "/usr/share/fonts/truetype",
                           "/usr/share/fonts/opentype", "/usr/local/share/fonts"})
     fonts->dirs.emplace_back(dir);
 }

@@ -52,11 +52,17 @@ GLuint TextureCache::SoftDot() {
   return softDot;
 }
 
-GLuint TextureCache::Get(const engine::Texture* texture) {
-  if (!texture) return White();
+GLuint TextureCache::Get(const engine::Texture* texture, bool* opaque) {
+  if (!texture) {
+    if (opaque) *opaque = true;
+    return White();
+  }
   Entry& e = entries[texture->Id()];
   e.lastUsed = frame;
-  if (e.id && e.version == texture->Version()) return e.id;
+  if (e.id && e.version == texture->Version()) {
+    if (opaque) *opaque = e.opaque;
+    return e.id;
+  }
   GLint filter = texture->GetFilterMode() == engine::FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   GLint wrap = texture->GetWrapMode() == engine::WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   if (e.id && e.width == texture->Width() && e.height == texture->Height()) {
@@ -74,6 +80,10 @@ GLuint TextureCache::Get(const engine::Texture* texture) {
     e.height = texture->Height();
   }
   e.version = texture->Version();
+  const auto& pixels = texture->Pixels();
+  e.opaque = true;
+  for (std::size_t i = 3; i < pixels.size() && e.opaque; i += 4) e.opaque = pixels[i] == 255;
+  if (opaque) *opaque = e.opaque;
   return e.id;
 }
 

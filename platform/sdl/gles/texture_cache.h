@@ -19,8 +19,9 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
 
-  /** The GL texture for an engine texture, uploaded if new or changed; the white pixel for null. */
-  GLuint Get(const engine::Texture* texture);
+  /** The GL texture for an engine texture, uploaded if new or changed; the white pixel for null.
+   *  opaque, when given, tells whether every pixel has full alpha (such quads need no blending). */
+  GLuint Get(const engine::Texture* texture, bool* opaque = nullptr);
   /** A 1x1 white texture: untextured quads and meshes sample it so one shader serves all. */
   GLuint White();
   /** A soft round dot, the look of particles whose material has no texture. */
@@ -35,6 +36,7 @@ class TextureCache {
     std::uint64_t version = 0;
     int width = 0, height = 0;
     long lastUsed = 0;
+    bool opaque = false;
   };
   std::unordered_map<std::uint64_t, Entry> entries;
   GLuint white = 0;

@@ -14,6 +14,10 @@ namespace {
 // Canvas units per sprite pixel follow the sprite's pixels-per-unit against the canvas's 100.
 constexpr float ReferencePixelsPerUnit = 100.0f;
 
+BlendKind BlendFor(engine::Color color, bool opaqueTexture) {
+  return opaqueTexture && color.a >= 0.999f ? BlendKind::Opaque : BlendKind::Alpha;
+}
+
 void AddPart(SpriteBatch& batch, const GraphicQuad& quad, float u0, float v0, float u1, float v1, engine::Rect uv,
              engine::Rect area, engine::Color color) {
   // area maps the part's fractions into the rectangle (preserve-aspect shrinks it).
@@ -45,7 +49,9 @@ void UiBatcher::Add(SpriteBatch& batch, const engine::Graphic& graphic, const Gr
   } else if (const auto* label = dynamic_cast<const engine::Text*>(&graphic)) {
     AddText(batch, *label, quad, color, clip);
   } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(&graphic)) {
-    batch.SetState(textures.Get(raw->GetTexture().get()), clip);
+    bool opaque = true;
+    GLuint texture = raw->GetTexture() ? textures.Get(raw->GetTexture().get(), &opaque) : 0;
+    batch.SetState(texture, clip, BlendFor(color, opaque));
     AddPart(batch, quad, 0, 0, 1, 1, raw->UvRect(), engine::Rect{0, 0, 1, 1}, color);
   }
 }
@@ -53,7 +59,9 @@ void UiBatcher::Add(SpriteBatch& batch, const engine::Graphic& graphic, const Gr
 void UiBatcher::AddImage(SpriteBatch& batch, const engine::Image& image, const GraphicQuad& quad, engine::Color color,
                          std::optional<ClipRect> clip) {
   const engine::Sprite* sprite = image.GetSprite().get();
-  batch.SetState(sprite ? textures.Get(sprite->GetTexture().get()) : textures.White(), clip);
+  bool opaque = true;
+  GLuint texture = sprite ? textures.Get(sprite->GetTexture().get(), &opaque) : 0;
+  batch.SetState(texture, clip, BlendFor(color, opaque));
   engine::Rect uv = sprite ? sprite->UvRect() : engine::Rect{0, 0, 1, 1};
   engine::Rect area{0, 0, 1, 1};
   engine::ImageType type = image.GetType();
