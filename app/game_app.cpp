@@ -1,15 +1,19 @@
 #include "app/game_app.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <filesystem>
 #include <random>
 
+#include "app/bot/garage_bot.h"
 #include "app/launch_scene.h"
 #include "core/procedures/procedure_launch.h"
 #include "core/procedures/procedure_merge.h"
 #include "core/procedures/procedure_merge_test.h"
 #include "core/startup/game_types.h"
 #include "core/system/system_entry_host.h"
+#include "data/game_data_system.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
@@ -19,6 +23,7 @@
 #include "framework/framework.h"
 #include "framework/reference/reference_pool.h"
 #include "framework/task/task_scheduler.h"
+#include "platform/headless/headless_platform.h"
 #include "tween/tween_manager.h"
 
 namespace app {
@@ -68,15 +73,23 @@ void GameApp::Start() {
   loop.emplace(*platform, systems->Entry());
 
   std::vector<std::unique_ptr<framework::ProcedureBase>> procedures;
-  procedures.push_back(std::make_unique<game::ProcedureLaunch>());
+  procedures.push_back(std::make_unique<game::ProcedureLaunch>(options.ads));
   procedures.push_back(std::make_unique<game::ProcedureMerge>());
   procedures.push_back(std::make_unique<game::ProcedureMergeTest>());
   fw.Procedures().Initialize(std::move(procedures));
+  if (options.bot) {
+    // The bot plays through scripted pointer samples, which only the headless backend takes.
+    if (auto* headless = dynamic_cast<platform::HeadlessPlatform*>(platform.get()))
+      bot = std::make_unique<GarageBot>(headless->input);
+    else
+      engine::Log::Warning("--bot plays only with --headless; playing by hand");
+  }
   engine::Log::Info("Torque Yard starts ({0}, seed {1}, entrance {2})", platform->Name(), seed, options.entrance);
   fw.Procedures().StartProcedure(options.entrance);
 }
 
 void GameApp::Step() {
+  if (bot) bot->Update();
   double seconds = platform->Clock() ? platform->Clock()->FrameSeconds() : 1.0 / 60.0;
   loop->Step(static_cast<float>(seconds));
   ++framesRun;
@@ -101,8 +114,18 @@ int GameApp::Run() {
     engine::IRenderer* renderer = platform->Renderer();
     if (!renderer || !renderer->Screenshot(options.screenshot)) code = 1;
   }
+  std::printf("%s\n", Summary().c_str());
+  std::fflush(stdout);
   Shutdown();
   return code;
+}
+
+std::string GameApp::Summary() const {
+  if (bot) return bot->Summary();
+  const game::GameDataSystem* data = game::GameDataSystem::Get();
+  if (!data) return "no player data";
+  return fmt::format("player level {0}, car level {1}, coins {2}", data->PlayerLevel(), data->MaxUnlockCarLevel(),
+                     data->Coins().get_str());
 }
 
 void GameApp::Shutdown() {
@@ -117,6 +140,7 @@ void GameApp::Shutdown() {
   framework::Framework::Destroy();
   engine::World::Get().Clear();
   systems = nullptr;
+  bot.reset();
   loop.reset();
   engine::Platform::SetCurrent(nullptr);
   engine::Application::Reset();

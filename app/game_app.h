@@ -3,6 +3,7 @@
 // loop over a platform backend. main() runs one; scenario tests and benchmarks run it headless.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/frame_loop.h"
@@ -13,6 +14,8 @@ class SystemEntryHost;
 }
 
 namespace app {
+
+class GarageBot;
 
 class GameApp {
  public:
@@ -32,8 +35,10 @@ class GameApp {
   /** Ends the run cleanly: the procedures leave, every system shuts down (the save is written),
    *  the framework and the scene go. Safe to call twice. */
   void Shutdown();
-  /** Start, frames, the screenshot if asked for, Shutdown; the process exit code. */
+  /** Start, frames, the screenshot if asked for, the summary line, Shutdown; the exit code. */
   int Run();
+  /** One line on the run: player level, highest car level, coins (and the bot's moves). */
+  std::string Summary() const;
 
   engine::IPlatform& Platform() { return *platform; }
   const LaunchOptions& Options() const { return options; }
@@ -45,6 +50,7 @@ class GameApp {
   std::unique_ptr<engine::IPlatform> platform;
   std::optional<FrameLoop> loop;
   game::SystemEntryHost* systems = nullptr;
+  std::unique_ptr<GarageBot> bot;
   long framesRun = 0;
   bool started = false;
 };

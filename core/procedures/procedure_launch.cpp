@@ -14,6 +14,8 @@
 #include "framework/procedure/procedure_manager.h"
 #include "garage/rewards/earning_system.h"
 #include "meta/forms/loading_form.h"
+#include "services/ads/ad_provider_factory.h"
+#include "services/ads/ad_system.h"
 
 namespace game {
 
@@ -34,9 +36,12 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   loading->SetProgress(0.2f, 0.1f);
   co_await GameInitializer::PrepareCommonForms();
   loading->SetProgress(0.4f, 0.1f);
-  // The long-lived systems of the garage loop (earnings, offline earnings, difficulty, analytics,
-  // advertisements, airdrops, guides, free diamonds) join here as they become part of the game.
+  // The long-lived systems of the garage loop, in this order: earnings, offline earnings,
+  // difficulty, analytics, advertisements, airdrops, guides; then free diamonds. Those not yet part
+  // of the game are left out.
   if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::AdSystem))
+    SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
 
   GameDataSystem* data = GameDataSystem::Get();
   if (!data) {
