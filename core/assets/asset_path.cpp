@@ -23,6 +23,6 @@ std::string AssetPath::GetSpriteAsset(std::string_view name) { return Join("Asse
 std::string AssetPath::GetSpriteAtlasAsset(std::string_view name) {
   return Join("Assets/Game/UI/Sprites/", name, ".spriteatlas");
 }
-std::string AssetPath::GetSoundAsset(std::string_view name) { return Join("Assets/Game/Sound/", name, ".mp3"); }
+std::string AssetPath::GetSoundAsset(std::string_view name) { return Join("Assets/Game/Sound/", name, ".wav"); }
 
 }  // namespace game

@@ -12,10 +12,13 @@
 #include "meta/forms/loading_form.h"
 #include "meta/forms/tip_form.h"
 #include "services/ads/ad_types.h"
+#include "services/art/builtin_art.h"
 
 namespace game {
 
 void RegisterGameTypes(framework::ResourceManager& resources) {
+  // The drawn art first: templates name its sprites, meshes and materials.
+  RegisterBuiltinArt(resources.ContentRoot());
   RegisterSettingLoaders(resources);
   resources.RegisterLoader<MaterialAsset>(&MaterialAsset::Load);
   resources.RegisterLoader<ShaderVariantCollection>(&ShaderVariantCollection::Load);

@@ -24,7 +24,7 @@ TEST(AssetPath, BuildsEveryKindOfPath) {
   EXPECT_EQ(game::AssetPath::GetGameAsset("Table/Level.bytes"), "Assets/Game/Table/Level.bytes");
   EXPECT_EQ(game::AssetPath::GetSpriteAsset("Flag/us"), "Assets/Game/UI/Sprites/Flag/us.png");
   EXPECT_EQ(game::AssetPath::GetSpriteAtlasAsset("Icons"), "Assets/Game/UI/Sprites/Icons.spriteatlas");
-  EXPECT_EQ(game::AssetPath::GetSoundAsset("Click"), "Assets/Game/Sound/Click.mp3");
+  EXPECT_EQ(game::AssetPath::GetSoundAsset("Click"), "Assets/Game/Sound/Click.wav");
 }
 
 class AssetUtilityTest : public ::testing::Test {
