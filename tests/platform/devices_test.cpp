@@ -11,7 +11,8 @@
 #include "platform/sdl/sdl_vibrator.h"
 
 TEST(SdlAudioDeviceTest, PullsFromTheMixerAndStopsTwiceSafely) {
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  // Override: the test environment's SDL_AUDIODRIVER would otherwise win over a plain hint.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   platform::SdlAudioDevice device;
   ASSERT_TRUE(device.Start());
   EXPECT_TRUE(device.IsRunning());
@@ -22,16 +23,17 @@ TEST(SdlAudioDeviceTest, PullsFromTheMixerAndStopsTwiceSafely) {
   device.Stop();
   device.Stop();
   EXPECT_FALSE(device.IsRunning());
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 TEST(SdlAudioDeviceTest, NoDeviceMeansSilenceNotFailure) {
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
   platform::SdlAudioDevice device;
   EXPECT_FALSE(device.Start());
   EXPECT_FALSE(device.Start());
   EXPECT_FALSE(device.IsRunning());
   device.Stop();
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 TEST(SdlUrlOpenerTest, RefusesEverythingButWebAddresses) {

@@ -61,7 +61,7 @@ class GlesRenderer : public engine::IRenderer {
   bool Screenshot(const std::string& pngPath) override;
   void Resize(int width, int height) override;
   /** Compiles the programs these engine shader names use, before the first frame needs them. */
-  void WarmUpShaders(const std::vector<std::string>& shaderNames);
+  void WarmUpShaders(const std::vector<std::string>& shaderNames) override;
 
   /** Writes the next rendered frame to pngPath just before it is presented (the screenshot key). */
   void RequestScreenshot(std::string pngPath) { pendingScreenshot = std::move(pngPath); }
