@@ -20,6 +20,7 @@
 #include "core/events/vibration_switch_changed_event_args.h"
 #include "core/game_exception.h"
 #include "core/settings/iap_setting.h"
+#include "core/settings/save_file_setting.h"
 #include "core/settings/setting_registry.h"
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file.h"
@@ -28,6 +29,7 @@
 #include "data/table/vehicle_table.h"
 #include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "framework/framework.h"
 
 namespace game {
 namespace {
@@ -44,6 +46,7 @@ BigInteger ParseBalance(const char* member, const std::string& text, std::vector
 
 void GameDataSystem::OnInit() {
   savePath = std::filesystem::path(engine::Application::PersistentDataPath()) / SaveSettings::FileName;
+  if (!saveKey) saveKey = LoadSaveKey();
   Load();
   ++data.gameLaunchTimes;
   focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
@@ -281,11 +284,32 @@ void GameDataSystem::RequestSave() {
   savePending = true;
 }
 
+std::optional<SaveKey> GameDataSystem::LoadSaveKey() {
+  std::string problem = "there is no framework to load it with";
+  if (framework::Framework::Exists()) {
+    framework::ResourceManager& resources = framework::Framework::Get().Resources();
+    try {
+      std::shared_ptr<SaveFileSetting> setting = resources.LoadAssetNow<SaveFileSetting>(SaveFileSetting::AssetPath);
+      SaveKey key = setting->Key();
+      resources.UnloadAsset(setting);
+      return key;
+    } catch (const std::exception& e) {
+      problem = e.what();
+    }
+  }
+  engine::Log::Error("save: the save key could not be loaded from {0} ({1}); this run starts a new record and "
+                     "never writes the save, so the file on disk is kept as it is",
+                     SaveFileSetting::AssetPath, problem);
+  return std::nullopt;
+}
+
 bool GameDataSystem::Save() {
   if (savePath.empty()) {
     engine::Log::Error("save: GameDataSystem has no save path before OnInit");
     return false;
   }
+  // Already reported when the key failed to load; every periodic save would only repeat it.
+  if (!saveKey) return false;
   if (keepBadCopyBeforeSave) {
     std::error_code error;
     if (std::filesystem::exists(savePath, error)) {
@@ -301,11 +325,12 @@ bool GameDataSystem::Save() {
   data.coinCount = coins.get_str();
   data.exp = experience.get_str();
   data.totalCoinCountInHistory = totalCoinsInHistory.get_str();
-  return SaveFile::WriteAtomically(savePath, SaveFileCodec::Encode(data, SaveSettings::ScrambleKey));
+  return SaveFile::WriteAtomically(savePath, SaveFileCodec::Encode(data, *saveKey));
 }
 
 void GameDataSystem::Load() {
-  SaveLoadResult result = SaveFile::Load(savePath, SaveSettings::ScrambleKey);
+  // Without the key the file cannot be read; it stays untouched because nothing is saved.
+  SaveLoadResult result = saveKey ? SaveFile::Load(savePath, *saveKey) : SaveLoadResult{};
   if (result.status == SaveLoadResult::Status::Unreadable)
     engine::Log::Error("save: {0} could not be used ({1}); a new career starts and the file is kept aside",
                        savePath.string(), result.problem);

@@ -27,12 +27,17 @@ class GameDataSystem final : public GameSystemBase {
  public:
   static constexpr int SlotCount = PersistenceData::SlotCount;
 
+  /** Takes the save key from SaveFileSetting when OnInit loads the save. */
+  GameDataSystem() = default;
+  /** Uses this key instead of the setting (tests and tools). */
+  explicit GameDataSystem(SaveKey key) : saveKey(key) {}
+
   /** The registered instance, or nullptr. */
   static GameDataSystem* Get() { return GetSystemAs<GameDataSystem>(SystemId::GameDataSystem); }
 
   int Id() const override { return SystemId::GameDataSystem; }
   /** Loads the save from the persistent data folder, counts the launch, listens to focus and
-   *  store purchases. */
+   *  store purchases. Without a save key the game runs on a new record and never saves. */
   void OnInit() override;
   void OnUpdate(float elapseSeconds) override;
   void OnShutdown() override;
@@ -124,10 +129,13 @@ class GameDataSystem final : public GameSystemBase {
 
   /** Saves on the next tick. */
   void RequestSave();
-  /** Writes the record now; false when the file could not be written. */
+  /** Writes the record now; false when the file could not be written or there is no save key. */
   bool Save();
   /** Reads the record from the save file, or starts a new one. */
   void Load();
+  /** False when the save key could not be had: the file on disk may be a career this run could
+   *  not read, so it is never overwritten. */
+  bool CanSave() const { return saveKey.has_value(); }
 
   const std::filesystem::path& SavePath() const { return savePath; }
 
@@ -140,6 +148,7 @@ class GameDataSystem final : public GameSystemBase {
   bool savePending = false;
   float secondAccumulator = 0;
   std::filesystem::path savePath;
+  std::optional<SaveKey> saveKey;
   // The file on disk holds something this record lost: copy it aside before overwriting it.
   bool keepBadCopyBeforeSave = false;
   int focusListener = 0;
@@ -148,6 +157,7 @@ class GameDataSystem final : public GameSystemBase {
   void OnFocusChanged(bool hasFocus);
   void OnPurchaseResult(const framework::GameEventArgs& e);
   static void CheckSlot(int slot);
+  static std::optional<SaveKey> LoadSaveKey();
 };
 
 }  // namespace game

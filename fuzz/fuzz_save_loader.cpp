@@ -10,13 +10,18 @@
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file_codec.h"
 
+namespace {
+// The seeds in corpus/save_loader are scrambled with this key.
+const game::SaveKey kFuzzKey(game::SaveKey::Bytes{0x6D, 0x12, 0xF0, 0xA4, 0x39});
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace game;
   std::string file(reinterpret_cast<const char*>(bytes), size);
   std::vector<std::string> corrections;
   PersistenceData data;
   try {
-    data = SaveFileCodec::Decode(file, SaveSettings::ScrambleKey, corrections);
+    data = SaveFileCodec::Decode(file, kFuzzKey, corrections);
   } catch (const std::invalid_argument&) {
     return 0;
   }
@@ -27,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     } catch (const std::invalid_argument&) {
     }
   }
-  std::string again = SaveFileCodec::Encode(data, SaveSettings::ScrambleKey);
+  std::string again = SaveFileCodec::Encode(data, kFuzzKey);
   std::vector<std::string> none;
-  PersistenceData reread = SaveFileCodec::Decode(again, SaveSettings::ScrambleKey, none);
+  PersistenceData reread = SaveFileCodec::Decode(again, kFuzzKey, none);
   if (reread.slotCarLevels != data.slotCarLevels || reread.extraCarLevels != data.extraCarLevels ||
       reread.coinCount != data.coinCount || !none.empty())
     __builtin_trap();

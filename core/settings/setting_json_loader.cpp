@@ -1,5 +1,9 @@
 #include "core/settings/setting_json_loader.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "core/settings/advertisement_setting.h"
 #include "core/settings/ai_setting.h"
 #include "core/settings/car_setting.h"
@@ -11,6 +15,7 @@
 #include "core/settings/report_setting.h"
 #include "core/settings/road_entity_name_set.h"
 #include "core/settings/road_setting.h"
+#include "core/settings/save_file_setting.h"
 #include "core/settings/sound_resource_set.h"
 #include "framework/resource/resource_manager.h"
 
@@ -38,6 +43,19 @@ void RegisterSettingLoaders(framework::ResourceManager& resources) {
   RegisterJsonLoader<IAPSetting>(resources);
   RegisterJsonLoader<MatchCameraSetting>(resources);
   RegisterJsonLoader<SoundResourceSet>(resources);
+  // The parser's messages quote the text around an error, which here may be the key.
+  resources.RegisterLoader<SaveFileSetting>([](const std::string& path, const std::vector<uint8_t>& bytes) {
+    nlohmann::json json;
+    try {
+      json = framework::ParseJsonFile(bytes, path);
+    } catch (const std::invalid_argument&) {
+      throw std::invalid_argument(fmt::format("{0}: not valid JSON", path));
+    }
+    auto asset = std::make_shared<SaveFileSetting>();
+    framework::ReadJsonObject(json, path, *asset);
+    asset->path = path;
+    return asset;
+  });
 }
 
 }  // namespace game

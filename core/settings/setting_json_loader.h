@@ -23,7 +23,7 @@ std::shared_ptr<T> ReadSettingAsset(std::span<const std::uint8_t> bytes, const s
 }
 
 /** Registers a JSON loader for every settings type (the twelve registry assets, the camera
- *  settings and the sound sets). */
+ *  settings, the sound sets and the save file key). */
 void RegisterSettingLoaders(framework::ResourceManager& resources);
 
 }  // namespace game

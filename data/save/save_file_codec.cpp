@@ -179,8 +179,9 @@ PersistenceData SaveFileCodec::FromJson(std::string_view json, std::vector<std::
 }
 
 void SaveFileCodec::Scramble(std::string& bytes, const SaveSettings::Key& key) {
+  const SaveKey::Bytes& k = key.Reveal();
   for (std::size_t i = 0; i < bytes.size(); ++i)
-    bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ key[i % key.size()]);
+    bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ k[i % k.size()]);
 }
 
 std::string SaveFileCodec::Encode(const PersistenceData& data, const SaveSettings::Key& key) {

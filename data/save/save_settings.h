@@ -1,16 +1,20 @@
 #pragma once
-// Fixed settings of the save file. The key only keeps casual editors out of the file; it is part
-// of the build, must stay the same for reading and writing, and is never written to the log.
-#include <array>
+// Fixed settings of the save file. The key that keeps casual editors out of the file is not one
+// of them: it is a setting asset (SaveFileSetting), so the code never holds it.
 #include <cstdint>
+
+#include "data/save/save_key.h"
 
 namespace game {
 
 struct SaveSettings {
-  using Key = std::array<std::uint8_t, 5>;
+  using Key = SaveKey;
 
   static constexpr const char* FileName = "save.config";
-  static constexpr Key ScrambleKey = {0x5A, 0xC3, 0x17, 0x8E, 0x3D};
+  /** Transitional: the game reads its key from SaveFileSetting and never uses this. The garage,
+   *  launch and settings form tests and the benchmarks still write their saves with it; delete it
+   *  once they take the key from the shipped setting (or their own key). */
+  static constexpr Key ScrambleKey{Key::Bytes{0x5A, 0xC3, 0x17, 0x8E, 0x3D}};
   /** Seconds of foreground play between two periodic saves. */
   static constexpr float SaveIntervalSeconds = 30.0f;
   /** A save file larger than this is not a save file. */

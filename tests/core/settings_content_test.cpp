@@ -17,6 +17,7 @@
 #include "core/settings/report_setting.h"
 #include "core/settings/road_entity_name_set.h"
 #include "core/settings/road_setting.h"
+#include "core/settings/save_file_setting.h"
 #include "core/settings/setting_json_loader.h"
 #include "core/settings/sound_resource_set.h"
 #include "settings_test_support.h"
@@ -46,8 +47,15 @@ TEST(ShippedSettings, EveryAssetParsesIntoItsSchema) {
   EXPECT_NO_THROW(LoadShipped<game::AdvertisementSetting>("AdvertisementSetting.asset"));
   EXPECT_NO_THROW(LoadShipped<game::IAPSetting>("IAPSetting.asset"));
   EXPECT_NO_THROW(LoadShipped<game::MatchCameraSetting>("MatchCameraSetting.asset"));
+  EXPECT_NO_THROW(LoadShipped<game::SaveFileSetting>("SaveFileSetting.asset"));
   EXPECT_NO_THROW(LoadShipped<game::SoundResourceSet>("SoundResourceSet/CommonSoundSet.asset"));
   EXPECT_NO_THROW(LoadShipped<game::SoundResourceSet>("SoundResourceSet/MainSoundSet.asset"));
+}
+
+TEST(ShippedSettings, TheSaveKeyIsTheOneExistingSavesWereWrittenWith) {
+  // Changing it makes every player's save unreadable.
+  EXPECT_EQ(LoadShipped<game::SaveFileSetting>("SaveFileSetting.asset")->Key().Reveal(),
+            (game::SaveKey::Bytes{0x5A, 0xC3, 0x17, 0x8E, 0x3D}));
 }
 
 TEST(ShippedSettings, RoadStylesCanAlwaysBuildATrack) {

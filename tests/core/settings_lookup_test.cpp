@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "core/game_exception.h"
 #include "core/settings/advertisement_setting.h"
@@ -11,6 +12,7 @@
 #include "core/settings/match_camera_setting.h"
 #include "core/settings/region_flag_sprite_name_set.h"
 #include "core/settings/road_entity_name_set.h"
+#include "core/settings/save_file_setting.h"
 #include "core/settings/sound_resource_set.h"
 #include "engine/app/application.h"
 #include "engine/core/random.h"
@@ -133,6 +135,29 @@ TEST(SettingSecrets, NeverFormatTheirValue) {
   EXPECT_EQ(ads.AppKey().Reveal(), "ios-key");
   engine::Application::SetPlatform(engine::RuntimePlatform::Desktop);
   EXPECT_EQ(ads.AppKey().Reveal(), "droid-key");
+}
+
+TEST(SaveFileSetting, ReadsFiveBytesAndNeverShowsThem) {
+  const auto setting = Parse<game::SaveFileSetting>(R"({"key": "0aFf10b7c9"})");
+  EXPECT_EQ(setting.Key().Reveal(), (game::SaveKey::Bytes{0x0A, 0xFF, 0x10, 0xB7, 0xC9}));
+  EXPECT_EQ(fmt::format("{0}", setting.Key()), "***");
+  std::ostringstream streamed;
+  streamed << setting.Key();
+  EXPECT_EQ(streamed.str(), "***");
+
+  // A broken key is an error naming the file and the field, and the message never echoes it.
+  for (const char* text : {R"({})", R"({"key": "0aFf10b7"})", R"({"key": "0aFf10b7c9d1"})", R"({"key": "0aFf10b7cZ"})",
+                           R"({"key": 1234567890})", R"({"key": "0aFf10b7c9", "extra": 1})"}) {
+    SCOPED_TRACE(text);
+    try {
+      Parse<game::SaveFileSetting>(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("Setting/Test.asset"), std::string::npos) << message;
+      EXPECT_EQ(message.find("0aFf10b7"), std::string::npos) << message;
+    }
+  }
 }
 
 TEST(SoundResourceSet, ARepeatedIndexIsAnError) {

@@ -11,9 +11,12 @@
 #include "core/events/purchase_result_event_args.h"
 #include "core/game_exception.h"
 #include "core/settings/iap_setting.h"
+#include "core/settings/save_file_setting.h"
+#include "core/settings/setting_json_loader.h"
 #include "core/settings/setting_registry.h"
 #include "data/save/save_file_codec.h"
 #include "data_test_tables.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "framework/serialization/json_reader.h"
 #include "player_data_fixture.h"
@@ -32,7 +35,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) { st
 
 PersistenceData Decode(const std::string& bytes) {
   std::vector<std::string> corrections;
-  return SaveFileCodec::Decode(bytes, SaveSettings::ScrambleKey, corrections);
+  return SaveFileCodec::Decode(bytes, testing::TestSaveKey(), corrections);
 }
 
 class GameDataSystemTest : public testing::PlayerDataFixture {
@@ -290,7 +293,7 @@ TEST_F(GameDataSystemTest, RemoveAdsPurchaseSavesAtOnce) {
 }
 
 TEST_F(GameDataSystemTest, CorruptSaveIsKeptAsideBeforeTheFirstNewSave) {
-  std::string broken = SaveFileCodec::Encode(PersistenceData{}, SaveSettings::ScrambleKey);
+  std::string broken = SaveFileCodec::Encode(PersistenceData{}, testing::TestSaveKey());
   broken.resize(broken.size() / 2);
   WriteFile(SaveFile(), broken);
   GameDataSystem& player = StartPlayer();
@@ -314,7 +317,7 @@ TEST_F(GameDataSystemTest, ReplacedNumbersKeepTheOriginalAndLoadTheRest) {
   career.graphicQuality = static_cast<GraphicQuality>(0);
   career.giftBoxOnSlotIndexList = {0, 14};
   career.raceLevel = 5;
-  std::string bytes = SaveFileCodec::Encode(career, SaveSettings::ScrambleKey);
+  std::string bytes = SaveFileCodec::Encode(career, testing::TestSaveKey());
   WriteFile(SaveFile(), bytes);
   GameDataSystem& player = StartPlayer();
   EXPECT_EQ(player.Coins(), 0);
@@ -326,6 +329,61 @@ TEST_F(GameDataSystemTest, ReplacedNumbersKeepTheOriginalAndLoadTheRest) {
   EXPECT_EQ(player.RaceLevel(), 5);
   EXPECT_TRUE(player.Save());
   EXPECT_EQ(ReadFile(dir / "save.config.bad"), bytes);
+}
+
+TEST_F(GameDataSystemTest, TheKeyComesFromTheSaveFileSetting) {
+  RegisterSettingLoaders(framework::Framework::Get().Resources());
+  std::filesystem::create_directories(dir / "Setting");
+  WriteFile(dir / "Setting/SaveFileSetting.asset", R"({"key": "219E04D76B"})");
+  PersistenceData career;
+  career.raceLevel = 6;
+  WriteFile(SaveFile(), SaveFileCodec::Encode(career, testing::TestSaveKey()));
+  GameDataSystem& player = StartPlayerWithKeyFromSetting();
+  EXPECT_EQ(player.RaceLevel(), 6);
+  EXPECT_TRUE(player.CanSave());
+  EXPECT_TRUE(player.Save());
+  EXPECT_EQ(Decode(ReadFile(SaveFile())).gameLaunchTimes, 1u);
+}
+
+// A save the game could not read must survive the run untouched, shutdown save included.
+TEST_F(GameDataSystemTest, WithoutAKeyTheGameRunsOnDefaultsAndNeverWritesTheSave) {
+  struct Case {
+    const char* name;
+    const char* asset;  // nullptr: no asset at all
+  };
+  RegisterSettingLoaders(framework::Framework::Get().Resources());
+  for (const Case& c : {Case{"missing", nullptr}, Case{"too short", R"({"key": "219E04"})"},
+                        Case{"not JSON", R"({"key": "219E04D76B)"}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir / "Setting");
+    if (c.asset) {
+      std::filesystem::create_directories(dir / "Setting");
+      WriteFile(dir / "Setting/SaveFileSetting.asset", c.asset);
+    }
+    PersistenceData career;
+    career.raceLevel = 9;
+    const std::string bytes = SaveFileCodec::Encode(career, testing::TestSaveKey());
+    WriteFile(SaveFile(), bytes);
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view message) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(message);
+    });
+    GameDataSystem& player = StartPlayerWithKeyFromSetting();
+    engine::Log::SetSink({});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("SaveFileSetting.asset"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("219E04"), std::string::npos) << errors[0];
+    EXPECT_FALSE(player.CanSave());
+    EXPECT_EQ(player.RaceLevel(), 1);
+    player.AddCoins(5);
+    player.RequestSave();
+    systems->Tick(31);
+    EXPECT_FALSE(player.Save());
+    StopPlayer();
+    EXPECT_EQ(ReadFile(SaveFile()), bytes);
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir), {}).size(),
+              c.asset ? 2u : 1u);  // the save (and the setting folder); no copy, no temporary file
+  }
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ inline std::string Describe(const framework::GameEventArgs& e) {
   return "Event " + std::to_string(e.Id());
 }
 
+/** The key these tests write saves with; the game's own key is a setting asset. */
+inline const SaveKey& TestSaveKey() {
+  static const SaveKey key(SaveKey::Bytes{0x21, 0x9E, 0x04, 0xD7, 0x6B});
+  return key;
+}
+
 class PlayerDataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,12 +81,10 @@ class PlayerDataFixture : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  /** Adds a GameDataSystem (which loads the save) and makes it active. */
-  GameDataSystem& StartPlayer() {
-    SystemEntry::AddSystem(std::make_unique<GameDataSystem>());
-    systems->Tick(0);
-    return *GameDataSystem::Get();
-  }
+  /** Adds a GameDataSystem with the test key (it loads the save) and makes it active. */
+  GameDataSystem& StartPlayer() { return Start(std::make_unique<GameDataSystem>(TestSaveKey())); }
+  /** As the game starts it: the key comes from the save file setting in this test's content folder. */
+  GameDataSystem& StartPlayerWithKeyFromSetting() { return Start(std::make_unique<GameDataSystem>()); }
 
   /** Shuts the player's system down (it saves) and removes it. */
   void StopPlayer() {
@@ -97,6 +101,12 @@ class PlayerDataFixture : public ::testing::Test {
   }
 
   std::filesystem::path SaveFile() const { return dir / "save.config"; }
+
+  GameDataSystem& Start(std::unique_ptr<GameDataSystem> system) {
+    SystemEntry::AddSystem(std::move(system));
+    systems->Tick(0);
+    return *GameDataSystem::Get();
+  }
 
   std::filesystem::path dir;
   std::unique_ptr<SystemEntry> systems;

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 namespace fs = std::filesystem;
 
-const SaveSettings::Key kKey = SaveSettings::ScrambleKey;
+const SaveKey kKey(SaveKey::Bytes{0x3C, 0x81, 0x5F, 0x02, 0xE6});
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -135,7 +135,7 @@ TEST(SaveFileCodecTest, ScramblesEveryByteWithTheFiveByteKey) {
   std::string bytes = SaveFileCodec::Encode(Career(), kKey);
   ASSERT_EQ(bytes.size(), json.size());
   for (std::size_t i = 0; i < bytes.size(); ++i)
-    ASSERT_EQ(static_cast<std::uint8_t>(bytes[i]), static_cast<std::uint8_t>(json[i]) ^ kKey[i % 5]) << i;
+    ASSERT_EQ(static_cast<std::uint8_t>(bytes[i]), static_cast<std::uint8_t>(json[i]) ^ kKey.Reveal()[i % 5]) << i;
 }
 
 TEST(SaveFileCodecTest, ReadersAcceptAnyWhiteSpaceAndKeepDefaultsOfMissingMembers) {
