@@ -14,6 +14,7 @@
 #include "data/save/save_file_codec.h"
 #include "data/table/table_schema.h"
 #include "data/table/unit_table.h"
+#include "test_support/shipped_save_key.h"
 
 namespace {
 using namespace game;
@@ -54,13 +55,13 @@ BENCHMARK(BM_FormatSixtyDigitAmount);
 void BM_SaveOnce(benchmark::State& state) {
   const PersistenceData data = LateCareer();
   for (auto _ : state)
-    SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(data, SaveSettings::ScrambleKey));
+    SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(data, game::testing::ShippedSaveKey()));
 }
 BENCHMARK(BM_SaveOnce)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadOnce(benchmark::State& state) {
-  SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(LateCareer(), SaveSettings::ScrambleKey));
-  for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Load(BenchSavePath(), SaveSettings::ScrambleKey));
+  SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(LateCareer(), game::testing::ShippedSaveKey()));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Load(BenchSavePath(), game::testing::ShippedSaveKey()));
   std::filesystem::remove(BenchSavePath());
 }
 BENCHMARK(BM_LoadOnce)->Unit(benchmark::kMicrosecond);

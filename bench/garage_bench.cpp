@@ -14,6 +14,7 @@
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/rewards/burst_animator.h"
 #include "platform/headless/headless_platform.h"
+#include "test_support/shipped_save_key.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::unique_ptr<app::GameApp> StartFullGarage() {
   for (int i = 0; i < game::PersistenceData::SlotCount; ++i) save.slotCarLevels[static_cast<std::size_t>(i)] = 1 + i % 6;
   save.maxUnlockCarLevel = 6;
   game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
-                                  game::SaveFileCodec::Encode(save, game::SaveSettings::ScrambleKey));
+                                  game::SaveFileCodec::Encode(save, game::testing::ShippedSaveKey()));
   app::LaunchOptions options;
   options.headless = true;
   options.seedGiven = true;

@@ -30,8 +30,16 @@ void LoadingForm::OnOpen(const framework::UserData& userData) {
   bool iosArt = engine::Application::GetPlatform() == engine::RuntimePlatform::IPhone;
   auto logo = iosArt ? iosLogoSprite : androidLogoSprite;
   auto car = iosArt ? iosCarSprite : androidCarSprite;
-  if (logo) logoImage->SetSprite(logo);
-  if (car) carImage->SetSprite(car);
+  // An image without its art stays clear, so the title text stands alone.
+  ShowSprite(*logoImage, logo);
+  ShowSprite(*carImage, car);
+}
+
+void LoadingForm::ShowSprite(engine::Image& image, const std::shared_ptr<engine::Sprite>& sprite) {
+  if (!sprite) return;
+  image.SetSprite(sprite);
+  engine::Color c = image.GetColor();
+  image.SetColor({c.r, c.g, c.b, 1});
 }
 
 void LoadingForm::OnClose(bool isShutdown, const framework::UserData& userData) {

@@ -25,6 +25,7 @@ class LoadingForm final : public framework::UIFormLogic {
 
  private:
   void SetShownProgress(float value);
+  static void ShowSprite(engine::Image& image, const std::shared_ptr<engine::Sprite>& sprite);
 
   std::shared_ptr<engine::Sprite> androidLogoSprite, androidCarSprite, iosLogoSprite, iosCarSprite;
   engine::Image* logoImage = nullptr;

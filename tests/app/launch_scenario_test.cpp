@@ -14,6 +14,7 @@
 #include "framework/framework.h"
 #include "meta/forms/black_form.h"
 #include "platform/headless/headless_platform.h"
+#include "test_support/shipped_save_key.h"
 
 namespace app {
 namespace {
@@ -45,7 +46,7 @@ class LaunchScenario : public ::testing::Test {
     game::PersistenceData data;
     data.raceLevel = raceLevel;
     ASSERT_TRUE(game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
-                                                game::SaveFileCodec::Encode(data, game::SaveSettings::ScrambleKey)));
+                                                game::SaveFileCodec::Encode(data, game::testing::ShippedSaveKey())));
   }
   template <typename Predicate>
   bool RunUntil(Predicate done, int maxFrames = 600) {

@@ -24,6 +24,10 @@
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
 #include "platform/headless/headless_platform.h"
+#include "core/system/system_entry.h"
+#include "services/ads/ad_system.h"
+#include "services/ads/scripted_ad_provider.h"
+#include "test_support/shipped_save_key.h"
 
 namespace garage_test {
 
@@ -55,7 +59,7 @@ class GarageScenario : public ::testing::Test {
 
   void Start(const game::PersistenceData& save) {
     ASSERT_TRUE(game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
-                                                game::SaveFileCodec::Encode(save, game::SaveSettings::ScrambleKey)));
+                                                game::SaveFileCodec::Encode(save, game::testing::ShippedSaveKey())));
     app::LaunchOptions options;
     options.headless = true;
     options.seedGiven = true;
@@ -111,6 +115,17 @@ class GarageScenario : public ::testing::Test {
   void Tap(engine::Vector2 at) {
     input->PushFrames({{{0, engine::PointerPhase::Down, at}}, {{0, engine::PointerPhase::Up, at}}});
     Frames(3);
+  }
+
+  /** Advertisements that do what the script says from the next frame on; the provider stays
+   *  reachable to change the script. The garage entrance brings no advertisements of its own. */
+  game::ScriptedAdProvider& UseScriptedAds(game::AdScript script = game::AdScript::Instant()) {
+    auto provider = std::make_unique<game::ScriptedAdProvider>(script);
+    game::ScriptedAdProvider& ads = *provider;
+    if (game::SystemEntry::ContainSystem(game::SystemId::AdSystem)) game::SystemEntry::RemoveSystem(game::SystemId::AdSystem);
+    game::SystemEntry::AddSystem(std::make_unique<game::AdSystem>(std::move(provider)));
+    Frames(2);
+    return ads;
   }
 
   /** Counts deliveries of a game event id from now on. */

@@ -22,6 +22,7 @@
 #include "engine/ui/ui_event_system.h"
 #include "meta/forms/black_form.h"
 #include "tests/core/core_fixture.h"
+#include "test_support/shipped_save_key.h"
 
 namespace game::testing {
 
@@ -37,7 +38,7 @@ class MenuFixture : public CoreFixture {
     engine::UIEventSystem::Get().Reset();
     for (const char* form : {"BlackForm", "SettingForm", "TermsForm", "AppEvaluationForm"}) CopyShippedForm(form);
     SystemEntry::AddSystem(std::make_unique<UIFormSystem>());
-    SystemEntry::AddSystem(std::make_unique<GameDataSystem>());
+    SystemEntry::AddSystem(std::make_unique<GameDataSystem>(game::testing::ShippedSaveKey()));
     Step();
     ASSERT_NE(UIFormSystem::Get(), nullptr);
     ASSERT_NE(GameDataSystem::Get(), nullptr);

@@ -12,6 +12,7 @@
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
 #include "tests/meta/menu_fixture.h"
+#include "test_support/shipped_save_key.h"
 
 namespace game::testing {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(SettingFormTest, TheSwitchesWriteTheRecordAnnounceItAndAreSaved) {
   EXPECT_EQ(soundEvents, (std::vector<bool>{false, true}));
 
   // The switches reach the save file without waiting for the periodic save.
-  SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), SaveSettings::ScrambleKey);
+  SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
   ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
   EXPECT_TRUE(saved.data.soundEnable);
   EXPECT_FALSE(saved.data.vibrationEnable);
