@@ -2,6 +2,8 @@
 
 #include "framework/templates/component_registry.h"
 #include "framework/templates/logic_registry.h"
+#include "garage/forms/buy_car_entry.h"
+#include "garage/forms/buy_car_form.h"
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/forms/quick_buy_button.h"
 #include "garage/merge/car_merge_slot.h"
@@ -19,6 +21,8 @@ void RegisterElement(const char* name) {
 void RegisterGarageTypes() {
   framework::LogicRegistry::Register<CarMergeMainForm>("CarMergeMainForm");
   framework::LogicRegistry::Register<CarMergeSlot>("CarMergeSlot");
+  framework::LogicRegistry::Register<BuyCarForm>("BuyCarForm");
+  framework::LogicRegistry::Register<BuyCarEntry>("BuyCarEntry");
   framework::ComponentRegistry::Register<PropagateEventTrigger>("PropagateEventTrigger", &PropagateEventTrigger::ReadFields);
   RegisterElement<MergeController>("MergeController");
   RegisterElement<QuickBuyButton>("QuickBuyButton");
