@@ -95,6 +95,17 @@ TEST_F(LaunchScenario, TheGarageOnlyStartOpensNoLoadingFormAndSavesOnShutdown) {
   EXPECT_TRUE(std::filesystem::exists(dataDir / game::SaveSettings::FileName));
 }
 
+TEST_F(LaunchScenario, ClosingTheWindowEndsTheRunAndSaves) {
+  StartGame("ProcedureMergeTest");
+  RunUntil([] { return false; }, 120);
+  static_cast<platform::HeadlessPlatform&>(game->Platform()).input.RequestQuit();
+  game->Step();
+  EXPECT_TRUE(game->Finished());
+  game->Shutdown();
+  auto loaded = game::SaveFile::Load(dataDir / game::SaveSettings::FileName, game::testing::ShippedSaveKey());
+  EXPECT_EQ(loaded.status, game::SaveLoadResult::Status::Loaded);
+}
+
 TEST_F(LaunchScenario, ARunForAFixedNumberOfFramesEndsCleanly) {
   LaunchOptions options;
   options.headless = true;
