@@ -5,6 +5,7 @@
 #include "garage/forms/buy_car_entry.h"
 #include "garage/forms/buy_car_form.h"
 #include "garage/forms/car_merge_main_form.h"
+#include "garage/forms/multiple_earning_button.h"
 #include "garage/forms/quick_buy_button.h"
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
@@ -26,6 +27,7 @@ void RegisterGarageTypes() {
   framework::ComponentRegistry::Register<PropagateEventTrigger>("PropagateEventTrigger", &PropagateEventTrigger::ReadFields);
   RegisterElement<MergeController>("MergeController");
   RegisterElement<QuickBuyButton>("QuickBuyButton");
+  RegisterElement<MultipleEarningButton>("MultipleEarningButton");
 }
 
 }  // namespace game
