@@ -4,9 +4,11 @@
 #include "framework/templates/logic_registry.h"
 #include "garage/forms/buy_car_entry.h"
 #include "garage/forms/buy_car_form.h"
+#include "garage/forms/car_info.h"
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/forms/multiple_earning_button.h"
 #include "garage/forms/quick_buy_button.h"
+#include "garage/forms/right_top_buttons.h"
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
 #include "garage/merge/propagate_event_trigger.h"
@@ -28,6 +30,8 @@ void RegisterGarageTypes() {
   RegisterElement<MergeController>("MergeController");
   RegisterElement<QuickBuyButton>("QuickBuyButton");
   RegisterElement<MultipleEarningButton>("MultipleEarningButton");
+  RegisterElement<CarInfo>("CarInfo");
+  RegisterElement<RightTopButtons>("RightTopButtons");
 }
 
 }  // namespace game
