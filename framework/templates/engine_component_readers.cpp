@@ -101,7 +101,9 @@ void RegisterUI() {
     ReadGraphic(c, b);
     Property<std::shared_ptr<Sprite>>(b, "sprite", [&](std::shared_ptr<Sprite> v) { c.SetSprite(std::move(v)); });
     ImageType type = c.GetType();
-    if (b.Choice("type", type, {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}}))
+    // "type" names the component itself, so the image's own type has a key of its own.
+    if (b.Choice("imageType", type,
+                 {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}}))
       c.SetType(type);
     FillMethod method = c.GetFillMethod();
     if (b.Choice("fillMethod", method,

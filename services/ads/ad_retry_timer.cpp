@@ -10,8 +10,8 @@ namespace game {
 float AdRetryTimer::DelayFor(int failureCount) {
   // Compare exponents rather than computing the power, so no count can overflow it.
   const int maxExponent = static_cast<int>(std::log2(MaxDelaySeconds));
-  int exponent = failureCount < 0 ? 1 : failureCount + 1;
   if (failureCount >= maxExponent) return MaxDelaySeconds;
+  const int exponent = failureCount < 0 ? 1 : failureCount + 1;
   return std::ldexp(1.0f, exponent);
 }
 

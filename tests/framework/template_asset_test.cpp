@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "engine/render/sprite_registry.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/resource/resource_manager.h"
 #include "framework/templates/logic_registry.h"
@@ -190,3 +192,21 @@ TEST_F(TemplateAssetTest, LoadsThroughResourceManagerInALaterUpdate) {
 }
 
 }  // namespace
+
+namespace framework {
+namespace {
+
+TEST(TemplateImageTest, AnImageTakesItsOwnTypeUnderImageType) {
+  auto asset = TemplateAsset::Parse(R"({"name": "Bar", "rectTransform": {},
+      "components": [{"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.25}]})",
+                                    "Assets/Game/UI/Item/Bar.prefab");
+  TemplateInstance instance = asset->Instantiate();
+  auto* image = instance.root->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetType(), engine::ImageType::Filled);
+  EXPECT_FLOAT_EQ(image->FillAmount(), 0.25f);
+  engine::World::Get().Clear();
+}
+
+}  // namespace
+}  // namespace framework
