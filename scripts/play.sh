@@ -4,11 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTY_BUILD_TESTS=OFF -DTY_BUILD_BENCH=OFF >/dev/null
-cmake --build build --target torqueyard content
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DTY_BUILD_TESTS=OFF -DTY_BUILD_BENCH=OFF >/dev/null
+cmake --build build-play --target torqueyard content
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec ./build/torqueyard "$@"
+  exec ./build-play/torqueyard "$@"
 else
   echo "No display found: running the headless bot demo."
-  exec ./build/torqueyard --headless --bot --seconds 120 --seed 1 --data-dir build/demo-data "$@"
+  exec ./build-play/torqueyard --headless --bot --entrance ProcedureMergeTest --seconds 300 --seed 1 --data-dir build-play/demo-data "$@"
 fi
