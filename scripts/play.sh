@@ -10,5 +10,5 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build-play/torqueyard "$@"
 else
   echo "No display found: running the headless bot demo."
-  exec ./build-play/torqueyard --headless --bot --entrance ProcedureMergeTest --seconds 300 --seed 1 --data-dir build-play/demo-data "$@"
+  exec ./build-play/torqueyard --headless --bot --entrance ProcedureMergeTest --seconds 600 --seed 1 --data-dir build-play/demo-data "$@"
 fi
