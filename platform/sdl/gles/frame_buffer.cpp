@@ -1,5 +1,7 @@
 #include "platform/sdl/gles/frame_buffer.h"
 
+#include <string_view>
+
 #include "engine/core/log.h"
 
 namespace platform {
@@ -14,13 +16,47 @@ void FrameBuffer::Release() {
   width = height = 0;
 }
 
-bool FrameBuffer::Ensure(int w, int h) {
-  if (fbo && w == width && h == height) return true;
+namespace {
+// GL_EXT_texture_format_BGRA8888, which Mesa and most phone drivers offer.
+constexpr GLenum Bgra = 0x80E1;
+
+bool HasBgraTextures() {
+  static const bool has = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      const char* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+      if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
+    }
+    return false;
+  }();
+  return has;
+}
+}  // namespace
+
+bool FrameBuffer::Ensure(int w, int h, bool bgra) {
+  if (fbo && w == width && h == height && bgra == windowOrder) return true;
   Release();
   if (w < 1 || h < 1) return false;
+  if (bgra && HasBgraTextures()) {
+    if (Create(w, h, true)) return true;
+    Release();
+  }
+  if (!Create(w, h, false)) {
+    Release();
+    return false;
+  }
+  windowOrder = bgra;  // asked for, so the next Ensure does not retry what the driver refused
+  return true;
+}
+
+bool FrameBuffer::Create(int w, int h, bool bgra) {
   glGenTextures(1, &color);
   glBindTexture(GL_TEXTURE_2D, color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (bgra)
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(Bgra), w, h, 0, Bgra, GL_UNSIGNED_BYTE, nullptr);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -35,12 +71,12 @@ bool FrameBuffer::Ensure(int w, int h) {
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    engine::Log::Error("off-screen target {0}x{1} is incomplete (0x{2:x})", w, h, status);
-    Release();
+    if (!bgra) engine::Log::Error("off-screen target {0}x{1} is incomplete (0x{2:x})", w, h, status);
     return false;
   }
   width = w;
   height = h;
+  windowOrder = bgra;
   return true;
 }
 

@@ -13,8 +13,9 @@ class FrameBuffer {
   ~FrameBuffer();
 
   /** Makes the target width x height (recreating it when the size changed); false if the driver
-   *  refused it. */
-  bool Ensure(int width, int height);
+   *  refused it. windowOrder asks for the window's byte order (BGRA) where the driver offers it,
+   *  so copying the target to the window can be a plain copy. */
+  bool Ensure(int width, int height, bool windowOrder = false);
   void Bind() const;
   GLuint Id() const { return fbo; }
   GLuint ColorTexture() const { return color; }
@@ -23,8 +24,10 @@ class FrameBuffer {
 
  private:
   void Release();
+  bool Create(int width, int height, bool windowOrder);
   GLuint fbo = 0, color = 0, depth = 0;
   int width = 0, height = 0;
+  bool windowOrder = false;
 };
 
 }  // namespace platform

@@ -155,7 +155,9 @@ void GlesRenderer::DrawFrame() {
   CollectScene();
   drawList.Build(false);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  windowTarget = 0;
+  if (AnyWindowCameraDrawsMeshes() && sceneTarget.Ensure(width, height, true)) windowTarget = sceneTarget.Id();
+  glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -163,14 +165,49 @@ void GlesRenderer::DrawFrame() {
   // the first camera clears the whole screen anyway.
   if (!FirstCameraClearsScreen()) {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | (windowTarget ? GL_DEPTH_BUFFER_BIT : 0));
   }
 
   for (engine::Camera* camera : engine::Camera::AllCameras())
     if (camera->IsActiveAndEnabled()) DrawCamera(*camera);
+  if (windowTarget) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // The cameras drew upside down: Mesa keeps the window's rows the other way round from an
+    // off-screen target, so this flipping copy is a plain memory copy there instead of a shaded
+    // full-screen quad (about 3 ms on two cores). Elsewhere it is an ordinary flip.
+    glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // The depth is not needed past the cameras: the driver may drop it rather than keep it.
+    const GLenum depth = GL_DEPTH_ATTACHMENT;
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   DrawScreenCanvases();
   textures.EndFrame();
   meshes.EndFrame();
+}
+
+bool GlesRenderer::CameraDrawsMeshes(const engine::Camera& camera) const {
+  engine::Rect pr = camera.PixelRect();
+  if (pr.width < 1 || pr.height < 1) return false;
+  const Frustum frustum(camera.ProjectionMatrix(pr.width / pr.height) * camera.ViewMatrix());
+  for (const engine::MeshRenderer* mr : sceneMeshes) {
+    const engine::GameObject& object = mr->GetGameObject();
+    if (!camera.DrawsLayer(object.Layer()) || mr->GetMesh()->VertexCount() == 0) continue;
+    engine::Matrix4 model = object.GetTransform().LocalToWorldMatrix();
+    const engine::Bounds& b = mr->GetMesh()->GetBounds();
+    engine::Vector3 center = engine::Vector3(model * engine::Vector4(b.center, 1));
+    float scale = std::max({glm::length(engine::Vector3(model[0])), glm::length(engine::Vector3(model[1])),
+                            glm::length(engine::Vector3(model[2]))});
+    if (frustum.SphereVisible(center, glm::length(b.extents) * scale)) return true;
+  }
+  return false;
+}
+
+bool GlesRenderer::AnyWindowCameraDrawsMeshes() const {
+  for (const engine::Camera* camera : engine::Camera::AllCameras())
+    if (camera->IsActiveAndEnabled() && !camera->targetTexture && CameraDrawsMeshes(*camera)) return true;
+  return false;
 }
 
 bool GlesRenderer::FirstCameraClearsScreen() const {
@@ -204,7 +241,10 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   if (vw <= 0 || vh <= 0) return;
   ++stats.cameras;
 
-  GLuint targetFbo = target ? target->Id() : 0;
+  GLuint targetFbo = target ? target->Id() : windowTarget;
+  // Into the scene target everything is drawn upside down (see DrawFrame).
+  const bool upsideDown = !target && windowTarget != 0;
+  if (upsideDown) vy = targetHeight - vy - vh;
   bool blur = camera.radialBlur.IsVisible() && shaders.RadialBlur().id && radialBlur.Source().Ensure(vw, vh);
   if (blur) {
     radialBlur.Source().Bind();
@@ -239,7 +279,8 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   }
 
   const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
-  const engine::Matrix4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  engine::Matrix4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  if (upsideDown) viewProjection = glm::scale(engine::Matrix4(1.0f), engine::Vector3(1, -1, 1)) * viewProjection;
   const Frustum frustum(viewProjection);
   const engine::Transform& camTransform = camera.GetTransform();
   const engine::Vector3 eye = camTransform.Position(), forward = camTransform.Forward();
@@ -283,7 +324,8 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // Camera::ViewMatrix mirrors z, so the engine's clockwise front faces stay clockwise on screen.
-  glFrontFace(GL_CW);
+  // Drawing upside down mirrors the winding too.
+  glFrontFace(upsideDown ? GL_CCW : GL_CW);
   glCullFace(GL_BACK);
   DrawMeshes(opaqueDraws, viewProjection, false);
   DrawMeshes(transparentDraws, viewProjection, true);
@@ -306,10 +348,10 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   if (blur) {
     glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
     glViewport(vx, vy, vw, vh);
-    radialBlur.Apply(shaders, camera.radialBlur);
+    radialBlur.Apply(shaders, camera.radialBlur, upsideDown);
   }
   if (target) ReadBackTarget(camera, *target);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
 }
 
 void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
@@ -455,7 +497,7 @@ void GlesRenderer::DrawScreenCanvases() {
   }
   text.Atlas().Texture();
   engine::Matrix4 ortho = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  uiBatch.End(shaders, ortho);
+  uiBatch.End(shaders, ortho, false);
   stats.uiDrawCalls = uiBatch.LastDrawCalls();
   glDisable(GL_BLEND);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The OpenGL ES 3.0 renderer: every enabled camera in depth order (opaque meshes front to back,
 // then transparent ones, particles, trails and world-space canvases), optional radial blur, then
-// every screen-space canvas by sorting order in as few draw calls as batching allows. It needs a
+// every screen-space canvas by sorting order in as few draw calls as batching allows. The window
+// has no depth buffer (it makes every interface pixel dearer on a software rasteriser): when a
+// camera has meshes to draw, the cameras draw into an off-screen target with depth, copied to the
+// window once before the interface. It needs a
 // current context and a GlSurface and nothing else of SDL, so a phone port keeps it whole.
 #include <cstdint>
 #include <memory>
@@ -84,6 +87,8 @@ class GlesRenderer : public engine::IRenderer {
   };
 
   bool FirstCameraClearsScreen() const;
+  bool CameraDrawsMeshes(const engine::Camera& camera) const;
+  bool AnyWindowCameraDrawsMeshes() const;
   void CollectScene();
   void CollectObject(const engine::GameObject& object);
   void DrawCamera(engine::Camera& camera);
@@ -104,6 +109,9 @@ class GlesRenderer : public engine::IRenderer {
   SpriteBatch effectBatch;
   RadialBlurPass radialBlur;
   std::unordered_map<std::uint64_t, std::unique_ptr<FrameBuffer>> targets;
+  // The window has no depth buffer; cameras drawing meshes into it draw here and are copied over.
+  FrameBuffer sceneTarget;
+  GLuint windowTarget = 0;
   engine::CanvasDrawList drawList;
 
   std::vector<const engine::MeshRenderer*> sceneMeshes;

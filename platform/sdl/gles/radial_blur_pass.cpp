@@ -9,7 +9,7 @@ RadialBlurPass::~RadialBlurPass() {
   if (vbo) glDeleteBuffers(1, &vbo);
 }
 
-void RadialBlurPass::Apply(ShaderLibrary& shaders, const engine::RadialBlurSettings& settings) {
+void RadialBlurPass::Apply(ShaderLibrary& shaders, const engine::RadialBlurSettings& settings, bool upsideDown) {
   const RadialBlurProgram& program = shaders.RadialBlur();
   if (!program.id || !source.Id()) return;
   if (!vao) {
@@ -28,7 +28,7 @@ void RadialBlurPass::Apply(ShaderLibrary& shaders, const engine::RadialBlurSetti
   }
   glBindVertexArray(vao);
   glUseProgram(program.id);
-  glUniform2f(program.center, settings.center.x, settings.center.y);
+  glUniform2f(program.center, settings.center.x, upsideDown ? 1 - settings.center.y : settings.center.y);
   glUniform1f(program.width, settings.width);
   glUniform1f(program.strength, settings.strength);
   glUniform1f(program.innerRadius, settings.innerRadius);

@@ -17,8 +17,9 @@ class RadialBlurPass {
 
   /** The picture the camera draws into, sized to its viewport. */
   FrameBuffer& Source() { return source; }
-  /** Draws the source blurred into the bound framebuffer's current viewport. */
-  void Apply(ShaderLibrary& shaders, const engine::RadialBlurSettings& settings);
+  /** Draws the source blurred into the bound framebuffer's current viewport; upsideDown when the
+   *  picture is stored bottom row first (the renderer's scene target). */
+  void Apply(ShaderLibrary& shaders, const engine::RadialBlurSettings& settings, bool upsideDown = false);
 
  private:
   FrameBuffer source;

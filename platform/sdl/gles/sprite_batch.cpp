@@ -77,7 +77,7 @@ void SpriteBatch::AddRect(float x0, float y0, float x1, float y1, float u0, floa
   AddQuad(corners, uvs, color);
 }
 
-void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp) {
+void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp, bool keepAlpha) {
   lastDrawCalls = 0;
   if (indices.empty()) return;
   const SpriteProgram& textured = shaders.Sprite(true);
@@ -143,15 +143,17 @@ void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp) {
     if (!blendKnown || b.blend != boundBlend) {
       // Opaque quads skip blending, which roughly halves their cost on the software rasteriser.
       // Colour blends by alpha; the framebuffer's alpha accumulates coverage so screenshots and
-      // render textures keep a meaningful alpha channel.
+      // render textures keep a meaningful alpha channel; the window's alpha is never shown.
       if (b.blend == BlendKind::Opaque) {
         glDisable(GL_BLEND);
       } else {
         glEnable(GL_BLEND);
         if (b.blend == BlendKind::Additive)
           glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else
+        else if (keepAlpha)
           glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        else
+          glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       }
       boundBlend = b.blend;
       blendKnown = true;

@@ -43,8 +43,10 @@ class SpriteBatch {
   /** Adds a vertex and returns its index, for shapes other than quads (radial fills, strips). */
   std::uint32_t AddVertex(engine::Vector3 position, engine::Vector2 uv, engine::Color color);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
-  /** Uploads everything once and draws the batches with mvp; restores no state but depth mask. */
-  void End(ShaderLibrary& shaders, const engine::Matrix4& mvp);
+  /** Uploads everything once and draws the batches with mvp; restores no state but depth mask.
+   *  keepAlpha false lets blending treat the target's alpha as don't-care (the window), which takes
+   *  the rasteriser's cheaper single blend function. */
+  void End(ShaderLibrary& shaders, const engine::Matrix4& mvp, bool keepAlpha = true);
 
   bool Empty() const { return indices.empty(); }
   /** Draw calls issued by the last End (tests and the benchmark watch batching with it). */
