@@ -378,3 +378,52 @@ TEST_F(RenderTest, SlicedFramesScrollingTexturesParticlesTrailsAndBillboards) {
   EXPECT_TRUE(Near(colourAt({-2.5f, 3, 0}, after), Colors::Blue));
   EXPECT_TRUE(Near(colourAt({-1.5f, 3, 0}, after), Colors::Red));
 }
+
+// Opaque images hide what was drawn before them: the frame skips those graphics, and the cameras
+// when one covers the whole screen, yet the picture is the same as drawing everything.
+TEST_F(RenderTest, OpaqueImagesHideWhatIsUnderThem) {
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -3});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Colors::Black;
+  GameObject* cube = GameObject::Create("cube");
+  cube->AddComponent<MeshRenderer>(ColouredCube(Colors::Red, Colors::Red), std::make_shared<Material>("cube"));
+
+  GameObject* lower = MakeCanvas(0);
+  MakeImage("inside", lower, {0.5f, 0.5f}, {0, 0}, {200, 200}, Colors::Green);
+  Image& straddling = MakeImage("straddling", lower, {0.5f, 0.5f}, {300, 300}, {200, 200}, Colors::Blue);
+  GameObject* labelObject = GameObject::Create<RectTransform>("label", &lower->GetTransform());
+  Place(labelObject, {0.5f, 0.5f}, {0, 0}, {200, 80});
+  labelObject->AddComponent<Text>().SetText("hidden");
+  Image& cover = MakeImage("cover", lower, {0.5f, 0.5f}, {0, 0}, {600, 600}, Colors::Gray);
+
+  GameObject* upper = MakeCanvas(1);
+  Image& background = MakeImage("background", upper, {0.5f, 0.5f}, {0, 0}, {10, 10}, Colors::White);
+  background.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+  background.GetRectTransform()->SetSizeDelta({0, 0});
+  Image& badge = MakeImage("badge", upper, {0.5f, 0.5f}, {0, 0}, {100, 100}, Colors::Yellow);
+
+  // A translucent background hides nothing: the cube and the panels show through it.
+  background.SetColor(Color{1, 1, 1, 0.5f});
+  sdl->Gles().Render();
+  EXPECT_EQ(sdl->Gles().LastFrameStats().hiddenCameras, 0);
+  // Only the green panel: text may overflow its rectangle, so the cover does not hide the label.
+  EXPECT_EQ(sdl->Gles().LastFrameStats().hiddenGraphics, 1);
+  Picture seeThrough = Shoot("hidden_translucent");
+  Rect s = RectTransformUtility::GetScreenRect(*straddling.GetRectTransform());
+  Rect c = RectTransformUtility::GetScreenRect(*cover.GetRectTransform());
+  EXPECT_TRUE(Near(seeThrough.At(Vector2(s.XMax() - 4, s.YMax() - 4)), Color{0.5f, 0.5f, 1, 1})) << "straddling panel";
+  EXPECT_TRUE(Near(seeThrough.At(Vector2(c.x + 4, c.y + 4)), Color{0.75f, 0.75f, 0.75f, 1})) << "grey cover";
+  EXPECT_TRUE(Near(seeThrough.At(Vector2(4, 4)), Color{0.5f, 0.5f, 0.5f, 1})) << "black clear under the background";
+
+  background.SetColor(Colors::White);
+  sdl->Gles().Render();
+  EXPECT_EQ(sdl->Gles().LastFrameStats().hiddenCameras, 1);
+  EXPECT_EQ(sdl->Gles().LastFrameStats().hiddenGraphics, 4);
+  Picture covered = Shoot("hidden_opaque");
+  EXPECT_TRUE(Near(covered.At(Vector2(s.XMax() - 4, s.YMax() - 4)), Colors::White));
+  EXPECT_TRUE(Near(covered.At(Vector2(4, 4)), Colors::White));
+  Rect b = RectTransformUtility::GetScreenRect(*badge.GetRectTransform());
+  EXPECT_TRUE(Near(covered.At(b.Center()), Colors::Yellow)) << "drawn after the background";
+}

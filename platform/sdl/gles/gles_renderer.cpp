@@ -15,7 +15,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "platform/sdl/gles/png_writer.h"
@@ -155,21 +160,30 @@ void GlesRenderer::DrawFrame() {
   CollectScene();
   drawList.Build(false);
 
+  // A full-screen opaque form background hides every camera and every graphic before it.
+  const bool screenCovered = FindHiddenGraphics();
   windowTarget = 0;
-  if (AnyWindowCameraDrawsMeshes() && sceneTarget.Ensure(width, height, true)) windowTarget = sceneTarget.Id();
+  if (!screenCovered && AnyWindowCameraDrawsMeshes() && sceneTarget.Ensure(width, height, true)) windowTarget = sceneTarget.Id();
   glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   // A full-screen pass costs as much as a panel on a software rasteriser: skip this clear when
   // the first camera clears the whole screen anyway.
-  if (!FirstCameraClearsScreen()) {
+  if (!screenCovered && !FirstCameraClearsScreen()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | (windowTarget ? GL_DEPTH_BUFFER_BIT : 0));
   }
 
-  for (engine::Camera* camera : engine::Camera::AllCameras())
-    if (camera->IsActiveAndEnabled()) DrawCamera(*camera);
+  for (engine::Camera* camera : engine::Camera::AllCameras()) {
+    if (!camera->IsActiveAndEnabled()) continue;
+    // Cameras drawing into textures still run: what they draw may be on the covering image.
+    if (screenCovered && !camera->targetTexture) {
+      ++stats.hiddenCameras;
+      continue;
+    }
+    DrawCamera(*camera);
+  }
   if (windowTarget) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -464,6 +478,73 @@ void GlesRenderer::DrawWorldCanvases(SpriteBatch& batch, const engine::Camera& c
   }
 }
 
+bool GlesRenderer::FindHiddenGraphics() {
+  const auto& items = drawList.Items();
+  screenItems.assign(items.size(), ScreenItem{});
+  occluders.clear();
+  const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  const float minOccluderArea = screen.width * screen.height / 32;  // small ones rarely hide anything
+  auto inside = [](const engine::Rect& a, const engine::Rect& b) {
+    constexpr float e = 1e-3f;
+    return a.XMin() >= b.XMin() - e && a.YMin() >= b.YMin() - e && a.XMax() <= b.XMax() + e && a.YMax() <= b.YMax() + e;
+  };
+  auto intersect = [](const engine::Rect& a, const engine::Rect& b) {
+    float x0 = std::max(a.XMin(), b.XMin()), y0 = std::max(a.YMin(), b.YMin());
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return engine::Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  };
+  bool screenCovered = false;
+  // Backwards: a graphic is hidden when an opaque image drawn after it covers all it can touch.
+  for (std::size_t n = items.size(); n-- > 0;) {
+    const engine::CanvasDrawItem& item = items[n];
+    ScreenItem& placed = screenItems[n];
+    if (item.rootCanvas->renderMode == engine::RenderMode::WorldSpace) continue;
+    engine::RectTransform* rect = item.graphic->GetRectTransform();
+    if (!rect || !engine::RectTransformUtility::GetScreenCorners(*rect, placed.corners)) continue;
+    placed.onScreen = true;
+    const engine::Vector2* c = placed.corners;
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    engine::Rect bounds{x0, y0, x1 - x0, y1 - y0};
+    bool isText = dynamic_cast<const engine::Text*>(item.graphic) != nullptr;
+    if (isText) bounds = screen;  // text may overflow its rectangle
+    engine::Rect clipRect;
+    bool clipped = item.graphic->GetClipRect(clipRect);
+    if (clipped) bounds = intersect(bounds, clipRect);
+    bounds = intersect(bounds, screen);
+    if (screenCovered || std::any_of(occluders.begin(), occluders.end(), [&](const engine::Rect& o) { return inside(bounds, o); })) {
+      placed.hidden = true;
+      ++stats.hiddenGraphics;
+      continue;
+    }
+    // Occluders: opaque images and raw images that fill their axis-aligned rectangle.
+    if (isText || !item.graphic->DrawsGeometry()) continue;
+    bool axisAligned = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    if (!axisAligned || bounds.width * bounds.height < minOccluderArea) continue;
+    if (UiBatcher::DrawColor(*item.graphic).a < 0.999f) continue;
+    const engine::Texture* texture = nullptr;
+    if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+      engine::ImageType type = image->GetType();
+      bool fills = (type == engine::ImageType::Simple && !image->PreserveAspect()) ||
+                   (type == engine::ImageType::Sliced && image->FillCenter()) ||
+                   (type == engine::ImageType::Filled && image->FillAmount() >= 1 && !image->PreserveAspect());
+      if (!fills) continue;
+      if (image->GetSprite()) texture = image->GetSprite()->GetTexture().get();
+    } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
+      if (!raw->GetTexture()) continue;
+      texture = raw->GetTexture().get();
+    } else {
+      continue;
+    }
+    bool opaque = true;
+    textures.Get(texture, &opaque);
+    if (!opaque) continue;
+    occluders.push_back(bounds);
+    if (inside(screen, bounds)) screenCovered = true;
+  }
+  return screenCovered;
+}
+
 void GlesRenderer::DrawScreenCanvases() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
@@ -474,12 +555,13 @@ void GlesRenderer::DrawScreenCanvases() {
     std::uint32_t generation = text.Atlas().Generation();
     uiBatch.Begin();
     stats.uiGraphics = 0;
-    for (const engine::CanvasDrawItem& item : drawList.Items()) {
-      if (item.rootCanvas->renderMode == engine::RenderMode::WorldSpace) continue;
+    const auto& items = drawList.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const engine::CanvasDrawItem& item = items[i];
+      const ScreenItem& placed = screenItems[i];
+      if (!placed.onScreen || placed.hidden) continue;
       engine::RectTransform* rect = item.graphic->GetRectTransform();
-      if (!rect) continue;
-      engine::Vector2 corners[4];
-      if (!engine::RectTransformUtility::GetScreenCorners(*rect, corners)) continue;
+      const engine::Vector2* corners = placed.corners;
       std::optional<ClipRect> clip;
       engine::Rect clipRect;
       if (item.graphic->GetClipRect(clipRect)) {

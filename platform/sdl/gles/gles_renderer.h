@@ -50,6 +50,10 @@ struct FrameStats {
   int effectDrawCalls = 0;
   int uiDrawCalls = 0;
   int uiGraphics = 0;
+  /** Screen-space graphics skipped because a later opaque image covers them. */
+  int hiddenGraphics = 0;
+  /** Cameras skipped because an opaque image covers the whole screen. */
+  int hiddenCameras = 0;
 };
 
 class GlesRenderer : public engine::IRenderer {
@@ -95,6 +99,8 @@ class GlesRenderer : public engine::IRenderer {
   void DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection, bool transparent);
   void DrawWorldCanvases(SpriteBatch& batch, const engine::Camera& camera, const engine::Matrix4& viewProjection,
                          float viewportHeight);
+  /** Finds the screen-space graphics that later opaque images cover; true if one covers the screen. */
+  bool FindHiddenGraphics();
   void DrawScreenCanvases();
   void ReadBackTarget(const engine::Camera& camera, FrameBuffer& target);
 
@@ -117,6 +123,13 @@ class GlesRenderer : public engine::IRenderer {
   std::vector<const engine::MeshRenderer*> sceneMeshes;
   std::vector<const engine::ParticleSystem*> sceneParticles;
   std::vector<const engine::TrailRenderer*> sceneTrails;
+  struct ScreenItem {
+    engine::Vector2 corners[4];
+    bool onScreen = false;
+    bool hidden = false;
+  };
+  std::vector<ScreenItem> screenItems;  // parallel to drawList.Items()
+  std::vector<engine::Rect> occluders;
   std::vector<MeshDraw> opaqueDraws;
   std::vector<MeshDraw> transparentDraws;
   std::vector<std::uint8_t> readback;
