@@ -41,6 +41,7 @@ function(ty_test_suite name)
   if(T_CONTENT)
     add_dependencies(${name} content)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TY_CONTENT_DIR=${CMAKE_BINARY_DIR}/content;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # One variable only: gtest_discover_tests splits a list-valued property. The window backend picks
+  # the offscreen video driver by itself when there is no display.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TY_CONTENT_DIR=${CMAKE_BINARY_DIR}/content")
 endfunction()
