@@ -41,7 +41,8 @@ void main() {
 }
 )";
 
-constexpr const char* MeshFragment = R"(#version 300 es
+// Meshes and sprites colour their pixels the same way: the vertex colour, times the texture.
+constexpr const char* TintedFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
 in vec2 vUv;
@@ -67,21 +68,6 @@ void main() {
   gl_Position = uMvp * vec4(aPosition, 1.0);
   vColor = aColor;
   vUv = aUv;
-}
-)";
-
-constexpr const char* SpriteFragment = R"(#version 300 es
-precision mediump float;
-in vec4 vColor;
-in vec2 vUv;
-uniform sampler2D uMainTex;
-out vec4 fragColor;
-void main() {
-#ifdef TEXTURED
-  fragColor = vColor * texture(uMainTex, vUv);
-#else
-  fragColor = vColor;
-#endif
 }
 )";
 
@@ -216,7 +202,7 @@ const MeshProgram& ShaderLibrary::Mesh(bool textured) {
   MeshProgram& mesh = this->mesh[textured ? 1 : 0];
   if (!meshTried[textured ? 1 : 0]) {
     meshTried[textured ? 1 : 0] = true;
-    mesh.id = Link(MeshVertex, MeshFragment, "mesh", textured);
+    mesh.id = Link(MeshVertex, TintedFragment, "mesh", textured);
     if (mesh.id) {
       GLuint p = mesh.id;
       mesh.mvp = glGetUniformLocation(p, "uMvp");
@@ -240,7 +226,7 @@ const SpriteProgram& ShaderLibrary::Sprite(bool textured) {
   SpriteProgram& sprite = this->sprite[textured ? 1 : 0];
   if (!spriteTried[textured ? 1 : 0]) {
     spriteTried[textured ? 1 : 0] = true;
-    sprite.id = Link(SpriteVertex, SpriteFragment, "sprite", textured);
+    sprite.id = Link(SpriteVertex, TintedFragment, "sprite", textured);
     if (sprite.id) {
       sprite.mvp = glGetUniformLocation(sprite.id, "uMvp");
       sprite.mainTex = glGetUniformLocation(sprite.id, "uMainTex");
