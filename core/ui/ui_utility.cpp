@@ -65,10 +65,11 @@ framework::Task<framework::UIFormLogic*> UIUtility::OpenUIFormAsync(int formId, 
     co_return state->logic;
   }
   // Someone else is opening it: wait for that open to end either way.
-  co_await framework::WaitUntil([formId] {
+  auto settled = [formId] {
     auto* s = UIFormSystem::Get();
     return !s || s->IsUIFormOpen(formId) || !s->IsUIFormOpenOrOpening(formId);
-  });
+  };
+  co_await framework::WaitUntil(settled);
   co_return GetUIForm(formId);
 }
 
