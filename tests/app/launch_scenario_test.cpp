@@ -1,5 +1,6 @@
 // The real start-up sequences, headless, through their procedures and forms.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,7 +24,7 @@ class LaunchScenario : public ::testing::Test {
  protected:
   void SetUp() override {
     dataDir = std::filesystem::temp_directory_path() /
-              ("ty-launch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ty-launch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
   }

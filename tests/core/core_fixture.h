@@ -2,6 +2,7 @@
 // A small world for the game core: a framework on a temporary content folder, the registry of
 // systems and the real frame loop over the headless backend. Tests write the templates they need.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,7 +28,7 @@ class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     root = std::filesystem::temp_directory_path() /
-           ("ty-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("ty-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     engine::Time::Reset();

@@ -1,5 +1,6 @@
 // The forms every phase keeps open: the loading percentage, floating tips and the black mask.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -25,7 +26,7 @@ class CommonForms : public ::testing::Test {
  protected:
   void SetUp() override {
     dataDir = std::filesystem::temp_directory_path() /
-              ("ty-forms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ty-forms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     app::LaunchOptions options;
     options.headless = true;
