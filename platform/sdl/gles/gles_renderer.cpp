@@ -400,6 +400,7 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
   const engine::Material* boundMaterial = nullptr;
   bool blendKnown = false;
   BlendKind boundBlend = BlendKind::Opaque;
+  const GpuMesh* boundMesh = nullptr;
   for (const MeshDraw& d : draws) {
     const GpuMesh* gpu = meshes.Get(*d.renderer->GetMesh());
     if (!gpu) continue;
@@ -434,16 +435,25 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
         glEnable(GL_CULL_FACE);
       boundMaterial = block.Empty() ? d.material : nullptr;
     }
-    engine::Matrix4 mvp = viewProjection * d.model;
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix4fv(program->mvp, 1, GL_FALSE, &mvp[0][0]);
-    glUniformMatrix4fv(program->model, 1, GL_FALSE, &d.model[0][0]);
-    glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-    glBindVertexArray(gpu->vao);
-    // Streams a mesh lacks read as constants: unlit (zero normal), white, uv 0.
-    if (!gpu->hasNormals) glVertexAttrib3f(Attribute::Normal, 0, 0, 0);
-    if (!gpu->hasColors) glVertexAttrib4f(Attribute::Color, 1, 1, 1, 1);
-    if (!gpu->hasUvs) glVertexAttrib2f(Attribute::Uv, 0, 0);
+    const engine::Matrix4 mvp = viewProjection * d.model;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    float drawData[28];
+    std::copy(&mvp[0][0], &mvp[0][0] + 16, drawData);
+    for (int c = 0; c < 3; ++c) {
+      drawData[16 + c * 4] = normalMatrix[c][0];
+      drawData[17 + c * 4] = normalMatrix[c][1];
+      drawData[18 + c * 4] = normalMatrix[c][2];
+      drawData[19 + c * 4] = 0;
+    }
+    glUniform4fv(program->draw, 7, drawData);
+    if (gpu != boundMesh) {
+      glBindVertexArray(gpu->vao);
+      // Streams a mesh lacks read as constants: unlit (zero normal), white, uv 0.
+      if (!gpu->hasNormals) glVertexAttrib3f(Attribute::Normal, 0, 0, 0);
+      if (!gpu->hasColors) glVertexAttrib4f(Attribute::Color, 1, 1, 1, 1);
+      if (!gpu->hasUvs) glVertexAttrib2f(Attribute::Uv, 0, 0);
+      boundMesh = gpu;
+    }
     if (gpu->submeshes.empty()) {
       glDrawArrays(GL_TRIANGLES, 0, gpu->vertexCount);
     } else if (d.submesh < static_cast<int>(gpu->submeshes.size())) {

@@ -17,9 +17,9 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// One array per draw, so a draw sets one uniform: the model-view-projection matrix's columns,
+// then the normal matrix's.
+uniform vec4 uDraw[7];
 uniform vec4 uTexTransform;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
@@ -29,8 +29,8 @@ uniform float uLit;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-  gl_Position = uMvp * vec4(aPosition, 1.0);
-  vec3 n = uNormalMatrix * aNormal;
+  gl_Position = mat4(uDraw[0], uDraw[1], uDraw[2], uDraw[3]) * vec4(aPosition, 1.0);
+  vec3 n = mat3(uDraw[4].xyz, uDraw[5].xyz, uDraw[6].xyz) * aNormal;
   float len = length(n);
   vec3 light = vec3(1.0);
   // A mesh without normals has them all zero: it is shown unlit rather than black.
@@ -205,9 +205,7 @@ const MeshProgram& ShaderLibrary::Mesh(bool textured) {
     mesh.id = Link(MeshVertex, TintedFragment, "mesh", textured);
     if (mesh.id) {
       GLuint p = mesh.id;
-      mesh.mvp = glGetUniformLocation(p, "uMvp");
-      mesh.model = glGetUniformLocation(p, "uModel");
-      mesh.normalMatrix = glGetUniformLocation(p, "uNormalMatrix");
+      mesh.draw = glGetUniformLocation(p, "uDraw");
       mesh.color = glGetUniformLocation(p, "uColor");
       mesh.mainTex = glGetUniformLocation(p, "uMainTex");
       mesh.texTransform = glGetUniformLocation(p, "uTexTransform");

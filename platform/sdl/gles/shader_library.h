@@ -26,7 +26,7 @@ struct ShaderStyle {
 /** Lit and unlit meshes: vertex colour x material colour x main texture. */
 struct MeshProgram {
   GLuint id = 0;
-  GLint mvp = -1, model = -1, normalMatrix = -1, color = -1, mainTex = -1, texTransform = -1;
+  GLint draw = -1, color = -1, mainTex = -1, texTransform = -1;
   GLint lightDir = -1, lightColor = -1, ambient = -1, lit = -1;
 };
 
