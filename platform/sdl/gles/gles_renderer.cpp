@@ -71,7 +71,9 @@ GlesRenderer::GlesRenderer(GlSurface& s, GlesRendererOptions options)
   height = surface.DrawableHeight();
 }
 
-GlesRenderer::~GlesRenderer() = default;
+GlesRenderer::~GlesRenderer() {
+  if (instanceBuffer) glDeleteBuffers(1, &instanceBuffer);
+}
 
 void GlesRenderer::Resize(int w, int h) {
   width = std::max(1, w);
@@ -368,11 +370,80 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
 }
 
+bool GlesRenderer::BatchMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
+                               bool transparent) {
+  constexpr int instanceFloats = 28;  // mat4, then mat3 as three padded columns
+  meshBatches.clear();
+  batchIndex.clear();
+  drawBatch.assign(draws.size(), -1);
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    const MeshDraw& d = draws[i];
+    const GpuMesh* gpu = meshes.Get(*d.renderer->GetMesh());
+    if (!gpu) continue;
+    if (!gpu->submeshes.empty() &&
+        (d.submesh >= static_cast<int>(gpu->submeshes.size()) || gpu->submeshes[static_cast<std::size_t>(d.submesh)].second == 0))
+      continue;
+    // A renderer's own property block makes its draw its own. Transparent draws keep their order,
+    // so only neighbours join; opaque ones join the batch of the nearest draw like them, which
+    // keeps each batch and the batches roughly front to back.
+    const bool shareable = d.renderer->PropertyBlock().Properties().Empty();
+    const BatchKey key{gpu, d.material, d.submesh};
+    int batch = -1;
+    if (shareable && transparent) {
+      if (!meshBatches.empty() && i > 0 && drawBatch[i - 1] == static_cast<int>(meshBatches.size()) - 1) {
+        const MeshBatch& last = meshBatches.back();
+        if (last.gpu == gpu && last.first->material == d.material && last.first->submesh == d.submesh &&
+            last.first->renderer->PropertyBlock().Properties().Empty())
+          batch = static_cast<int>(meshBatches.size()) - 1;
+      }
+    } else if (shareable) {
+      auto found = batchIndex.find(key);
+      if (found != batchIndex.end()) batch = found->second;
+    }
+    if (batch < 0) {
+      batch = static_cast<int>(meshBatches.size());
+      meshBatches.push_back(MeshBatch{&d, gpu, 0, 0});
+      if (shareable && !transparent) batchIndex.emplace(key, batch);
+    }
+    ++meshBatches[static_cast<std::size_t>(batch)].count;
+    drawBatch[i] = batch;
+  }
+  if (meshBatches.empty()) return false;
+  int next = 0;
+  for (MeshBatch& b : meshBatches) {
+    b.start = next;
+    next += b.count;
+    b.count = 0;
+  }
+  instanceData.resize(static_cast<std::size_t>(next) * instanceFloats);
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    if (drawBatch[i] < 0) continue;
+    MeshBatch& b = meshBatches[static_cast<std::size_t>(drawBatch[i])];
+    float* out = instanceData.data() + static_cast<std::size_t>(b.start + b.count++) * instanceFloats;
+    const engine::Matrix4& model = draws[i].model;
+    const engine::Matrix4 mvp = viewProjection * model;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    std::copy(&mvp[0][0], &mvp[0][0] + 16, out);
+    for (int c = 0; c < 3; ++c) {
+      out[16 + c * 4] = normalMatrix[c][0];
+      out[17 + c * 4] = normalMatrix[c][1];
+      out[18 + c * 4] = normalMatrix[c][2];
+      out[19 + c * 4] = 0;
+    }
+  }
+  if (!instanceBuffer) glGenBuffers(1, &instanceBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
+               GL_STREAM_DRAW);
+  return true;
+}
+
 void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
                               bool transparent) {
   if (draws.empty()) return;
   const MeshProgram* programs[2] = {&shaders.Mesh(false), &shaders.Mesh(true)};
   if (!programs[0]->id || !programs[1]->id) return;
+  if (!BatchMeshes(draws, viewProjection, transparent)) return;
   engine::Vector3 lightDir{0, -1, 0};
   engine::Color lightColor{0, 0, 0, 0};
   if (const engine::Light* light = engine::Light::MainDirectional()) {
@@ -401,9 +472,9 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
   bool blendKnown = false;
   BlendKind boundBlend = BlendKind::Opaque;
   const GpuMesh* boundMesh = nullptr;
-  for (const MeshDraw& d : draws) {
-    const GpuMesh* gpu = meshes.Get(*d.renderer->GetMesh());
-    if (!gpu) continue;
+  for (const MeshBatch& batch : meshBatches) {
+    const MeshDraw& d = *batch.first;
+    const GpuMesh* gpu = batch.gpu;
     const engine::MaterialProperties& block = d.renderer->PropertyBlock().Properties();
     const engine::MaterialProperties& props = d.material->Properties();
     ShaderStyle style = ShaderLibrary::StyleOf(d.material->ShaderName());
@@ -435,17 +506,6 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
         glEnable(GL_CULL_FACE);
       boundMaterial = block.Empty() ? d.material : nullptr;
     }
-    const engine::Matrix4 mvp = viewProjection * d.model;
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    float drawData[28];
-    std::copy(&mvp[0][0], &mvp[0][0] + 16, drawData);
-    for (int c = 0; c < 3; ++c) {
-      drawData[16 + c * 4] = normalMatrix[c][0];
-      drawData[17 + c * 4] = normalMatrix[c][1];
-      drawData[18 + c * 4] = normalMatrix[c][2];
-      drawData[19 + c * 4] = 0;
-    }
-    glUniform4fv(program->draw, 7, drawData);
     if (gpu != boundMesh) {
       glBindVertexArray(gpu->vao);
       // Streams a mesh lacks read as constants: unlit (zero normal), white, uv 0.
@@ -454,13 +514,24 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
       if (!gpu->hasUvs) glVertexAttrib2f(Attribute::Uv, 0, 0);
       boundMesh = gpu;
     }
+    // ES 3.0 has no base instance: the instance streams point at the batch's first instance.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    constexpr GLsizei stride = 28 * sizeof(float);
+    const std::uintptr_t base = static_cast<std::uintptr_t>(batch.start) * stride;
+    for (GLuint c = 0; c < 7; ++c) {
+      const GLuint slot = c < 4 ? Attribute::Mvp + c : Attribute::NormalMatrix + (c - 4);
+      glEnableVertexAttribArray(slot);
+      glVertexAttribPointer(slot, c < 4 ? 4 : 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
+      glVertexAttribDivisor(slot, 1);
+    }
     if (gpu->submeshes.empty()) {
-      glDrawArrays(GL_TRIANGLES, 0, gpu->vertexCount);
-    } else if (d.submesh < static_cast<int>(gpu->submeshes.size())) {
+      glDrawArraysInstanced(GL_TRIANGLES, 0, gpu->vertexCount, batch.count);
+    } else {
       auto [first, count] = gpu->submeshes[static_cast<std::size_t>(d.submesh)];
-      if (count == 0) continue;
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                              reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)),
+                              batch.count);
     }
     ++stats.meshDrawCalls;
   }

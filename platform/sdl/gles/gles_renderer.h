@@ -90,6 +90,29 @@ class GlesRenderer : public engine::IRenderer {
     float depth;
   };
 
+  /** Draws of one mesh and material state, drawn as instances in one call. */
+  struct MeshBatch {
+    const MeshDraw* first;
+    const GpuMesh* gpu;
+    int start;
+    int count;
+  };
+  struct BatchKey {
+    const GpuMesh* gpu;
+    const engine::Material* material;
+    int submesh;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    std::size_t operator()(const BatchKey& k) const {
+      std::size_t h = std::hash<const void*>()(k.gpu);
+      h ^= std::hash<const void*>()(k.material) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+      return h ^ (static_cast<std::size_t>(k.submesh) * 0x9e3779b97f4a7c15ull);
+    }
+  };
+
+  /** Groups draws into batches and fills the instance buffer; false when there is nothing to draw. */
+  bool BatchMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection, bool transparent);
   bool FirstCameraClearsScreen() const;
   bool CameraDrawsMeshes(const engine::Camera& camera) const;
   bool AnyWindowCameraDrawsMeshes() const;
@@ -132,6 +155,11 @@ class GlesRenderer : public engine::IRenderer {
   std::vector<engine::Rect> occluders;
   std::vector<MeshDraw> opaqueDraws;
   std::vector<MeshDraw> transparentDraws;
+  std::vector<MeshBatch> meshBatches;
+  std::vector<int> drawBatch;  // parallel to the draws being batched
+  std::unordered_map<BatchKey, int, BatchKeyHash> batchIndex;
+  std::vector<float> instanceData;
+  GLuint instanceBuffer = 0;
   std::vector<std::uint8_t> readback;
   std::string pendingScreenshot;
   FrameStats stats;

@@ -16,6 +16,8 @@ namespace platform {
 /** Vertex attribute slots shared by every program. */
 namespace Attribute {
 inline constexpr GLuint Position = 0, Normal = 1, Color = 2, Uv = 3;
+/** Per instance: four columns of the model-view-projection matrix, then three of the normal matrix. */
+inline constexpr GLuint Mvp = 4, NormalMatrix = 8;
 }
 
 struct GpuMesh {

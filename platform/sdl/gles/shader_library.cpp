@@ -17,9 +17,10 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-// One array per draw, so a draw sets one uniform: the model-view-projection matrix's columns,
-// then the normal matrix's.
-uniform vec4 uDraw[7];
+// Per instance, so meshes sharing a mesh and a material go out in one draw: the
+// model-view-projection matrix and the normal matrix.
+layout(location = 4) in mat4 aMvp;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform vec4 uTexTransform;
 uniform vec4 uColor;
 uniform vec3 uLightDir;
@@ -29,8 +30,8 @@ uniform float uLit;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
-  gl_Position = mat4(uDraw[0], uDraw[1], uDraw[2], uDraw[3]) * vec4(aPosition, 1.0);
-  vec3 n = mat3(uDraw[4].xyz, uDraw[5].xyz, uDraw[6].xyz) * aNormal;
+  gl_Position = aMvp * vec4(aPosition, 1.0);
+  vec3 n = aNormalMatrix * aNormal;
   float len = length(n);
   vec3 light = vec3(1.0);
   // A mesh without normals has them all zero: it is shown unlit rather than black.
@@ -205,7 +206,6 @@ const MeshProgram& ShaderLibrary::Mesh(bool textured) {
     mesh.id = Link(MeshVertex, TintedFragment, "mesh", textured);
     if (mesh.id) {
       GLuint p = mesh.id;
-      mesh.draw = glGetUniformLocation(p, "uDraw");
       mesh.color = glGetUniformLocation(p, "uColor");
       mesh.mainTex = glGetUniformLocation(p, "uMainTex");
       mesh.texTransform = glGetUniformLocation(p, "uTexTransform");

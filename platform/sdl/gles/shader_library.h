@@ -26,7 +26,7 @@ struct ShaderStyle {
 /** Lit and unlit meshes: vertex colour x material colour x main texture. */
 struct MeshProgram {
   GLuint id = 0;
-  GLint draw = -1, color = -1, mainTex = -1, texTransform = -1;
+  GLint color = -1, mainTex = -1, texTransform = -1;
   GLint lightDir = -1, lightColor = -1, ambient = -1, lit = -1;
 };
 
