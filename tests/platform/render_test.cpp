@@ -427,3 +427,48 @@ TEST_F(RenderTest, OpaqueImagesHideWhatIsUnderThem) {
   Rect b = RectTransformUtility::GetScreenRect(*badge.GetRectTransform());
   EXPECT_TRUE(Near(covered.At(b.Center()), Colors::Yellow)) << "drawn after the background";
 }
+
+// Cubes sharing a mesh and a material go out as one instanced draw, each still in its own place;
+// one with its own colour block draws apart, in its own colour.
+TEST_F(RenderTest, SharedMeshesDrawTogetherInTheirOwnPlaces) {
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -6});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Colors::Black;
+  GameObject* lightObject = GameObject::Create("sun");
+  lightObject->GetTransform().SetRotation(EulerToQuaternion({20, 0, 0}));
+  lightObject->AddComponent<Light>();
+
+  auto mesh = ColouredCube(Colors::Red, Colors::Green);
+  auto material = std::make_shared<Material>("cube");
+  std::vector<GameObject*> cubes;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* cube = GameObject::Create("cube");
+    cube->GetTransform().SetPosition({static_cast<float>(i % 3 - 1) * 1.2f, i < 3 ? 1.5f : -1.5f, 0});
+    cube->GetTransform().SetRotation(EulerToQuaternion({0, static_cast<float>(i) * 8 - 20, 0}));
+    cube->GetTransform().SetLocalScale({0.6f, 0.6f + static_cast<float>(i) * 0.1f, 0.6f});
+    cube->AddComponent<MeshRenderer>(mesh, material);
+    cubes.push_back(cube);
+  }
+  MaterialPropertyBlock block;
+  block.SetColor("_Color", Color{0, 0, 1, 1});
+  cubes[4]->GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+
+  sdl->Gles().Render();
+  EXPECT_EQ(sdl->Gles().LastFrameStats().meshDrawCalls, 2);
+  Picture picture = Shoot("instances");
+  for (int i = 0; i < 6; ++i) {
+    Vector3 centre = camera.WorldToScreenPoint(cubes[static_cast<std::size_t>(i)]->GetTransform().Position());
+    Color c = picture.At(Vector2(centre));
+    // The block's blue times the red face is black; the shared material keeps its red.
+    if (i == 4) {
+      EXPECT_LT(c.r, 0.1f) << "cube " << i;
+    } else {
+      EXPECT_GT(c.r, 0.6f) << "cube " << i;
+    }
+    EXPECT_LT(c.g, 0.2f) << "cube " << i;
+  }
+  // Between the cubes the background shows: no instance was drawn at another's place.
+  EXPECT_TRUE(Near(picture.At(Vector2(camera.WorldToScreenPoint({-0.6f, 0, 0}))), Colors::Black));
+}
