@@ -16,6 +16,15 @@ Voice Tone(Wave wave, float freq, float volume, float release = 0.05f) {
   return v;
 }
 
+/** A tone at full level from the first to the last sample: the voice of a seamless loop. */
+Voice Held(Wave wave, float freq, float volume) {
+  Voice v = Tone(wave, freq, volume, 0);
+  v.attack = 0;
+  v.decay = 0;
+  v.sustain = 1;
+  return v;
+}
+
 Voice Pitched(Wave wave, float midi, float volume, float release = 0.05f) {
   return Tone(wave, Synth::Midi(midi), volume, release);
 }
@@ -192,15 +201,9 @@ Synth Crash(float pitch, float seconds) {
 Synth EngineLoop() {
   // Frequencies with whole cycles per second, so the one-second loop joins seamlessly.
   Synth s(1.0f, kRate, true);
-  Voice rumble = Tone(Wave::Saw, 55, 0.35f, 0);
-  rumble.attack = 0;
-  rumble.decay = 0;
-  rumble.sustain = 1;
+  Voice rumble = Held(Wave::Saw, 55, 0.35f);
   s.Note(0, 1.0f, rumble);
-  Voice growl = Tone(Wave::Square, 110, 0.15f, 0);
-  growl.attack = 0;
-  growl.sustain = 1;
-  growl.decay = 0;
+  Voice growl = Held(Wave::Square, 110, 0.15f);
   growl.duty = 0.3f;
   s.Note(0, 1.0f, growl);
   // Firing pulses: a short noise tick eight times a second.
@@ -215,16 +218,10 @@ Synth EngineLoop() {
 
 Synth SkidLoop() {
   Synth s(1.0f, kRate, true);
-  Voice squeal = Tone(Wave::Noise, 7000, 0.4f, 0);
-  squeal.attack = 0;
-  squeal.decay = 0;
-  squeal.sustain = 1;
+  Voice squeal = Held(Wave::Noise, 7000, 0.4f);
   squeal.brightness = 0.7f;
   s.Note(0, 1.0f, squeal);
-  Voice tone = Tone(Wave::Triangle, 1200, 0.15f, 0);
-  tone.attack = 0;
-  tone.decay = 0;
-  tone.sustain = 1;
+  Voice tone = Held(Wave::Triangle, 1200, 0.15f);
   tone.vibrato = 0.4f;
   s.Note(0, 1.0f, tone);
   s.Normalize(0.5f);
@@ -233,10 +230,7 @@ Synth SkidLoop() {
 
 Synth JumpLoop() {
   Synth s(1.0f, kRate, true);
-  Voice wind = Tone(Wave::Noise, 3000, 0.5f, 0);
-  wind.attack = 0;
-  wind.decay = 0;
-  wind.sustain = 1;
+  Voice wind = Held(Wave::Noise, 3000, 0.5f);
   wind.brightness = 0.08f;
   s.Note(0, 1.0f, wind);
   s.Normalize(0.5f);
