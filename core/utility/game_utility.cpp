@@ -1,10 +1,9 @@
 #include "core/utility/game_utility.h"
 
-#include <chrono>
-
 #include "core/procedures/procedure_merge.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "data/big_number/big_number_utility.h"
 #include "engine/app/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/framework.h"
@@ -57,8 +56,8 @@ void GameUtility::ZeroAnchoredDepth(engine::RectTransform& rect) {
 }
 
 std::int64_t GameUtility::UnixSeconds() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  // The one wall clock of the game, which tests can replace.
+  return static_cast<std::int64_t>(BigNumberUtility::NowUnixSeconds());
 }
 
 }  // namespace game
