@@ -15,52 +15,21 @@
 #include "framework/framework.h"
 #include "meta/forms/black_form.h"
 #include "platform/headless/headless_platform.h"
+#include "test_support/headless_game_test.h"
 #include "test_support/shipped_save_key.h"
 
 namespace app {
 namespace {
 
-class LaunchScenario : public ::testing::Test {
+class LaunchScenario : public game::testing::HeadlessGameTest {
  protected:
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("ty-launch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-  }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dataDir);
-  }
-  void StartGame(const std::string& entrance) {
-    LaunchOptions options;
-    options.headless = true;
-    options.seedGiven = true;
-    options.seed = 7;
-    options.entrance = entrance;
-    options.dataDir = dataDir.string();
-    options.contentDir = TY_CONTENT_DIR;
-    game = std::make_unique<GameApp>(options, std::make_unique<platform::HeadlessPlatform>());
-    game->Start();
-  }
   void WriteSave(int raceLevel) {
     game::PersistenceData data;
     data.raceLevel = raceLevel;
     ASSERT_TRUE(game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
                                                 game::SaveFileCodec::Encode(data, game::testing::ShippedSaveKey())));
   }
-  template <typename Predicate>
-  bool RunUntil(Predicate done, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      game->Step();
-    }
-    return done();
-  }
   framework::ProcedureBase* Current() { return framework::Framework::Get().Procedures().CurrentProcedure(); }
-
-  std::filesystem::path dataDir;
-  std::unique_ptr<GameApp> game;
 };
 
 TEST_F(LaunchScenario, AReturningPlayerGoesThroughLoadingIntoTheGarage) {

@@ -18,42 +18,20 @@
 #include "meta/forms/loading_form.h"
 #include "meta/forms/tip_form.h"
 #include "platform/headless/headless_platform.h"
+#include "test_support/headless_game_test.h"
 
 namespace game {
 namespace {
 
-class CommonForms : public ::testing::Test {
+class CommonForms : public testing::HeadlessGameTest {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("ty-forms-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    app::LaunchOptions options;
-    options.headless = true;
-    options.seedGiven = true;
-    options.entrance = "ProcedureMergeTest";
-    options.dataDir = dataDir.string();
-    options.contentDir = TY_CONTENT_DIR;
-    game = std::make_unique<app::GameApp>(options, std::make_unique<platform::HeadlessPlatform>());
-    game->Start();
+    HeadlessGameTest::SetUp();
+    StartGame("ProcedureMergeTest");
     auto* garage = framework::Framework::Get().Procedures().GetProcedure<ProcedureMergeTest>();
     ASSERT_TRUE(RunUntil([&] { return garage->IsLoaded(); }));
     RunFor(0.5f);
   }
-  void TearDown() override {
-    game.reset();
-    std::filesystem::remove_all(dataDir);
-  }
-  template <typename Predicate>
-  bool RunUntil(Predicate done, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && !done(); ++i) game->Step();
-    return done();
-  }
-  void RunFor(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) game->Step();
-  }
-  std::filesystem::path dataDir;
-  std::unique_ptr<app::GameApp> game;
 };
 
 TEST_F(CommonForms, LoadingPercentIsRoundedUpWithTwoDigits) {
