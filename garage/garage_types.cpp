@@ -14,24 +14,17 @@
 #include "garage/merge/propagate_event_trigger.h"
 
 namespace game {
-namespace {
-template <typename T>
-void RegisterElement(const char* name) {
-  framework::ComponentRegistry::Register<T>(name, [](T& element, framework::TemplateBinder& b) { element.Bind(b); });
-}
-}  // namespace
-
 void RegisterGarageTypes() {
   framework::LogicRegistry::Register<CarMergeMainForm>("CarMergeMainForm");
   framework::LogicRegistry::Register<CarMergeSlot>("CarMergeSlot");
   framework::LogicRegistry::Register<BuyCarForm>("BuyCarForm");
   framework::LogicRegistry::Register<BuyCarEntry>("BuyCarEntry");
   framework::ComponentRegistry::Register<PropagateEventTrigger>("PropagateEventTrigger", &PropagateEventTrigger::ReadFields);
-  RegisterElement<MergeController>("MergeController");
-  RegisterElement<QuickBuyButton>("QuickBuyButton");
-  RegisterElement<MultipleEarningButton>("MultipleEarningButton");
-  RegisterElement<CarInfo>("CarInfo");
-  RegisterElement<RightTopButtons>("RightTopButtons");
+  framework::ComponentRegistry::RegisterBound<MergeController>("MergeController");
+  framework::ComponentRegistry::RegisterBound<QuickBuyButton>("QuickBuyButton");
+  framework::ComponentRegistry::RegisterBound<MultipleEarningButton>("MultipleEarningButton");
+  framework::ComponentRegistry::RegisterBound<CarInfo>("CarInfo");
+  framework::ComponentRegistry::RegisterBound<RightTopButtons>("RightTopButtons");
 }
 
 }  // namespace game
