@@ -18,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "framework/framework.h"
+#include "test_support/test_folder.h"
 #include "framework/task/task_scheduler.h"
 #include "platform/headless/headless_platform.h"
 #include "tween/tween_manager.h"
@@ -27,10 +28,8 @@ namespace game::testing {
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("ty-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    folder.emplace("core");
+    root = folder->Path();
     engine::Time::Reset();
     engine::Screen::SetSize(540, 960);
     framework::FrameworkConfig config;
@@ -50,7 +49,7 @@ class CoreFixture : public ::testing::Test {
     loop.reset();
     systems.reset();
     engine::World::Get().Clear();
-    std::filesystem::remove_all(root);
+    folder.reset();
   }
 
   /** Writes a file below the content folder. */
@@ -80,6 +79,7 @@ class CoreFixture : public ::testing::Test {
     return done();
   }
 
+  std::optional<TestFolder> folder;
   std::filesystem::path root;
   platform::HeadlessPlatform platform;
   std::unique_ptr<SystemEntry> systems;

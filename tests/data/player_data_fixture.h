@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
 #include "framework/framework.h"
+#include "test_support/test_folder.h"
 
 namespace game::testing {
 
@@ -59,10 +61,8 @@ inline const SaveKey& TestSaveKey() {
 class PlayerDataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("ty-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    folder.emplace("data");
+    dir = folder->Path();
     engine::Application::SetPersistentDataPath(dir.string());
     framework::FrameworkConfig config;
     config.contentRoot = dir.string();
@@ -79,7 +79,7 @@ class PlayerDataFixture : public ::testing::Test {
     systems.reset();
     framework::Framework::Destroy();
     WallClock::Set({});
-    std::filesystem::remove_all(dir);
+    folder.reset();
   }
 
   /** Adds a GameDataSystem with the test key (it loads the save) and makes it active. */
@@ -109,6 +109,7 @@ class PlayerDataFixture : public ::testing::Test {
     return *GameDataSystem::Get();
   }
 
+  std::optional<TestFolder> folder;
   std::filesystem::path dir;
   std::unique_ptr<SystemEntry> systems;
   std::vector<std::string> events;

@@ -9,6 +9,7 @@
 
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file_codec.h"
+#include "test_support/test_folder.h"
 
 namespace game {
 namespace {
@@ -100,8 +101,9 @@ class SaveFileTest : public ::testing::Test {
   fs::path dir;
   fs::path save;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("ty_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = game::testing::TestFolder::Root() /
+          ("ty_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     save = dir / "save.config";

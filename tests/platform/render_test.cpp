@@ -23,6 +23,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
+#include "test_support/test_folder.h"
 
 using namespace engine;
 
@@ -111,12 +112,15 @@ class RenderTest : public ::testing::Test {
     Screen::SetSize(sdl->Window().DrawableWidth(), sdl->Window().DrawableHeight());
   }
   void TearDown() override {
+    shots.reset();
     World::Get().Clear();
     RenderSettings::Reset();
   }
 
+  /** Renders into a PNG in this test's own folder (gone with the test) and reads it back. */
   Picture Shoot(const std::string& name) {
-    std::string path = ::testing::TempDir() + name + ".png";
+    if (!shots) shots = std::make_unique<game::testing::TestFolder>("render");
+    std::string path = (*shots / (name + ".png")).string();
     EXPECT_TRUE(sdl->Gles().Screenshot(path));
     return LoadPng(path);
   }
@@ -145,6 +149,7 @@ class RenderTest : public ::testing::Test {
 
   static inline std::unique_ptr<platform::SdlPlatform> sdl;
   static inline std::string skipReason;
+  std::unique_ptr<game::testing::TestFolder> shots;
 };
 
 }  // namespace
