@@ -280,10 +280,14 @@ std::vector<Entity*> EntityManager::GetChildEntities(int parentId) const {
 
 void EntityManager::Update(float elapsed, float realElapsed) {
   time += realElapsed;
-  std::vector<Entity*> snapshot = GetAllLoadedEntities();
+  // Borrowed from the member and given back, so its storage lasts from frame to frame.
+  std::vector<Entity*> snapshot = std::move(updateSnapshot);
+  snapshot.clear();
+  for (const auto& [id, entity] : shown) snapshot.push_back(entity);
   for (Entity* entity : snapshot)
     if (entity->inUse && entity->logic->Visible())
       engine::Guarded("EntityLogic::OnUpdate", [&] { entity->logic->OnUpdate(elapsed, realElapsed); });
+  updateSnapshot = std::move(snapshot);
   for (const auto& group : groups) {
     if (time < group->nextReleaseCheck) continue;
     group->nextReleaseCheck = time + group->autoReleaseInterval;
@@ -292,7 +296,8 @@ void EntityManager::Update(float elapsed, float realElapsed) {
 }
 
 void EntityManager::ReleaseUnused(EntityGroup& group, bool all) {
-  std::vector<Entity*> unused;
+  std::vector<Entity*> unused = std::move(releaseCandidates);
+  unused.clear();
   for (const auto& instance : group.instances)
     if (!instance->inUse) unused.push_back(instance.get());
   std::sort(unused.begin(), unused.end(), [](Entity* a, Entity* b) { return a->lastUseTime < b->lastUseTime; });
@@ -303,6 +308,7 @@ void EntityManager::ReleaseUnused(EntityGroup& group, bool all) {
     DestroyInstance(group, entity);
     --total;
   }
+  releaseCandidates = std::move(unused);
 }
 
 void EntityManager::DestroyInstance(EntityGroup& group, Entity* entity) {

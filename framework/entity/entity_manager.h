@@ -95,6 +95,9 @@ class EntityManager {
   std::map<int, LoadingEntity> loading;
   std::unordered_map<Entity*, Entity*> parentOf;
   std::unordered_map<Entity*, std::vector<Entity*>> childrenOf;
+  // Kept between frames: an idle frame allocates nothing.
+  std::vector<Entity*> updateSnapshot;
+  std::vector<Entity*> releaseCandidates;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   double time = 0;
   long nextSerial = 0;

@@ -339,7 +339,10 @@ void UIManager::Update(float elapsed, float realElapsed) {
                               [this](const auto& form) { return form->closedAtUpdate < updateCount; }),
                closed.end());
   ++updateCount;
-  std::vector<UIForm*> snapshot;
+  // The list is borrowed from the member and given back, so its storage lasts from frame to frame
+  // (and an update that reenters gets a list of its own).
+  std::vector<UIForm*> snapshot = std::move(updateSnapshot);
+  snapshot.clear();
   for (const auto& group : groups)
     for (auto it = group->forms.rbegin(); it != group->forms.rend(); ++it) snapshot.push_back(*it);
   for (UIForm* form : snapshot) {
@@ -347,6 +350,7 @@ void UIManager::Update(float elapsed, float realElapsed) {
     UIFormLogic& logic = *form->logic;
     engine::Guarded("UIFormLogic::OnUpdate", [&] { logic.OnUpdate(elapsed, realElapsed); });
   }
+  updateSnapshot = std::move(snapshot);
 }
 
 void UIManager::Shutdown() {

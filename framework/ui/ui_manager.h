@@ -112,6 +112,7 @@ class UIManager {
   std::map<int, std::unique_ptr<UIForm>> open;
   std::map<int, LoadingForm> loading;
   std::vector<std::unique_ptr<UIForm>> closed;
+  std::vector<UIForm*> updateSnapshot;  // kept between frames: an idle frame allocates nothing
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   long updateCount = 0;
   int nextSerialId = 0;
