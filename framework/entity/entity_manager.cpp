@@ -19,7 +19,6 @@ EntityManager::EntityManager(ResourceManager& resources, EventPool& events) : re
 
 EntityManager::~EntityManager() {
   Shutdown();
-  *alive = false;
 }
 
 bool EntityManager::AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
@@ -69,19 +68,19 @@ void EntityManager::ShowEntity(int entityId, const std::string& assetPath, const
   }
   long serial = ++nextSerial;
   loading[entityId] = LoadingEntity{serial, assetPath, groupName, std::move(userData)};
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken life = lifetime.Token();
   ResourceManager* res = &resources;
   LoadAssetCallbacks<TemplateAsset> callbacks;
-  callbacks.success = [this, weak, res, entityId, serial](std::shared_ptr<TemplateAsset> asset, float duration,
+  callbacks.success = [this, life, res, entityId, serial](std::shared_ptr<TemplateAsset> asset, float duration,
                                                           const UserData&) {
-    if (weak.expired() || !*weak.lock()) {
+    if (!life.Alive()) {
       res->UnloadAsset(asset);
       return;
     }
     OnLoaded(entityId, serial, std::move(asset), duration);
   };
-  callbacks.failure = [this, weak, entityId, serial](const std::string&, const std::string& error, const UserData&) {
-    if (weak.expired() || !*weak.lock()) return;
+  callbacks.failure = [this, life, entityId, serial](const std::string&, const std::string& error, const UserData&) {
+    if (!life.Alive()) return;
     OnLoadFailed(entityId, serial, error);
   };
   resources.LoadAsset<TemplateAsset>(assetPath, std::move(callbacks), priority);

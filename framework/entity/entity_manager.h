@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "framework/entity/entity.h"
 #include "framework/entity/entity_group.h"
 #include "framework/entity/entity_logic.h"
@@ -98,7 +99,7 @@ class EntityManager {
   // Kept between frames: an idle frame allocates nothing.
   std::vector<Entity*> updateSnapshot;
   std::vector<Entity*> releaseCandidates;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;  // load callbacks that arrive after the manager is gone do nothing
   double time = 0;
   long nextSerial = 0;
 };

@@ -50,7 +50,6 @@ UIManager::UIManager(ResourceManager& resources, EventPool& events) : resources(
 
 UIManager::~UIManager() {
   Shutdown();
-  *alive = false;
 }
 
 void UIManager::SetUICameraFarClipPlane(float distance) {
@@ -120,19 +119,19 @@ int UIManager::OpenUIForm(const std::string& assetPath, const std::string& group
     return serialId;
   }
   loading[serialId] = LoadingForm{assetPath, groupName, pauseCoveredUIForm, std::move(userData)};
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken life = lifetime.Token();
   ResourceManager* res = &resources;
   LoadAssetCallbacks<TemplateAsset> callbacks;
-  callbacks.success = [this, weak, res, serialId](std::shared_ptr<TemplateAsset> asset, float duration,
+  callbacks.success = [this, life, res, serialId](std::shared_ptr<TemplateAsset> asset, float duration,
                                                   const UserData&) {
-    if (weak.expired() || !*weak.lock()) {
+    if (!life.Alive()) {
       res->UnloadAsset(asset);
       return;
     }
     OnLoaded(serialId, std::move(asset), duration);
   };
-  callbacks.failure = [this, weak, serialId](const std::string&, const std::string& error, const UserData&) {
-    if (weak.expired() || !*weak.lock()) return;
+  callbacks.failure = [this, life, serialId](const std::string&, const std::string& error, const UserData&) {
+    if (!life.Alive()) return;
     OnLoadFailed(serialId, error);
   };
   resources.LoadAsset<TemplateAsset>(assetPath, std::move(callbacks), priority);

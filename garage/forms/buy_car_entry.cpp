@@ -40,7 +40,7 @@ std::string CarName(int level) {
 }  // namespace
 
 BuyCarEntry::~BuyCarEntry() {
-  *alive = false;
+  lifetime.End();
   ReleaseIcon();
 }
 
@@ -110,9 +110,9 @@ void BuyCarEntry::SetCarLevel(int level) {
   }
   icon.SetActive(true);
   carIconImage->SetColor({1, 1, 1, 0});
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak](std::shared_ptr<SpriteAsset> asset) {
-    if (weak.expired()) {
+    if (!weak.Alive()) {
       AssetUtility::UnloadAsset(asset);
       return;
     }
@@ -189,9 +189,9 @@ void BuyCarEntry::WatchAd() {
   AdSystem* ads = AdSystem::Get();
   if (!ads || !ads->IsRewardedVideoReady()) return;
   ReportVideoAd("VideoAdPlay", Placement);
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    if (!rewarded || weak.expired()) return;
+    if (!rewarded || !weak.Alive()) return;
     ReportVideoAd("VideoAdClose", Placement);
     if (onAdReward) onAdReward(*this);
   });

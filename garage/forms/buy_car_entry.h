@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/big_number/big_number_utility.h"
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
 
@@ -90,7 +91,7 @@ class BuyCarEntry final : public framework::TemplateLogic {
   int diamondPrice = 0;
   std::shared_ptr<SpriteAsset> iconSprite;
   int spriteRequestId = -1;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ framework::Task<void> WaitUntilClosed(int formId) {
 
 /** The unlocked car becomes the selected one once its notice forms are gone; closing the garage
  *  meanwhile does not stop the choice from being stored. */
-framework::Task<void> SelectWhenNoticesClosed(int level, std::weak_ptr<bool> alive, CarInfo* info) {
+framework::Task<void> SelectWhenNoticesClosed(int level, engine::LifetimeToken shown, CarInfo* info) {
   const double until = engine::Time::UnscaledTime() + CarInfo::NoticeGraceSeconds;
   auto noticeShownOrLate = [until] {
     return UIUtility::IsUIFormOpenOrOpening(UIFormId::CarUnlockedForm) || engine::Time::UnscaledTime() >= until;
@@ -61,12 +61,12 @@ framework::Task<void> SelectWhenNoticesClosed(int level, std::weak_ptr<bool> ali
   co_await WaitUntilClosed(UIFormId::CarUnlockedForm);
   co_await WaitUntilClosed(UIFormId::LevelUpForm);
   if (GameDataSystem* data = GameDataSystem::Get()) data->SetCurrentSelectedCarLevel(level);
-  if (!alive.expired() && info->ShownLevel() != 0) info->ShowCar(level);
+  if (shown.Alive() && info->ShownLevel() != 0) info->ShowCar(level);
 }
 }  // namespace
 
 CarInfo::~CarInfo() {
-  *alive = false;
+  lifetime.End();
   ReleaseIcon();
   DestroyStage();
   if (subscribed) GameEvents::Unsubscribe(CarUnlockedEventArgs::EventId, this);
@@ -228,9 +228,9 @@ void CarInfo::ShowIcon(int level) {
   fallbackIconImage->SetColor({1, 1, 1, 0});
   const VehicleRow* row = VehicleTable::Find(level);
   if (!row) return;
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak](std::shared_ptr<SpriteAsset> asset) {
-    if (weak.expired()) {
+    if (!weak.Alive()) {
       AssetUtility::UnloadAsset(asset);
       return;
     }
@@ -256,7 +256,7 @@ void CarInfo::ReleaseIcon() {
 }
 
 void CarInfo::OnCarUnlocked(int level) {
-  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, alive, this));
+  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, lifetime.Token(), this));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // into a texture the panel shows; without a model for the level the panel shows its icon.
 #include <memory>
 
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "garage/forms/garage_form_element.h"
 
@@ -93,7 +94,7 @@ class CarInfo final : public GarageFormElement {
   engine::GameObject* model = nullptr;
   std::shared_ptr<SpriteAsset> iconSprite;
   int spriteRequestId = -1;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -27,7 +27,7 @@ const VehicleRow& RequireVehicle(int level) {
 }  // namespace
 
 QuickBuyButton::~QuickBuyButton() {
-  *alive = false;
+  lifetime.End();
   ReleaseIcon();
 }
 
@@ -79,10 +79,10 @@ void QuickBuyButton::Refresh() {
     quickBuyLevel = level;
     ReleaseIcon();
     carIconImage->SetColor({1, 1, 1, 0});
-    std::weak_ptr<bool> weak = alive;
+    engine::LifetimeToken weak = lifetime.Token();
     spriteRequestId = AssetUtility::LoadSprite("Car/" + RequireVehicle(level).iconName,
                                                [this, weak](std::shared_ptr<SpriteAsset> asset) {
-                                                 if (weak.expired()) {
+                                                 if (!weak.Alive()) {
                                                    AssetUtility::UnloadAsset(asset);
                                                    return;
                                                  }

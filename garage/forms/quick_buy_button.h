@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/big_number/big_number_utility.h"
+#include "engine/core/lifetime.h"
 #include "garage/forms/garage_form_element.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class QuickBuyButton final : public GarageFormElement {
   std::shared_ptr<SpriteAsset> iconSprite;
   int spriteRequestId = -1;
   bool subscribed = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

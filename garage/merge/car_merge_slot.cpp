@@ -44,7 +44,7 @@ bool ChooseEase(framework::TemplateBinder& b, std::string_view field, tween::Eas
 }
 }  // namespace
 
-CarMergeSlot::~CarMergeSlot() { *alive = false; }
+CarMergeSlot::~CarMergeSlot() { lifetime.End(); }
 
 void CarMergeSlot::Bind(framework::TemplateBinder& b) {
   b.Required("rootRectTrans", rootRectTrans);
@@ -80,12 +80,12 @@ void CarMergeSlot::Initialize() {
   goldGiftBoxRectTrans->GetGameObject().SetActive(false);
   iconBasePosition = carIconImage->GetRectTransform()->AnchoredPosition();
   engine::GameObject& touch = validateRectTrans->GetGameObject();
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   UIUtility::AddEventTrigger(touch, engine::EventTriggerType::PointerDown, [this, weak](engine::PointerEventData& data) {
-    if (!weak.expired() && onPointerDown) onPointerDown(*this, data);
+    if (weak.Alive() && onPointerDown) onPointerDown(*this, data);
   });
   UIUtility::AddEventTrigger(touch, engine::EventTriggerType::PointerUp, [this, weak](engine::PointerEventData& data) {
-    if (weak.expired()) return;
+    if (!weak.Alive()) return;
     // A gift box opens when the finger lifts, and never starts a drag.
     if (isGiftBox)
       OpenGiftBox();
@@ -142,9 +142,9 @@ void CarMergeSlot::SpawnCar(int level, bool pop) {
     earningTimer = 0;
     EarningSystem* earning = EarningSystem::Get();
     SetEarningTextFor(level, earning && earning->IsMultipleActive());
-    std::weak_ptr<bool> weak = alive;
+    engine::LifetimeToken weak = lifetime.Token();
     spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak, pop](std::shared_ptr<SpriteAsset> asset) {
-      if (weak.expired()) {
+      if (!weak.Alive()) {
         AssetUtility::UnloadAsset(asset);
         return;
       }
@@ -197,9 +197,9 @@ void CarMergeSlot::MergeToUpgrade() {
   mergeSequence->Append(tween::DoAnchorPosX(*icon, b, d)->SetEase(tween::Ease::InQuart));
   mergeSequence->Join(tween::DoAnchorPosX(*other, b, d)->SetEase(tween::Ease::InQuart));
   mergeSequence->SetLink(GetGameObject());
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   mergeSequence->OnComplete([this, weak, newLevel] {
-    if (weak.expired()) return;
+    if (!weak.Alive()) return;
     for (engine::ParticleSystem* fx : mergeParticles)
       if (fx) fx->Play(false);
     isMerging = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
 #include "garage/merge/car_merge_slot_status.h"
@@ -138,7 +139,7 @@ class CarMergeSlot final : public framework::TemplateLogic {
   PointerDown onPointerDown;
   PointerUp onPointerUp;
   bool subscribed = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game
