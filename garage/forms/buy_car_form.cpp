@@ -31,7 +31,6 @@
 namespace game {
 
 BuyCarForm::~BuyCarForm() {
-  if (buildTask.Valid()) framework::TaskScheduler::Get().Cancel(buildTask);
   if (entryTemplate && framework::Framework::Exists()) framework::Framework::Get().Resources().UnloadAsset(entryTemplate);
 }
 
@@ -90,7 +89,7 @@ void BuyCarForm::OnInit(const framework::UserData& userData) {
   carPurchaseEntriesParent->SetPivot({0.5f, 1});
   carPurchaseEntriesParent->SetAnchoredPosition({0, 0});
   LayOutContent();
-  buildTask = framework::TaskScheduler::Get().Spawn(BuildEntries());
+  buildTask = tasks.Spawn(BuildEntries());
 }
 
 void BuyCarForm::OnOpen(const framework::UserData& userData) {
