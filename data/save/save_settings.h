@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "data/save/save_key.h"
+#include "core/settings/save_key.h"
 
 namespace game {
 
