@@ -29,17 +29,16 @@ RoadEntityNameSet& NameSet() {
   return *names;
 }
 
-// The curve range that keeps the accumulated bend within [-limit, limit].
-void CurveBounds(float accumulated, float limit, float& lower, float& upper) {
-  lower = accumulated >= 0 ? -limit : std::min(0.0f, -limit - accumulated);
-  upper = accumulated <= 0 ? limit : std::max(0.0f, limit - accumulated);
-}
-
 }  // namespace
 
 NormalMatchLoadSystem::NormalMatchLoadSystem() = default;
 
 NormalMatchLoadSystem::~NormalMatchLoadSystem() { *alive = false; }
+
+void NormalMatchLoadSystem::CurveAngleRange(float accumulated, float limit, float& lower, float& upper) {
+  lower = accumulated >= 0 ? -limit : std::min(0.0f, -limit - accumulated);
+  upper = accumulated <= 0 ? limit : std::max(0.0f, limit - accumulated);
+}
 
 int NormalMatchLoadSystem::StyleIndexForLevel(int raceLevel, int levelsPerStyle) {
   if (levelsPerStyle == 0) return 0;
@@ -82,6 +81,18 @@ framework::Task<void> NormalMatchLoadSystem::LoadRoadAsync(std::shared_ptr<const
   co_await GenerateRoadAsync(setting);
 }
 
+namespace {
+// A piece reused from the group's pool still stands where the last track left it; starting every
+// piece from the origin makes its place depend on this track alone, so a seed replays it exactly.
+RoadEntity* Fresh(RoadEntity* piece) {
+  if (piece) {
+    piece->CachedTransform().SetPosition(engine::Vectors::Zero);
+    piece->CachedTransform().SetRotation(engine::IdentityRotation);
+  }
+  return piece;
+}
+}  // namespace
+
 void NormalMatchLoadSystem::Discard(framework::Entity* entity) {
   if (entity) EntityUtility::HideEntity(entity);
 }
@@ -101,7 +112,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
       const float limit = horizontal ? setting->AllowedMaxHorizontalCurveRoadAngle()
                                      : setting->AllowedMaxVerticalCurveRoadAngle();
       float lower = 0, upper = 0, angle = 0;
-      CurveBounds(accumulated, limit, lower, upper);
+      CurveAngleRange(accumulated, limit, lower, upper);
       templatePath = horizontal ? NameSet().GetHorizontalCurveRoadName(roadStyleIndex, lower, upper, angle)
                                 : NameSet().GetVerticalCurveRoadName(roadStyleIndex, lower, upper, angle);
       accumulated += angle;
@@ -111,17 +122,12 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
       Discard(entity);
       co_return;
     }
-    auto* piece = entity ? dynamic_cast<RoadEntity*>(entity->Logic()) : nullptr;
+    auto* piece = Fresh(entity ? dynamic_cast<RoadEntity*>(entity->Logic()) : nullptr);
     if (!piece) {
       Discard(entity);
       continue;
     }
-    if (allRoadList.empty()) {
-      piece->CachedTransform().SetPosition(engine::Vectors::Zero);
-      piece->CachedTransform().SetRotation(engine::IdentityRotation);
-    } else {
-      RoadPathUtility::AttachAfter(*allRoadList.back(), *piece);
-    }
+    if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *piece);
     entity->GameObject()->SetName(fmt::format("road {0}", counter++));
     allRoadList.push_back(piece);
     roadUnitList.push_back(piece);
@@ -133,7 +139,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
     Discard(finish);
     co_return;
   }
-  if (auto* piece = finish ? dynamic_cast<RoadEntity*>(finish->Logic()) : nullptr) {
+  if (auto* piece = Fresh(finish ? dynamic_cast<RoadEntity*>(finish->Logic()) : nullptr)) {
     if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *piece);
     finish->GameObject()->SetName(fmt::format("road {0}_finish line", counter++));
     allRoadList.push_back(piece);
@@ -147,7 +153,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
     Discard(leadIn);
     co_return;
   }
-  if (auto* piece = leadIn ? dynamic_cast<RoadEntity*>(leadIn->Logic()) : nullptr) {
+  if (auto* piece = Fresh(leadIn ? dynamic_cast<RoadEntity*>(leadIn->Logic()) : nullptr)) {
     if (!allRoadList.empty()) RoadPathUtility::AttachBefore(*allRoadList.front(), *piece);
     leadIn->GameObject()->SetName("road -1");
     allRoadList.push_front(piece);

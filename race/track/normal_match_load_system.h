@@ -47,6 +47,9 @@ class NormalMatchLoadSystem : public GameSystemBase {
    *  the bends and crests shuffled among the remaining straights. A setting whose counts cannot
    *  fit is the game's error. */
   static std::vector<RoadUnitType> PlanRoadUnits(const RoadSetting& setting);
+  /** The angles the next curve may bend by so that the accumulated bend stays within
+   *  [-limit, limit] (or, past it, does not grow). */
+  static void CurveAngleRange(float accumulated, float limit, float& lower, float& upper);
 
  private:
   // Hides an entity that arrived after the system shut down, or that is not a road piece.
