@@ -12,8 +12,8 @@
 
 #include "app/frame_loop.h"
 #include "core/entities/entity_utility.h"
-#include "core/startup/game_initializer.h"
-#include "core/startup/game_types.h"
+#include "app/startup/game_initializer.h"
+#include "app/startup/game_types.h"
 #include "core/system/system_entry.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
