@@ -1,6 +1,7 @@
 #include "race/track/normal_match_load_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 #include "core/entities/entity_utility.h"
@@ -38,6 +39,44 @@ NormalMatchLoadSystem::~NormalMatchLoadSystem() { *alive = false; }
 void NormalMatchLoadSystem::CurveAngleRange(float accumulated, float limit, float& lower, float& upper) {
   lower = accumulated >= 0 ? -limit : std::min(0.0f, -limit - accumulated);
   upper = accumulated <= 0 ? limit : std::max(0.0f, limit - accumulated);
+}
+
+void NormalMatchLoadSystem::PickAiLevels(std::vector<int>& levels, int lowest, int highest, int count, int excluded) {
+  levels.clear();
+  for (int level = lowest; level <= highest; ++level)
+    if (level != excluded) levels.push_back(level);
+  ShuffleFrom(levels, 0);
+  if (static_cast<int>(levels.size()) > count) levels.resize(static_cast<std::size_t>(std::max(0, count)));
+  std::sort(levels.begin(), levels.end());
+}
+
+std::vector<NormalMatchLoadSystem::BoosterDrop> NormalMatchLoadSystem::PlanPlaneBoosters(const RoadSetting& setting,
+                                                                                          int unitCount) {
+  std::vector<BoosterDrop> drops;
+  const int total = engine::Random::Global().Range(setting.PlaneBoosterSpawnMinCount(), setting.PlaneBoosterSpawnMaxCount());
+  const int start = setting.PlaneBoosterSpawnStartRoadUnitIndex();
+  const int end = setting.PlaneBoosterSpawnEndRoadUnitIndex();
+  const int span = end - start;
+  if (span < 0 || start < 0) return drops;
+  const float step = span == 0 ? 0.0f : static_cast<float>(total) / static_cast<float>(span);
+  float carry = 0;
+  int placed = 0;
+  // A range that starts beyond the track places nothing rather than reading past its end.
+  for (int i = start; i < end && i < unitCount; ++i) {
+    if (i + 1 != unitCount && i + 1 != end) {
+      carry += step;
+      if (carry >= 1) {
+        const int c = static_cast<int>(std::floor(carry));
+        carry -= static_cast<float>(c);
+        placed += c;
+        drops.push_back({i, c});
+      }
+      continue;
+    }
+    if (total - placed > 0) drops.push_back({i, total - placed});
+    break;
+  }
+  return drops;
 }
 
 int NormalMatchLoadSystem::StyleIndexForLevel(int raceLevel, int levelsPerStyle) {

@@ -51,6 +51,19 @@ class NormalMatchLoadSystem : public GameSystemBase {
    *  [-limit, limit] (or, past it, does not grow). */
   static void CurveAngleRange(float accumulated, float limit, float& lower, float& upper);
 
+  /** Fills levels with up to count distinct levels from [lowest, highest] without excluded, drawn
+   *  at random and sorted ascending; fewer when the range is narrow. */
+  static void PickAiLevels(std::vector<int>& levels, int lowest, int highest, int count, int excluded);
+  /** One unit that gets plane boosters, by its index among the generated units. */
+  struct BoosterDrop {
+    int unitIndex = 0;
+    int count = 0;
+    bool operator==(const BoosterDrop&) const = default;
+  };
+  /** Spreads a random number of plane boosters evenly over the setting's range of units; the
+   *  remainder lands on the range's last unit (or the track's, when the track is shorter). */
+  static std::vector<BoosterDrop> PlanPlaneBoosters(const RoadSetting& setting, int unitCount);
+
  private:
   // Hides an entity that arrived after the system shut down, or that is not a road piece.
   static void Discard(framework::Entity* entity);

@@ -214,3 +214,48 @@ TEST_F(TrackGenerationTest, ASettingThatCannotFitShowsNothing) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(MatchSetupPlan, OpponentLevelsAreDistinctSortedAndNeverThePlayersBest) {
+  engine::Random::InitState(3);
+  std::vector<int> levels{99};
+  for (int run = 0; run < 30; ++run) {
+    NormalMatchLoadSystem::PickAiLevels(levels, 2, 9, 4, 5);
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
+    EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end());
+    for (int level : levels) {
+      EXPECT_NE(level, 5);
+      EXPECT_GE(level, 2);
+      EXPECT_LE(level, 9);
+    }
+  }
+  // A narrow range yields fewer levels than asked for.
+  NormalMatchLoadSystem::PickAiLevels(levels, 3, 4, 5, 4);
+  EXPECT_EQ(levels, std::vector<int>{3});
+}
+
+TEST(MatchSetupPlan, PlaneBoostersSpreadOverTheirUnitsWithTheRemainderOnTheLast) {
+  using Drop = NormalMatchLoadSystem::BoosterDrop;
+  struct Case {
+    const char* json;
+    int units;
+    std::vector<Drop> drops;
+  };
+  const std::vector<Case> cases = {
+      // The defaults: a count range of [1, 1) gives exactly one booster, on unit 19.
+      {"{}", 100, {{19, 1}}},
+      {R"({"planeBoosterSpawnMinCount": 3, "planeBoosterSpawnMaxCount": 3})", 100, {{13, 1}, {16, 1}, {19, 1}}},
+      // A track shorter than the range puts the rest on its own last unit.
+      {R"({"planeBoosterSpawnMinCount": 3, "planeBoosterSpawnMaxCount": 3})", 15, {{13, 1}, {14, 2}}},
+      {R"({"planeBoosterSpawnStartRoadUnitIndex": 30, "planeBoosterSpawnEndRoadUnitIndex": 20})", 100, {}},
+      {R"({"planeBoosterSpawnStartRoadUnitIndex": 30, "planeBoosterSpawnEndRoadUnitIndex": 40})", 20, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NormalMatchLoadSystem::PlanPlaneBoosters(*Setting(c.json), c.units), c.drops) << c.json;
+}
+
+}  // namespace
+}  // namespace game::testing
