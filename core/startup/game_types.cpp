@@ -11,6 +11,7 @@
 #include "meta/forms/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "meta/forms/tip_form.h"
+#include "race/hud/race_hud_types.h"
 #include "services/ads/ad_types.h"
 #include "services/art/builtin_art.h"
 
@@ -31,6 +32,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterGarageTypes();
   RegisterMenuTypes();
   RegisterAdTypes();
+  RegisterRaceHudTypes();
 }
 
 }  // namespace game
