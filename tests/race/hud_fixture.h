@@ -11,6 +11,15 @@
 #include <vector>
 
 #include "core/events/control_drag_event_args.h"
+#include "core/settings/game_setting.h"
+#include "core/settings/setting_json_loader.h"
+#include "core/settings/setting_registry.h"
+#include "data/table/table_writer.h"
+#include "data/table/unit_table.h"
+#include "tests/data/data_test_tables.h"
+#include "data/table/vehicle_table.h"
+#include "race/hud/race_standings.h"
+#include "services/art/builtin_art.h"
 #include "core/events/game_events.h"
 #include "core/system/system_entry.h"
 #include "core/ui/ui_form_system.h"
@@ -26,6 +35,49 @@
 
 namespace game::testing {
 
+/** Standings a test sets by hand. */
+struct FakeStandings final : RaceStandings {
+  int place = 1;
+  int carCount = 1;
+  float localProgress = 0;
+  float firstProgress = 0;
+  std::vector<Opponent> opponents;
+  int Place() const override { return place; }
+  int CarCount() const override { return carCount; }
+  float LocalPlayerProgress() const override { return localProgress; }
+  float FirstPlaceProgress() const override { return firstProgress; }
+  std::vector<Opponent> Opponents() const override { return opponents; }
+};
+
+/** Vehicle rows 1..levels that pay these collision and place coins in a race. */
+inline void SetRaceRewards(int levels, const std::string& collide, const std::string& place) {
+  TableWriter w;
+  w.WriteInt32(levels);
+  for (int id = 1; id <= levels; ++id) {
+    w.WriteInt32(id);
+    w.WriteInt32(10);
+    w.WriteInt32(10);
+    w.WriteString("10");
+    w.WriteString("10");
+    w.WriteString("Car01");
+    w.WriteString("Car01");
+    w.WriteString(collide);
+    w.WriteString(place);
+    w.WriteInt32(3600);
+    w.WriteIntList({1, 2});
+    w.WriteIntList({2, 3});
+    w.WriteInt32(1);
+    w.WriteInt32(10);
+  }
+  VehicleTable::Parse(w.Bytes());
+}
+
+/** A game setting read from these JSON fields, the rest at their defaults. */
+inline void SetGameSetting(const std::string& json) {
+  std::vector<std::uint8_t> bytes(json.begin(), json.end());
+  SettingRegistry::SetGameSetting(ReadSettingAsset<GameSetting>(bytes, "Setting/GameSetting.asset"));
+}
+
 class HudFixture : public CoreFixture {
  protected:
   void SetUp() override {
@@ -34,6 +86,11 @@ class HudFixture : public CoreFixture {
     engine::Application::SetPlatform(engine::RuntimePlatform::Headless);
     engine::UIEventSystem::Get().Reset();
     engine::SteeringInput::Reset();
+    RegisterBuiltinArt(TY_CONTENT_DIR);  // the flags and UI sprites as they ship
+    RaceStandings::SetOverride(&standings);
+    SetRaceRewards(3, "100", "7");
+    SetUnits({"", "K", "M", "B", "T"});
+    SetGameSetting(R"({"comboCoinRewardMultipliers": [1, 2, 3]})");
     SystemEntry::AddSystem(std::make_unique<UIFormSystem>());
     SystemEntry::AddSystem(std::make_unique<GameDataSystem>(game::testing::ShippedSaveKey()));
     Step();
@@ -47,6 +104,10 @@ class HudFixture : public CoreFixture {
     GameEvents::Unsubscribe(ControlDragEventArgs::EventId, this);
     engine::UIEventSystem::Get().Reset();
     engine::SteeringInput::Reset();
+    RaceStandings::SetOverride(nullptr);
+    SettingRegistry::SetGameSetting(nullptr);
+    VehicleTable::Clear();
+    UnitTable::Clear();
     CoreFixture::TearDown();
     engine::Application::Reset();
   }
@@ -77,7 +138,11 @@ class HudFixture : public CoreFixture {
     Pointer(engine::PointerPhase::Up, at, pointerId);
   }
 
+  /** Delivers a queued game event as a frame would. */
+  void Deliver() { framework::Framework::Get().Events().Update(); }
+
   std::vector<engine::Vector2> sticks;
+  FakeStandings standings;
 };
 
 }  // namespace game::testing
