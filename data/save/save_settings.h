@@ -3,7 +3,7 @@
 // of them: it is a setting asset (SaveFileSetting), so the code never holds it.
 #include <cstdint>
 
-#include "data/save/save_key.h"
+#include "core/settings/save_key.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "data/save/save_key.h"
+#include "core/settings/save_key.h"
 
 #include <stdexcept>
 #include <string>

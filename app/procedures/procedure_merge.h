@@ -3,7 +3,7 @@
 // the race when the race button is pressed.
 #include <memory>
 
-#include "framework/procedure/procedure_base.h"
+#include "core/procedures/garage_procedure_base.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
 
@@ -11,17 +11,16 @@ namespace game {
 
 class SoundResourceSet;
 
-class ProcedureMerge final : public framework::ProcedureBase {
+class ProcedureMerge final : public GarageProcedureBase {
  public:
   static constexpr const char* SceneName = "Merge/Merge";
   static constexpr int MusicEntry = 5;
 
-  ProcedureMerge() : ProcedureBase("ProcedureMerge") {}
+  ProcedureMerge() : GarageProcedureBase("ProcedureMerge") {}
   void OnEnter(framework::ProcedureOwner& owner) override;
   void OnLeave(framework::ProcedureOwner& owner, bool isShutdown) override;
 
-  /** Fades to black and changes to the race. */
-  void EnterRace();
+  void EnterRace() override;
   /** True once LoadMergeScene has run to its end. */
   bool IsLoaded() const { return loaded; }
 

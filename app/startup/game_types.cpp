@@ -1,4 +1,4 @@
-#include "core/startup/game_types.h"
+#include "app/startup/game_types.h"
 
 #include "core/assets/material_asset.h"
 #include "core/settings/setting_json_loader.h"
@@ -8,9 +8,9 @@
 #include "framework/templates/logic_registry.h"
 #include "garage/garage_types.h"
 #include "meta/components/menu_types.h"
-#include "meta/forms/black_form.h"
+#include "core/ui/black_form.h"
 #include "meta/forms/loading_form.h"
-#include "meta/forms/tip_form.h"
+#include "core/ui/tip_form.h"
 #include "race/hud/race_hud_types.h"
 #include "services/ads/ad_types.h"
 #include "services/art/builtin_art.h"

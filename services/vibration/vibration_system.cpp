@@ -1,4 +1,4 @@
-#include "core/system/vibration_system.h"
+#include "services/vibration/vibration_system.h"
 
 #include "data/game_data_system.h"
 #include "engine/app/application.h"

@@ -1,4 +1,4 @@
-#include "core/startup/game_initializer.h"
+#include "app/startup/game_initializer.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -13,7 +13,7 @@
 #include "core/settings/setting_registry.h"
 #include "core/settings/sound_resource_set.h"
 #include "core/system/system_entry.h"
-#include "core/system/vibration_system.h"
+#include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_form_system.h"
 #include "core/ui/ui_utility.h"

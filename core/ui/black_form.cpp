@@ -1,4 +1,4 @@
-#include "meta/forms/black_form.h"
+#include "core/ui/black_form.h"
 
 #include "engine/ui/image.h"
 #include "framework/templates/template_binder.h"

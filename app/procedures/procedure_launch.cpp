@@ -1,10 +1,10 @@
-#include "core/procedures/procedure_launch.h"
+#include "app/procedures/procedure_launch.h"
 
 #include <memory>
 
 #include "core/game_exception.h"
-#include "core/procedures/procedure_merge.h"
-#include "core/startup/game_initializer.h"
+#include "app/procedures/procedure_merge.h"
+#include "app/startup/game_initializer.h"
 #include "core/system/system_entry.h"
 #include "core/ui/background_color.h"
 #include "core/ui/ui_form_id.h"

@@ -1,4 +1,4 @@
-#include "core/procedures/procedure_merge.h"
+#include "app/procedures/procedure_merge.h"
 
 #include "core/assets/asset_utility.h"
 #include "core/entities/scene_utility.h"

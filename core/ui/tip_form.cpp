@@ -1,4 +1,4 @@
-#include "meta/forms/tip_form.h"
+#include "core/ui/tip_form.h"
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
