@@ -8,15 +8,20 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/frame_loop.h"
 #include "app/startup/game_types.h"
 #include "core/system/system_entry.h"
 #include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
 #include "engine/app/screen.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_event_system.h"
 #include "framework/framework.h"
 #include "test_support/test_folder.h"
 #include "framework/task/task_scheduler.h"
@@ -64,6 +69,38 @@ class CoreFixture : public ::testing::Test {
     WriteContent("UI/Form/" + assetName + ".prefab",
                  R"({"name": ")" + assetName + R"(", "rectTransform": {"anchorMin": [0,0], "anchorMax": [1,1]},
                     "components": [{"type": "Image", "color": "#102030FF"}], "logic": ")" + logic + R"("})");
+  }
+
+  /** Copies a form template as it ships into this test's content folder. */
+  void CopyShippedForm(const std::string& name) {
+    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / "UI/Form" / (name + ".prefab"));
+    ASSERT_TRUE(in) << name;
+    std::stringstream text;
+    text << in.rdbuf();
+    WriteContent("UI/Form/" + name + ".prefab", text.str());
+  }
+
+  /** Opens a form through the form system and runs settleFrames more frames once it is open. */
+  template <typename T>
+  T* OpenForm(int formId, framework::UserData userData = {}, int settleFrames = 1) {
+    UIUtility::OpenUIForm(formId, {}, std::move(userData));
+    if (!StepUntil([formId] { return UIUtility::IsUIFormOpen(formId); })) return nullptr;
+    Step(settleFrames);
+    return UIUtility::GetUIForm<T>(formId);
+  }
+
+  /** One pointer sample in screen pixels, straight to the UI. */
+  void Pointer(engine::PointerPhase phase, engine::Vector2 at, int pointerId = 0) {
+    engine::UIEventSystem::Get().ProcessPointer({pointerId, phase, at});
+  }
+  /** A press and release in the middle of the rectangle, within one frame. */
+  void Tap(const engine::RectTransform& rect, int pointerId = 0) {
+    TapAt(engine::RectTransformUtility::GetScreenRect(rect).Center(), pointerId);
+  }
+  void Tap(const engine::GameObject& object) { Tap(*object.GetTransformAs<engine::RectTransform>()); }
+  void TapAt(engine::Vector2 at, int pointerId = 0) {
+    Pointer(engine::PointerPhase::Down, at, pointerId);
+    Pointer(engine::PointerPhase::Up, at, pointerId);
   }
 
   void Step(int frames = 1) {
