@@ -38,7 +38,7 @@ class CoreFixture : public ::testing::Test {
     engine::Time::Reset();
     engine::Screen::SetSize(540, 960);
     framework::FrameworkConfig config;
-    config.contentRoot = root.string();
+    config.contentRoot = shippedContent ? std::string(TY_CONTENT_DIR) : root.string();
     framework::Framework::Create(config);
     RegisterGameTypes(framework::Framework::Get().Resources());
     for (int i = 1; i <= 10; ++i) framework::Framework::Get().UI().AddUIGroup(FormTable::GroupName(i), i);
@@ -116,6 +116,8 @@ class CoreFixture : public ::testing::Test {
     return done();
   }
 
+  /** Set before SetUp: the framework reads the built content instead of this test's folder. */
+  bool shippedContent = false;
   std::optional<TestFolder> folder;
   std::filesystem::path root;
   platform::HeadlessPlatform platform;
