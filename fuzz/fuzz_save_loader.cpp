@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   } catch (const std::invalid_argument&) {
     return 0;
   }
-  PersistenceDataCheck::Apply(data, 40, corrections);
+  PersistenceDataCheck::Apply(data, RecordLimits::Levels(40, 30), corrections);
   for (const std::string* balance : {&data.coinCount, &data.exp, &data.totalCoinCountInHistory}) {
     try {
       BigNumberUtility::ParseBigInteger(*balance);
