@@ -26,32 +26,21 @@ void AtMost(const char* member, int& value, int limit, std::vector<std::string>&
   value = limit;
 }
 
+// A car level the Vehicle table does not know is no car: the slot is emptied and the waiting
+// entry dropped, as the garage would skip it anyway.
 void CheckCars(PersistenceData& data, int maxCarLevel, std::vector<std::string>& corrections) {
+  auto unknown = [maxCarLevel](int level) { return level < 0 || (maxCarLevel > 0 && level > maxCarLevel); };
   for (std::size_t slot = 0; slot < data.slotCarLevels.size(); ++slot) {
     int& level = data.slotCarLevels[slot];
-    if (level < 0) {
-      corrections.push_back(fmt::format("slot {0} held car level {1} and was emptied", slot, level));
-      level = 0;
-    } else if (maxCarLevel > 0 && level > maxCarLevel) {
-      // The player keeps a car: the best there is.
-      corrections.push_back(fmt::format("slot {0} car level {1} lowered to {2}", slot, level, maxCarLevel));
-      level = maxCarLevel;
-    }
+    if (!unknown(level)) continue;
+    corrections.push_back(fmt::format("slot {0} held unknown car level {1} and was emptied", slot, level));
+    level = 0;
   }
   auto& extra = data.extraCarLevels;
-  if (auto dropped = std::count_if(extra.begin(), extra.end(), [](int level) { return level < 1; }); dropped > 0) {
-    extra.erase(std::remove_if(extra.begin(), extra.end(), [](int level) { return level < 1; }), extra.end());
-    corrections.push_back(fmt::format("{0} waiting cars without a level dropped", dropped));
-  }
-  if (maxCarLevel > 0) {
-    std::size_t lowered = 0;
-    for (int& level : extra)
-      if (level > maxCarLevel) {
-        level = maxCarLevel;
-        ++lowered;
-      }
-    if (lowered > 0)
-      corrections.push_back(fmt::format("{0} waiting cars above level {1} lowered to it", lowered, maxCarLevel));
+  auto noCar = [&](int level) { return level < 1 || unknown(level); };
+  if (auto dropped = std::count_if(extra.begin(), extra.end(), noCar); dropped > 0) {
+    extra.erase(std::remove_if(extra.begin(), extra.end(), noCar), extra.end());
+    corrections.push_back(fmt::format("{0} waiting cars of unknown levels dropped", dropped));
   }
 }
 

@@ -428,8 +428,8 @@ TEST_F(GameDataSystemTest, TheRecordIsRepairedAgainstTheTablesOnceTheyAreLoaded)
   EXPECT_EQ(player.CurrentSelectedCarLevel(), 3);
   EXPECT_EQ(player.PlayerLevel(), 5);
   EXPECT_EQ(player.UnlockedSlotCount(), 8);
-  EXPECT_EQ(player.GetSlotCarLevels(), (std::vector<int>{2, 3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(player.ExtraCarLevels(), (std::vector<int>{3, 2}));
+  EXPECT_EQ(player.GetSlotCarLevels(), (std::vector<int>{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(player.ExtraCarLevels(), (std::vector<int>{2}));
   EXPECT_EQ(player.GetCarPurchaseCount(1), 0);
   EXPECT_EQ(player.GetCarPurchaseCount(2), 4);
   EXPECT_EQ(player.RaceLevel(), 4);

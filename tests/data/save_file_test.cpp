@@ -427,11 +427,11 @@ TEST(PersistenceDataCheckTest, ValuesTheTablesBoundAreRepairedNotDiscarded) {
   PersistenceDataCheck::Apply(d, limits, corrections);
   EXPECT_EQ(d.playerLevel, 30);
   EXPECT_EQ(d.raceLevel, 1);
-  EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{40, 4, 0, 3, 3, 0, 0, 0, 0, 0, 0, 2}));
-  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{0, 3}));
+  EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{0, 4, 0, 3, 3, 0, 0, 0, 0, 0, 0, 2}));
+  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{3}));
   EXPECT_EQ(d.maxUnlockCarLevel, 40);
   EXPECT_EQ(d.currentSelectedCarLevel, 40);
-  EXPECT_EQ(d.extraCarLevels, (std::vector<int>{4, 40, 2}));
+  EXPECT_EQ(d.extraCarLevels, (std::vector<int>{4, 2}));
   d.carPurchaseRecorder->OnBeforeSerialize();
   EXPECT_EQ(d.carPurchaseRecorder->keyList, (std::vector<int>{1, 3}));
   EXPECT_EQ(d.carPurchaseRecorder->valueList, (std::vector<int>{3, 1}));

@@ -31,7 +31,7 @@ TEST_F(StartUpRepairTest, CarLevelsBeyondTheTablesAreRepairedBeforeTheGarageOpen
   ASSERT_NE(player, nullptr);
   const int top = VehicleTable::MaxCarLevel();
   EXPECT_EQ(player->MaxUnlockCarLevel(), top);
-  EXPECT_EQ(player->SlotCarLevels()[1], top);
+  EXPECT_EQ(player->SlotCarLevels()[1], 0);  // no such car
   EXPECT_LE(player->UnlockedSlotCount(), 12);
   EXPECT_GE(player->UnlockedSlotCount(), 4);
   EXPECT_EQ(player->RaceLevel(), 3);
