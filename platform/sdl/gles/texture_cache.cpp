@@ -83,8 +83,23 @@ GLuint TextureCache::Get(const engine::Texture* texture, bool* opaque) {
   const auto& pixels = texture->Pixels();
   e.opaque = true;
   for (std::size_t i = 3; i < pixels.size() && e.opaque; i += 4) e.opaque = pixels[i] == 255;
+  e.solid = pixels.size() >= 4;
+  if (e.solid) std::copy(pixels.begin(), pixels.begin() + 4, e.color);
+  for (std::size_t i = 4; i < pixels.size() && e.solid; i += 4)
+    e.solid = std::equal(e.color, e.color + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
   if (opaque) *opaque = e.opaque;
   return e.id;
+}
+
+bool TextureCache::SolidColor(const engine::Texture* texture, std::uint8_t rgba[4]) {
+  if (!texture) {
+    std::fill(rgba, rgba + 4, std::uint8_t{255});
+    return true;
+  }
+  Get(texture);
+  const Entry& e = entries[texture->Id()];
+  if (e.solid) std::copy(e.color, e.color + 4, rgba);
+  return e.solid;
 }
 
 void TextureCache::EndFrame(int maxIdleFrames) {

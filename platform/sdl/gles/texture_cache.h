@@ -22,6 +22,9 @@ class TextureCache {
   /** The GL texture for an engine texture, uploaded if new or changed; the white pixel for null.
    *  opaque, when given, tells whether every pixel has full alpha (such quads need no blending). */
   GLuint Get(const engine::Texture* texture, bool* opaque = nullptr);
+  /** True when every pixel of the texture has one colour (then in rgba): such a picture, however
+   *  stretched, draws as plain colour without a texture fetch. Null is plain white. */
+  bool SolidColor(const engine::Texture* texture, std::uint8_t rgba[4]);
   /** A 1x1 white texture: untextured quads and meshes sample it so one shader serves all. */
   GLuint White();
   /** A soft round dot, the look of particles whose material has no texture. */
@@ -37,6 +40,8 @@ class TextureCache {
     int width = 0, height = 0;
     long lastUsed = 0;
     bool opaque = false;
+    bool solid = false;
+    std::uint8_t color[4] = {0, 0, 0, 0};
   };
   std::unordered_map<std::uint64_t, Entry> entries;
   GLuint white = 0;
