@@ -18,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
@@ -479,6 +480,48 @@ TEST_F(RenderTest, PlainColourRectanglesUnderTheInterfaceBecomeClears) {
   Rect c = RectTransformUtility::GetScreenRect(*corner.GetRectTransform());
   EXPECT_TRUE(Near(picture.At(Vector2(c.Center())), Colors::Green, 0.01f)) << "corner";
   EXPECT_TRUE(Near(picture.At(Vector2(c.XMax() + 2, c.Center().y)), sky, 0.01f)) << "beside the corner";
+}
+
+// A camera drawing into a render texture, shown by a raw image: the image samples the target itself
+// each frame (no copy back), the camera's background where it saw nothing; pixels come back on request.
+TEST_F(RenderTest, RenderTextureShowsOnARawImageEveryFrame) {
+  auto target = std::make_shared<RenderTexture>(128, 128);
+  GameObject* stage = GameObject::Create("stage");
+  stage->GetTransform().SetPosition({0, -100, 0});
+  GameObject* cameraObject = GameObject::Create("preview camera", &stage->GetTransform());
+  cameraObject->GetTransform().SetLocalPosition({0, 0, -4});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  const Color backdropColor{0.1f, 0.15f, 0.25f, 0};  // a clear's alpha is always 1
+  camera.backgroundColor = backdropColor;
+  camera.depth = -50;
+  camera.targetTexture = target;
+  GameObject* cube = GameObject::Create("cube", &stage->GetTransform());
+  auto cubeMaterial = std::make_shared<Material>("cube", "Unlit/Color");
+  cubeMaterial->SetColor(Colors::Red);
+  cube->AddComponent<MeshRenderer>(ColouredCube(Colors::White, Colors::White), cubeMaterial);
+
+  GameObject* canvas = MakeCanvas();
+  GameObject* shown = GameObject::Create<RectTransform>("preview", &canvas->GetTransform());
+  Place(shown, {0.5f, 0.5f}, {0, 0}, {512, 512});
+  shown->AddComponent<RawImage>().SetTexture(target->Readback());
+
+  sdl->Gles().Render();
+  Picture first = Shoot("render_texture");
+  Rect r = RectTransformUtility::GetScreenRect(*RectTransform::Of(*shown));
+  EXPECT_TRUE(Near(first.At(Vector2(r.Center())), Colors::Red)) << "the cube, seen through the preview";
+  EXPECT_TRUE(Near(first.At(Vector2(r.x + 6, r.y + 6)), backdropColor)) << "where the camera saw nothing";
+
+  // The next frame's picture shows without any copy: the cube turns green.
+  cubeMaterial->SetColor(Colors::Green);
+  sdl->Gles().Render();
+  EXPECT_TRUE(Near(Shoot("render_texture_next").At(Vector2(r.Center())), Colors::Green));
+  EXPECT_EQ(target->Readback()->GetPixel(64, 64).a, 0) << "nothing read back unasked";
+
+  target->RequestReadback();
+  sdl->Gles().Render();
+  EXPECT_TRUE(Near(target->Readback()->GetPixel(64, 64), Colors::Green));
+  EXPECT_TRUE(Near(target->Readback()->GetPixel(2, 2), backdropColor));
 }
 
 // Cubes sharing a mesh and a material go out as one instanced draw, each still in its own place;

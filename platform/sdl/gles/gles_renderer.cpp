@@ -366,7 +366,15 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     glViewport(vx, vy, vw, vh);
     radialBlur.Apply(shaders, camera.radialBlur, upsideDown);
   }
-  if (target) ReadBackTarget(camera, *target);
+  if (target) {
+    // A colour clear writes alpha 1 and every blend keeps it there: a camera that clears all of
+    // its target leaves an opaque picture, which draws without blending.
+    const bool clearsAll = (camera.clearFlags == engine::CameraClearFlags::SolidColor ||
+                            camera.clearFlags == engine::CameraClearFlags::Skybox) &&
+                           vx <= 0 && vy <= 0 && vw >= targetWidth && vh >= targetHeight;
+    textures.SetRenderTarget(camera.targetTexture->Id(), target->ColorTexture(), clearsAll);
+    if (camera.targetTexture->TakeReadbackRequest()) ReadBackTarget(camera, *target);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
 }
 
@@ -747,6 +755,7 @@ void GlesRenderer::DrawScreenCanvases() {
 void GlesRenderer::ReadBackTarget(const engine::Camera& camera, FrameBuffer& target) {
   const auto& texture = camera.targetTexture->Readback();
   if (!texture || texture->Width() != target.Width() || texture->Height() != target.Height()) return;
+  // Only on request: a copy into a new vector and an upload of it every frame cost more than the preview.
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target.Width()) * static_cast<std::size_t>(target.Height()) * 4);
   glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

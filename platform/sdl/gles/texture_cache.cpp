@@ -57,6 +57,14 @@ GLuint TextureCache::Get(const engine::Texture* texture, bool* opaque) {
     if (opaque) *opaque = true;
     return White();
   }
+  if (texture->RenderTargetId()) {
+    // Until its camera first draws, the texture shows its own (clear) pixels.
+    auto target = renderTargets.find(texture->RenderTargetId());
+    if (target != renderTargets.end()) {
+      if (opaque) *opaque = target->second.opaque;
+      return target->second.texture;
+    }
+  }
   Entry& e = entries[texture->Id()];
   e.lastUsed = frame;
   if (e.id && e.version == texture->Version()) {
@@ -96,6 +104,7 @@ bool TextureCache::SolidColor(const engine::Texture* texture, std::uint8_t rgba[
     std::fill(rgba, rgba + 4, std::uint8_t{255});
     return true;
   }
+  if (texture->RenderTargetId()) return false;  // its pixels are on the GPU and change every frame
   Get(texture);
   const Entry& e = entries[texture->Id()];
   if (e.solid) std::copy(e.color, e.color + 4, rgba);
