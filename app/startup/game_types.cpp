@@ -12,6 +12,7 @@
 #include "meta/forms/loading_form.h"
 #include "core/ui/tip_form.h"
 #include "race/track/track_types.h"
+#include "race/hud/race_hud_types.h"
 #include "services/ads/ad_types.h"
 #include "services/art/builtin_art.h"
 
@@ -33,6 +34,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterMenuTypes();
   RegisterAdTypes();
   RegisterTrackTypes();
+  RegisterRaceHudTypes();
 }
 
 }  // namespace game
