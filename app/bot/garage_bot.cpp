@@ -12,6 +12,7 @@
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "engine/ui/button.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "garage/forms/car_merge_main_form.h"
@@ -30,6 +31,8 @@ using game::CarMergeSlotStatus;
 // Frames to let an animation (a merge takes half a second) settle before the next look.
 constexpr int kSettleFrames = 45;
 constexpr int kIdleFrames = 30;
+// Idle looks (half a second each) before the bot goes racing for coins.
+constexpr int kIdlePlansBeforeRace = 6;
 
 Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
 }  // namespace
@@ -68,7 +71,15 @@ void GarageBot::Update() {
   auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);
   if (!form || !game::GameDataSystem::Get() || game::VehicleTable::Rows().empty()) return;
   Subscribe();
-  waitFrames = Plan(*form) ? kSettleFrames : kIdleFrames;
+  const bool acted = Plan(*form);
+  idlePlans = acted ? 0 : idlePlans + 1;
+  if (!acted && idlePlans >= kIdlePlansBeforeRace && form->RaceButton()) {
+    // Nothing to merge or buy: earn coins in a race. The car runs the road on its own.
+    idlePlans = 0;
+    ++racesStarted;
+    Tap(Centre(*form->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  }
+  waitFrames = acted || !gesture.empty() ? kSettleFrames : kIdleFrames;
 }
 
 bool GarageBot::Plan(game::CarMergeMainForm& form) {
@@ -136,9 +147,11 @@ void GarageBot::Drag(Vector2 from, Vector2 to) {
 std::string GarageBot::Summary() const {
   const game::GameDataSystem* data = game::GameDataSystem::Get();
   if (!data) return "garage bot: no player data";
-  return fmt::format("player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}",
-                     data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales,
-                     giftBoxesOpened);
+  return fmt::format(
+      "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, races {7}, "
+      "race level {8}",
+      data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales, giftBoxesOpened,
+      racesStarted, data->RaceLevel());
 }
 
 }  // namespace app
