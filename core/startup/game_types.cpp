@@ -11,6 +11,7 @@
 #include "meta/forms/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "meta/forms/tip_form.h"
+#include "race/race_types.h"
 #include "services/ads/ad_types.h"
 #include "services/art/builtin_art.h"
 
@@ -29,6 +30,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
 
   framework::ComponentRegistry::Register<BackGroundColor>("BackGroundColor");
   RegisterGarageTypes();
+  RegisterRaceTypes();
   RegisterMenuTypes();
   RegisterAdTypes();
 }
