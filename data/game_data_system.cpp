@@ -22,6 +22,7 @@
 #include "core/settings/iap_setting.h"
 #include "core/settings/save_file_setting.h"
 #include "core/settings/setting_registry.h"
+#include "core/utility/wall_clock.h"
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file.h"
 #include "data/save/save_file_codec.h"
@@ -81,13 +82,13 @@ void GameDataSystem::OnShutdown() {
   listening = false;
   GameEvents::Unsubscribe(PurchaseResultEventArgs::EventId, this);
   engine::Application::FocusChanged().RemoveListener(focusListener);
-  data.lastLeaveGameUTCTime = BigNumberUtility::NowUnixSeconds();
+  data.lastLeaveGameUTCTime = WallClock::NowUnixSeconds();
   Save();
 }
 
 void GameDataSystem::OnFocusChanged(bool hasFocus) {
   if (hasFocus) return;
-  data.lastLeaveGameUTCTime = BigNumberUtility::NowUnixSeconds();
+  data.lastLeaveGameUTCTime = WallClock::NowUnixSeconds();
   Save();
 }
 
@@ -243,7 +244,7 @@ bool GameDataSystem::TryTakeExtraCar(int& level) {
 }
 
 void GameDataSystem::MarkLuckyWheelDrawnToday() {
-  std::time_t now = std::chrono::system_clock::to_time_t(BigNumberUtility::Now());
+  std::time_t now = std::chrono::system_clock::to_time_t(WallClock::Now());
   std::tm local{};
   localtime_r(&now, &local);
   data.luckyWheelLastDrawDateTime = fmt::format("{0}/{1}/{2}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
@@ -343,7 +344,7 @@ void GameDataSystem::Load() {
   if (data.currentSelectedCarLevel < 0) data.currentSelectedCarLevel = data.maxUnlockCarLevel;
   int maxCarLevel = VehicleTable::Rows().empty() ? 0 : VehicleTable::MaxCarLevel();
   PersistenceDataCheck::Apply(data, maxCarLevel, corrections);
-  if (data.lastGetFreeDiamondUtcTime < 0) data.lastGetFreeDiamondUtcTime = BigNumberUtility::NowUnixSeconds();
+  if (data.lastGetFreeDiamondUtcTime < 0) data.lastGetFreeDiamondUtcTime = WallClock::NowUnixSeconds();
   for (const auto& correction : corrections) engine::Log::Warning("save: {0}", correction);
   keepBadCopyBeforeSave = result.NeedsBadCopy();
 }

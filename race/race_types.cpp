@@ -2,7 +2,6 @@
 
 #include "framework/templates/logic_registry.h"
 #include "race/components/booster/booster_part.h"
-#include "race/components/road/road_part.h"
 #include "race/entities/booster_entity.h"
 #include "race/entities/car_entity.h"
 #include "race/entities/car_model_entity.h"
@@ -15,7 +14,6 @@ void RegisterRaceTypes() {
   framework::LogicRegistry::Register<CarModelEntity>("CarModelEntity");
   framework::LogicRegistry::Register<BoosterEntity>("BoosterEntity");
   framework::LogicRegistry::Register<RaceCoinEntity>("RaceCoinEntity");
-  RoadPart::Register();
   BoosterPart::Register();
 }
 

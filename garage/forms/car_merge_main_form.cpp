@@ -7,10 +7,10 @@
 #include "core/events/game_events.h"
 #include "core/events/multiple_earning_changed_event_args.h"
 #include "core/events/player_level_up_event_args.h"
-#include "core/procedures/procedure_merge.h"
+#include "core/procedures/garage_procedure_base.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
-#include "core/system/vibration_system.h"
+#include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
@@ -22,7 +22,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/framework.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/templates/template_binder.h"
 #include "garage/forms/garage_form_element.h"
@@ -249,9 +248,7 @@ void CarMergeMainForm::SetCoinRain(bool on) {
 
 void CarMergeMainForm::OnRaceButton() {
   if (mergeController && mergeController->ThereIsSlotIsMerging()) return;
-  if (!framework::Framework::Exists()) return;
-  if (auto* merge = dynamic_cast<ProcedureMerge*>(framework::Framework::Get().Procedures().CurrentProcedure()))
-    merge->EnterRace();
+  if (auto* garage = GarageProcedureBase::Current()) garage->EnterRace();
 }
 
 void CarMergeMainForm::SubmitPlayerName(const std::string& name) {

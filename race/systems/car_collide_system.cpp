@@ -5,7 +5,7 @@
 #include "core/events/car_break_event_args.h"
 #include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
-#include "core/system/vibration_system.h"
+#include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_form_system.h"
 #include "engine/core/time.h"

@@ -14,6 +14,7 @@
 #include "core/settings/save_file_setting.h"
 #include "core/settings/setting_json_loader.h"
 #include "core/settings/setting_registry.h"
+#include "core/utility/wall_clock.h"
 #include "data/save/save_file_codec.h"
 #include "data_test_tables.h"
 #include "engine/core/log.h"
@@ -45,7 +46,7 @@ class GameDataSystemTest : public testing::PlayerDataFixture {
     // Levels 1..5 can be reached; the sixth row marks the top.
     testing::SetLevels({"10", "20", "30", "40", "50", "60"});
     testing::SetVehicles({{1, 100, 50, "0"}, {2, 150, 60, "5"}, {3, 200, 80, "12"}});
-    BigNumberUtility::SetClock([] { return std::chrono::system_clock::time_point(seconds(1700000000)); });
+    WallClock::Set([] { return std::chrono::system_clock::time_point(seconds(1700000000)); });
   }
 };
 
@@ -205,7 +206,7 @@ TEST_F(GameDataSystemTest, LuckyWheelDateUsesTheLocalCalendar) {
   GameDataSystem& player = StartPlayer();
   using namespace std::chrono;
   EXPECT_EQ(player.GetLuckyWheelLastDrawDate(), year_month_day(year(1), January, day(1)));
-  BigNumberUtility::SetClock([] { return sys_days(year(2024) / March / 9) + hours(13); });
+  WallClock::Set([] { return sys_days(year(2024) / March / 9) + hours(13); });
   player.MarkLuckyWheelDrawnToday();
   EXPECT_EQ(player.Data().luckyWheelLastDrawDateTime, "2024/3/9");
   EXPECT_EQ(player.GetLuckyWheelLastDrawDate(), year(2024) / March / 9);

@@ -22,6 +22,7 @@
 #include "core/events/sound_switch_changed_event_args.h"
 #include "core/events/vibration_switch_changed_event_args.h"
 #include "core/system/system_entry.h"
+#include "core/utility/wall_clock.h"
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
 #include "framework/framework.h"
@@ -77,7 +78,7 @@ class PlayerDataFixture : public ::testing::Test {
     systems->Disable();
     systems.reset();
     framework::Framework::Destroy();
-    BigNumberUtility::SetClock({});
+    WallClock::Set({});
     std::filesystem::remove_all(dir);
   }
 

@@ -10,7 +10,7 @@
 
 #include "app/game_app.h"
 #include "core/events/game_events.h"
-#include "core/procedures/procedure_merge_test.h"
+#include "app/procedures/procedure_merge_test.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"

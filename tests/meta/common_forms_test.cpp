@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/game_app.h"
-#include "core/procedures/procedure_merge_test.h"
+#include "app/procedures/procedure_merge_test.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "engine/app/screen.h"
@@ -14,9 +14,9 @@
 #include "engine/ui/ui_event_system.h"
 #include "framework/framework.h"
 #include "framework/task/task.h"
-#include "meta/forms/black_form.h"
+#include "core/ui/black_form.h"
 #include "meta/forms/loading_form.h"
-#include "meta/forms/tip_form.h"
+#include "core/ui/tip_form.h"
 #include "platform/headless/headless_platform.h"
 #include "test_support/headless_game_test.h"
 

@@ -14,7 +14,7 @@
 #include "core/settings/car_setting.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
-#include "core/startup/game_types.h"
+#include "app/startup/game_types.h"
 #include "core/system/system_entry.h"
 #include "engine/app/screen.h"
 #include "engine/core/random.h"
@@ -32,8 +32,8 @@
 #include "race/components/car/car_movement_property.h"
 #include "race/components/car/car_model_loader.h"
 #include "race/components/road/road_detector.h"
-#include "race/components/road/road_part.h"
-#include "race/components/road/road_surface.h"
+#include "race/track/road_entity.h"
+#include "race/track/road_part.h"
 #include "race/entities/car_entity.h"
 #include "race/entities/car_model_entity.h"
 #include "tween/tween_manager.h"
@@ -41,7 +41,7 @@
 namespace game::testing {
 
 /** A straight road along +z from the origin, or a right-hand bend around a centre. */
-class TestRoad : public RoadSurface {
+class TestRoad : public RoadEntity {
  public:
   bool curved = false;
   engine::Vector3 center{0, 0, 0};
@@ -63,6 +63,12 @@ class TestRoad : public RoadSurface {
     forward = glm::normalize(glm::cross(up, radial));
     right = glm::cross(up, forward);
   }
+  // The car components ask only for the road frame.
+  void GetRandomPositionInRoad(engine::Vector3&, engine::Quaternion&, float) const override {}
+  float CalculatePercentAlongRoad(engine::Vector3) const override { return 0; }
+  engine::Vector3 GetRoadCenterPositionAlongRoadPercent(float) const override { return {}; }
+  engine::Vector3 GetRoadRandomPositionAlongRoadPercent(float, float) const override { return {}; }
+  void SampleCentreLine(std::vector<RoadSample>&, float) const override {}
 };
 
 inline std::shared_ptr<CarSetting> MakeCarSetting(const std::string& fields) {
@@ -145,7 +151,7 @@ class CarsFixture : public ::testing::Test {
     road.center = center;
     road.radius = radius;
     engine::GameObject* collider = engine::GameObject::Create("surface", &object->GetTransform());
-    collider->SetLayer(RoadDetector::RoadLayer);
+    collider->SetLayer(RoadEntity::RoadLayer);
     collider->GetTransform().SetPosition({(minX + maxX) / 2, -0.05f, (minZ + maxZ) / 2});
     collider->AddComponent<engine::BoxCollider>(engine::Vector3{maxX - minX, 0.1f, maxZ - minZ});
     collider->AddComponent<RoadPart>().SetOwner(&road);

@@ -6,9 +6,10 @@
 #include "engine/math/mathf.h"
 #include "race/components/car/car_movement_property.h"
 #include "race/components/car/car_utility.h"
-#include "race/components/road/race_road_queries.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
+#include "race/track/normal_match_load_system.h"
+#include "race/track/road_path_utility.h"
 
 namespace game {
 
@@ -23,8 +24,11 @@ void CarAiStartBoosting::OnEntityUpdate(float dt, float) {
         engine::Mathf::MoveTowards(movement->currentForwardSpeed, rush, car->GetCarSetting()->ForwardAcceleration() * dt);
   }
   RoadDetector* detector = CarUtility::Detector(*car);
-  if (detector && detector->CurrentRoad() && RaceRoadQueries::distanceFromStart &&
-      RaceRoadQueries::distanceFromStart(*car) >= targetDistance) RemoveSelf();
+  const NormalMatchLoadSystem* match = NormalMatchLoadSystem::Get();
+  if (!match || !detector || !detector->CurrentRoad()) return;
+  const float travelled =
+      RoadPathUtility::GetDistanceFromStart(match->AllRoadList(), detector->CurrentRoad(), detector->HitPoint());
+  if (travelled >= targetDistance) RemoveSelf();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "core/entities/entity_utility.h"
 #include "race/components/component_host_entity.h"
 #include "race/components/road/road_detector.h"
-#include "race/components/road/road_surface.h"
+#include "race/track/road_entity.h"
 
 namespace game {
 

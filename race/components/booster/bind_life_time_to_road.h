@@ -6,11 +6,11 @@
 
 namespace game {
 
-class RoadSurface;
+class RoadEntity;
 
 class BindLifeTimeToRoad : public EntityComponentBase {
  public:
-  BindLifeTimeToRoad(RoadSurface* road, bool followRoad) : boundRoad(road), followRoad(followRoad || !road) {}
+  BindLifeTimeToRoad(RoadEntity* road, bool followRoad) : boundRoad(road), followRoad(followRoad || !road) {}
   int ID() const override { return EntityComponentID::BindLifeTimeToRoad; }
   int Priority() const override { return EntityComponentPriority::BindLifeTimeToRoad; }
   void OnComponentAttach() override;
@@ -19,7 +19,7 @@ class BindLifeTimeToRoad : public EntityComponentBase {
  private:
   void HideOwner();
 
-  RoadSurface* boundRoad;
+  RoadEntity* boundRoad;
   bool followRoad;
   int boundRoadEntityId = -1;
 };

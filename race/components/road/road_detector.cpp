@@ -5,8 +5,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "race/components/component_host_entity.h"
-#include "race/components/road/road_part.h"
-#include "race/components/road/road_surface.h"
+#include "race/track/road_entity.h"
+#include "race/track/road_part.h"
 
 namespace game {
 
@@ -40,8 +40,8 @@ void RoadDetector::Detect() {
   const engine::Vector3 probe = probeTransform->Position();
   const engine::Vector3 origin = probe + roadUp * 50.0f;
   engine::RaycastHit hit;
-  bool found = engine::Physics::Raycast(origin, -roadUp, 100.0f, RoadLayerMask, hit);
-  if (!found) found = engine::Physics::Raycast(origin + roadForward * 0.1f, -roadUp, 100.0f, RoadLayerMask, hit);
+  bool found = engine::Physics::Raycast(origin, -roadUp, 100.0f, RoadEntity::RoadLayerMask, hit);
+  if (!found) found = engine::Physics::Raycast(origin + roadForward * 0.1f, -roadUp, 100.0f, RoadEntity::RoadLayerMask, hit);
   if (!found || !hit.collider) {
     lastHitObject = nullptr;
     currentRoad = nullptr;

@@ -16,13 +16,10 @@ class Transform;
 
 namespace game {
 
-class RoadSurface;
+class RoadEntity;
 
 class RoadDetector : public EntityComponentBase {
  public:
-  static constexpr int RoadLayer = 9;
-  static constexpr int RoadLayerMask = 1 << RoadLayer;
-
   /** A detector with a probe object of its own, named name + " Road Detector". */
   explicit RoadDetector(std::string name);
   /** A detector that probes at a transform it does not own (the race camera). */
@@ -38,7 +35,7 @@ class RoadDetector : public EntityComponentBase {
   void Detect();
 
   engine::Transform* ProbeTransform() const { return probeTransform; }
-  RoadSurface* CurrentRoad() const { return currentRoad; }
+  RoadEntity* CurrentRoad() const { return currentRoad; }
   engine::Vector3 HitPoint() const { return hitPoint; }
   engine::Vector3 RoadCenterPoint() const { return roadCenterPoint; }
   engine::Vector3 RoadForward() const { return roadForward; }
@@ -52,7 +49,7 @@ class RoadDetector : public EntityComponentBase {
   engine::Transform* probeTransform = nullptr;
   bool externalProbe = false;
   engine::GameObject* lastHitObject = nullptr;
-  RoadSurface* currentRoad = nullptr;
+  RoadEntity* currentRoad = nullptr;
   engine::Vector3 hitPoint{0, 0, 0};
   engine::Vector3 roadCenterPoint{0, 0, 0};
   engine::Vector3 roadForward{0, 0, 1};
