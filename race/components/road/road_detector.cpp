@@ -21,6 +21,8 @@ void RoadDetector::OnComponentAttach() {
     probeTransform->SetPosition(OwnerEntity()->CachedTransform().Position());
     probeTransform->SetRotation(OwnerEntity()->CachedTransform().Rotation());
   }
+  // Until a road is found the car stays where it was put, not at the world's origin.
+  if (probeTransform) hitPoint = probeTransform->Position();
   Detect();
 }
 
