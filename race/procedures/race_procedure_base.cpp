@@ -17,6 +17,10 @@
 #include "framework/procedure/procedure_manager.h"
 #include "framework/ui/ui_form_logic.h"
 #include "framework/task/task_waits.h"
+#include "race/components/car/car_brake_at_finish.h"
+#include "race/components/car/car_race_complete_flag.h"
+#include "race/components/entity_component_id.h"
+#include "race/entities/car_entity.h"
 #include "services/ads/ad_system.h"
 
 namespace game {
@@ -44,6 +48,8 @@ void RaceProcedureBase::OnEnter(framework::ProcedureOwner& procedureOwner) {
 void RaceProcedureBase::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
   framework::TaskScheduler::Get().Cancel(loadMatch);
   framework::TaskScheduler::Get().Cancel(leaving);
+  framework::TaskScheduler::Get().Cancel(evaluation);
+  match.Cancel();
   if (!isShutdown) ReleaseResources();
   GameEvents::Unsubscribe(CarReachFinishLineEventArgs::EventId, this);
   GameEvents::Unsubscribe(LocalPlayerPlaceChangedEventArgs::EventId, this);
@@ -56,6 +62,7 @@ void RaceProcedureBase::ReleaseResources() {
   UIUtility::CloseUIForm(UIFormId::RaceMatchForm);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
   // Their shutdowns hide the track, the cars, the boosters and the camera.
+  if (firstRace) SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
   for (int id : {SystemId::MatchPlaceSystem, SystemId::CarCollideSystem, SystemId::NormalMatchLoadSystem,
                  SystemId::LocalPlayerCarSystem, SystemId::RaceCameraSystem, SystemId::RaceRewardSystem}) {
     SystemEntry::RemoveSystem(id);
@@ -65,9 +72,61 @@ void RaceProcedureBase::ReleaseResources() {
   SceneUtility::UnloadScene(SceneName);
 }
 
-framework::Task<void> RaceProcedureBase::LoadSceneAndSounds() {
-  co_await SceneUtility::LoadSceneAsync(SceneName);
+void RaceProcedureBase::RemoveMatchSystems() {
+  // Their shutdowns hide the track, the cars, the boosters and the camera.
+  for (int id : {SystemId::MatchPlaceSystem, SystemId::CarCollideSystem, SystemId::NormalMatchLoadSystem,
+                 SystemId::LocalPlayerCarSystem, SystemId::RaceCameraSystem, SystemId::RaceRewardSystem}) {
+    SystemEntry::RemoveSystem(id);
+  }
+}
+
+framework::Task<void> RaceProcedureBase::LoadScene() { co_await SceneUtility::LoadSceneAsync(SceneName); }
+
+framework::Task<void> RaceProcedureBase::LoadSounds() {
   soundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>(SoundSetPath);
+  PlaySound(MusicEntry);
+}
+
+void RaceProcedureBase::PlaySound(int entry) {
+  // The race sounds play once the game has an audio system; until then the race runs silent.
+  (void)entry;
+}
+
+framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndSounds) {
+  co_await UIUtility::OpenUIFormAsync(UIFormId::LoadingForm);
+  SetLoadingProgress(0);
+  UIUtility::HideBlackMask(FadeSeconds);
+  co_await framework::WaitSeconds(FadeSeconds);
+  if (withSceneAndSounds) {
+    co_await LoadScene();
+    SetLoadingProgress(0.1f);
+    co_await LoadSounds();
+  }
+  SetLoadingProgress(0.2f);
+  co_await UIUtility::OpenUIFormAsync(UIFormId::ControlForm);
+
+  match.StartLoads();
+  co_await match.AwaitRoad();
+  SetLoadingProgress(0.4f);
+  co_await match.AwaitPlayerCar();
+  SetLoadingProgress(0.5f);
+  co_await match.AwaitCarModel();
+  co_await match.SpawnOpponents();
+  SetLoadingProgress(0.8f);
+  co_await match.SpawnRampBooster();
+  match.AddRaceSystems();
+  co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  SetLoadingProgress(1);
+
+  UIUtility::ShowBlackMask(FadeSeconds);
+  co_await framework::WaitSeconds(FadeSeconds);
+  UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  match.StartPlayerCar();
+  PlaySound(StartSoundEntry);
+  match.StartAiCars();
+  racing = true;
+  UIUtility::HideBlackMask(FadeSeconds);
+  co_await framework::WaitSeconds(FadeSeconds);
 }
 
 void RaceProcedureBase::SetLoadingProgress(float progress) {
@@ -77,7 +136,32 @@ void RaceProcedureBase::SetLoadingProgress(float progress) {
 void RaceProcedureBase::OnLocalPlayerPlaceChanged(int) {}
 
 void RaceProcedureBase::OnCarReachFinishLine(const framework::GameEventArgs& e) {
-  (void)e;
+  const auto* reached = dynamic_cast<const CarReachFinishLineEventArgs*>(&e);
+  CarEntity* car = reached ? reached->Car() : nullptr;
+  if (!car) return;
+  if (!car->ContainComponent(EntityComponentID::CarRaceCompleteFlag)) car->Add<CarRaceCompleteFlag>();
+  // Opponents that finish keep driving; the player's finish ends the race.
+  if (!car->ContainComponent(EntityComponentID::CarInput) || isRaceEvaluation) return;
+  if (!car->ContainComponent(EntityComponentID::CarBrakeAtFinish)) car->Add<CarBrakeAtFinish>();
+  isRaceEvaluation = true;
+  RaceEvaluation();
+}
+
+void RaceProcedureBase::RemoveOpponentBillboards() {}
+
+void RaceProcedureBase::SlideOutRaceForm() { UIUtility::CloseUIForm(UIFormId::RaceMatchForm); }
+
+void RaceProcedureBase::OpenEvaluation(std::function<void(bool rewardAdWatched)> done) {
+  framework::TaskScheduler::Get().Cancel(evaluation);
+  evaluation = framework::TaskScheduler::Get().Spawn(OpenEvaluationAsync(std::move(done)));
+}
+
+framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(std::function<void(bool rewardAdWatched)> done) {
+  framework::UIFormLogic* form = co_await UIUtility::OpenUIFormAsync(UIFormId::MatchEvaluationForm);
+  if (!form) {
+    engine::Log::Warning("the evaluation form could not open; the race counts without a reward");
+    if (done) done(false);
+  }
 }
 
 void RaceProcedureBase::CompleteRace(bool rewardAdWatched, bool mayShowInterstitial) {

@@ -2,6 +2,7 @@
 // What the race phases share: the race scene and music, the race systems and their removal, the
 // two race events, and the way back to the garage. ProcedureRace and ProcedureFirstRace differ
 // in the order they load a match in, the first race's shortened road and their evaluation.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "framework/procedure/procedure_base.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
+#include "race/procedures/match_loader.h"
 
 namespace game {
 
@@ -25,7 +27,7 @@ class RaceProcedureBase : public framework::ProcedureBase {
   static constexpr int FinishSoundEntry = 9;
   static constexpr float FadeSeconds = 0.3f;
 
-  using ProcedureBase::ProcedureBase;
+  RaceProcedureBase(std::string name, bool firstRace) : ProcedureBase(std::move(name)), firstRace(firstRace) {}
 
   void OnEnter(framework::ProcedureOwner& owner) override;
   void OnLeave(framework::ProcedureOwner& owner, bool isShutdown) override;
@@ -51,9 +53,25 @@ class RaceProcedureBase : public framework::ProcedureBase {
   void OnCarReachFinishLine(const framework::GameEventArgs& e);
   /** The evaluation form reported back: count the race and go back to the garage. */
   void CompleteRace(bool rewardAdWatched, bool mayShowInterstitial);
-  /** Awaits the scene and the race sounds and starts the music. */
-  framework::Task<void> LoadSceneAndSounds();
+  /** The match load of every race after the first, behind a loading form of its own. */
+  framework::Task<void> LoadNormalMatchAsync(bool withSceneAndSounds = true);
+  /** Removes the systems of a match (their shutdowns hide what they showed). */
+  static void RemoveMatchSystems();
+  framework::Task<void> LoadScene();
+  /** Awaits the race sounds and starts the music. */
+  framework::Task<void> LoadSounds();
+  void PlaySound(int entry);
   void SetLoadingProgress(float progress);
+  /** Opens the evaluation form; done runs when the player leaves it (with whether a reward
+   *  advertisement was watched). Without the form done runs at once, so the player is never
+   *  stuck at the finish. */
+  void OpenEvaluation(std::function<void(bool rewardAdWatched)> done);
+  void RemoveOpponentBillboards();
+  /** Lets the race form slide out and close, if it is open. */
+  void SlideOutRaceForm();
+
+  const bool firstRace;
+  MatchLoader match{firstRace};
 
   framework::ProcedureOwner* owner = nullptr;
   std::shared_ptr<SoundResourceSet> soundSet;
@@ -64,6 +82,8 @@ class RaceProcedureBase : public framework::ProcedureBase {
 
  private:
   framework::Task<void> LeaveForGarage(bool rewardAdWatched, bool mayShowInterstitial);
+  framework::Task<void> OpenEvaluationAsync(std::function<void(bool rewardAdWatched)> done);
+  framework::TaskHandle evaluation;
 };
 
 }  // namespace game
