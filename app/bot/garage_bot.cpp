@@ -6,6 +6,8 @@
 #include "core/events/car_merged_event_args.h"
 #include "core/events/car_recycled_event_args.h"
 #include "core/events/game_events.h"
+#include "core/events/race_enter_event_args.h"
+#include "core/procedures/garage_procedure_base.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/big_number/big_number_utility.h"
@@ -44,6 +46,7 @@ GarageBot::~GarageBot() {
   game::GameEvents::Unsubscribe(game::CarMergedEventArgs::EventId, this);
   game::GameEvents::Unsubscribe(game::CarBoughtEventArgs::EventId, this);
   game::GameEvents::Unsubscribe(game::CarRecycledEventArgs::EventId, this);
+  game::GameEvents::Unsubscribe(game::RaceEnterEventArgs::EventId, this);
 }
 
 void GarageBot::Subscribe() {
@@ -55,6 +58,8 @@ void GarageBot::Subscribe() {
                               [this](const void*, const framework::GameEventArgs&) { ++purchases; });
   game::GameEvents::Subscribe(game::CarRecycledEventArgs::EventId, this,
                               [this](const void*, const framework::GameEventArgs&) { ++sales; });
+  game::GameEvents::Subscribe(game::RaceEnterEventArgs::EventId, this,
+                              [this](const void*, const framework::GameEventArgs&) { ++racesStarted; });
 }
 
 void GarageBot::Update() {
@@ -73,10 +78,10 @@ void GarageBot::Update() {
   Subscribe();
   const bool acted = Plan(*form);
   idlePlans = acted ? 0 : idlePlans + 1;
-  if (!acted && idlePlans >= kIdlePlansBeforeRace && form->RaceButton()) {
+  // Only the full garage has a race behind its button; the garage-only start has none.
+  if (!acted && idlePlans >= kIdlePlansBeforeRace && form->RaceButton() && game::GarageProcedureBase::Current()) {
     // Nothing to merge or buy: earn coins in a race. The car runs the road on its own.
     idlePlans = 0;
-    ++racesStarted;
     Tap(Centre(*form->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
   }
   waitFrames = acted || !gesture.empty() ? kSettleFrames : kIdleFrames;
