@@ -12,6 +12,7 @@
 #include "meta/forms/loading_form.h"
 #include "core/ui/tip_form.h"
 #include "race/track/track_types.h"
+#include "race/camera/race_camera_types.h"
 #include "race/hud/race_hud_types.h"
 #include "services/ads/ad_types.h"
 #include "services/art/builtin_art.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterAdTypes();
   RegisterTrackTypes();
   RegisterRaceHudTypes();
+  RegisterRaceCameraTypes();
 }
 
 }  // namespace game
