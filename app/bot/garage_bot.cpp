@@ -55,6 +55,7 @@ void GarageBot::Subscribe() {
 }
 
 void GarageBot::Update() {
+  if (race.Update()) return;  // a race or its results: the race bot plays them
   if (!gesture.empty()) {
     // One sample list per frame, like a finger.
     input.PushFrames({gesture.front()});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/race_bot.h"
 #include "engine/math/types.h"
 #include "engine/ui/pointer_input.h"
 
@@ -33,6 +34,7 @@ class GarageBot {
 
   int Merges() const { return merges; }
   int Purchases() const { return purchases; }
+  const RaceBot& Race() const { return race; }
 
  private:
   bool Plan(game::CarMergeMainForm& form);
@@ -41,6 +43,7 @@ class GarageBot {
   void Subscribe();
 
   platform::HeadlessInput& input;
+  RaceBot race{input};
   std::vector<std::vector<engine::PointerInput>> gesture;
   int waitFrames = 0;
   int merges = 0;
