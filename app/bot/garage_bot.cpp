@@ -63,6 +63,7 @@ void GarageBot::Subscribe() {
 }
 
 void GarageBot::Update() {
+  if (race.Update()) return;  // a race or its results: the race bot plays them
   if (!gesture.empty()) {
     // One sample list per frame, like a finger.
     input.PushFrames({gesture.front()});
@@ -154,9 +155,9 @@ std::string GarageBot::Summary() const {
   if (!data) return "garage bot: no player data";
   return fmt::format(
       "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, races {7}, "
-      "race level {8}",
+      "race level {8}; {9}",
       data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales, giftBoxesOpened,
-      racesStarted, data->RaceLevel());
+      racesStarted, data->RaceLevel(), race.Summary());
 }
 
 }  // namespace app

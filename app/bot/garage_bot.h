@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/race_bot.h"
 #include "engine/math/types.h"
 #include "engine/ui/pointer_input.h"
 
@@ -36,6 +37,7 @@ class GarageBot {
   int Merges() const { return merges; }
   int Purchases() const { return purchases; }
   int RacesStarted() const { return racesStarted; }
+  const RaceBot& Race() const { return race; }
 
  private:
   bool Plan(game::CarMergeMainForm& form);
@@ -44,6 +46,7 @@ class GarageBot {
   void Subscribe();
 
   platform::HeadlessInput& input;
+  RaceBot race{input};
   std::vector<std::vector<engine::PointerInput>> gesture;
   int waitFrames = 0;
   int merges = 0;

@@ -11,6 +11,7 @@
 #include "core/ui/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "core/ui/tip_form.h"
+#include "race/camera/race_camera_types.h"
 #include "race/hud/race_hud_types.h"
 #include "race/race_types.h"
 #include "race/track/track_types.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterAdTypes();
   RegisterTrackTypes();
   RegisterRaceHudTypes();
+  RegisterRaceCameraTypes();
 }
 
 }  // namespace game

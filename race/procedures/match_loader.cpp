@@ -8,6 +8,10 @@
 #include "data/game_data_system.h"
 #include "engine/math/types.h"
 #include "framework/task/task_waits.h"
+#include "race/camera/camera_collide_shake.h"
+#include "race/camera/camera_post_process_handler.h"
+#include "race/camera/race_camera_entity.h"
+#include "race/camera/race_camera_system.h"
 #include "race/components/car/car_booster_detector.h"
 #include "race/components/car/car_collide_detector.h"
 #include "race/components/car/car_finish_line_detector.h"
@@ -21,6 +25,7 @@
 #include "race/components/car/car_wheel_control.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
+#include "race/rewards/race_reward_system.h"
 #include "race/systems/car_collide_system.h"
 #include "race/systems/local_player_car_system.h"
 #include "race/track/match_place_system.h"
@@ -39,6 +44,17 @@ void MatchLoader::StartLoads() {
   if (NormalMatchLoadSystem* match = NormalMatchLoadSystem::Get()) roadLoad.Start(match->LoadRoadAsync(road));
   SystemEntry::AddSystem(std::make_unique<LocalPlayerCarSystem>());
   if (LocalPlayerCarSystem* cars = LocalPlayerCarSystem::Get()) carLoad.Start(cars->LoadLocalPlayerCarAsync());
+  SystemEntry::AddSystem(std::make_unique<RaceCameraSystem>());
+  if (RaceCameraSystem* cameras = RaceCameraSystem::Get()) cameraLoad.Start(cameras->LoadRaceCameraAsync());
+}
+
+framework::Task<RaceCameraEntity*> MatchLoader::AwaitRaceCamera() {
+  RaceCameraEntity* camera = co_await cameraLoad.Wait();
+  if (!camera) co_return nullptr;
+  camera->Add<RoadDetector>(&camera->CachedTransform());
+  camera->Add<CameraCollideShake>();
+  camera->Add<CameraPostProcessHandler>();
+  co_return camera;
 }
 
 framework::Task<void> MatchLoader::AwaitRoad() { co_await roadLoad.Wait(); }
@@ -83,6 +99,7 @@ framework::Task<void> MatchLoader::SpawnRampBooster() {
 void MatchLoader::AddRaceSystems() {
   SystemEntry::AddSystem(std::make_unique<CarCollideSystem>());
   SystemEntry::AddSystem(std::make_unique<MatchPlaceSystem>());
+  SystemEntry::AddSystem(std::make_unique<RaceRewardSystem>());
 }
 
 void MatchLoader::StartPlayerCar() {
@@ -104,6 +121,7 @@ void MatchLoader::StartAiCars() {
 void MatchLoader::Cancel() {
   roadLoad.Cancel();
   carLoad.Cancel();
+  cameraLoad.Cancel();
 }
 
 }  // namespace game

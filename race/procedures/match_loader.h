@@ -12,6 +12,7 @@ namespace game {
 
 class AiSetting;
 class CarEntity;
+class RaceCameraEntity;
 class RoadSetting;
 
 class MatchLoader {
@@ -25,11 +26,14 @@ class MatchLoader {
   /** Awaits the player's car, puts it at the start and gives it its body, road detector, effects
    *  and wheels; the game's error when no car came. */
   framework::Task<CarEntity*> AwaitPlayerCar();
+  /** Awaits the race camera and gives it its road detector, its shake and its effects; nothing
+   *  when the camera could not be shown. */
+  framework::Task<RaceCameraEntity*> AwaitRaceCamera();
   /** Waits until the player's car model has loaded. */
   framework::Task<void> AwaitCarModel();
   framework::Task<void> SpawnOpponents();
   framework::Task<void> SpawnRampBooster();
-  /** The systems of a running race: collisions, placing (and the race reward). */
+  /** The systems of a running race: collisions, placing and the race reward. */
   void AddRaceSystems();
   /** Lets the player's car drive: movement, the start drift, steering, boosters, collisions and
    *  the finish line. */
@@ -48,6 +52,7 @@ class MatchLoader {
   std::shared_ptr<const AiSetting> ai;
   ConcurrentLoad<void> roadLoad;
   ConcurrentLoad<CarEntity*> carLoad;
+  ConcurrentLoad<RaceCameraEntity*> cameraLoad;
   CarEntity* playerCar = nullptr;
 };
 

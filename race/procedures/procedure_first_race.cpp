@@ -21,6 +21,7 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
   SetLoadingProgress(0.7f);
   co_await match.AwaitPlayerCar();
   SetLoadingProgress(0.8f);
+  co_await match.AwaitRaceCamera();
   SetLoadingProgress(0.9f);
   co_await match.AwaitCarModel();
   co_await UIUtility::OpenUIFormAsync(UIFormId::ControlForm);
@@ -54,7 +55,7 @@ void ProcedureFirstRace::RaceEvaluation() {
   RemoveOpponentBillboards();
   SlideOutRaceForm();
   // The steering control stays until the procedure is left.
-  OpenEvaluation([this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, false); });
+  OpenEvaluation(false, [this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, false); });
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ void ProcedureNormalMatchTest::RaceEvaluation() {
   UIUtility::CloseUIForm(UIFormId::ControlForm);
   RemoveOpponentBillboards();
   SlideOutRaceForm();
-  OpenEvaluation([this](bool) { RestartRace(); });
+  OpenEvaluation(true, [this](bool) { RestartRace(); });
   GameEvents::Fire(this, RaceCompleteEventArgs::Create());
 }
 

@@ -20,7 +20,7 @@ void ProcedureRace::RaceEvaluation() {
   UIUtility::CloseUIForm(UIFormId::ControlForm);
   RemoveOpponentBillboards();
   SlideOutRaceForm();
-  OpenEvaluation([this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, true); });
+  OpenEvaluation(true, [this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, true); });
   GameEvents::Fire(this, RaceCompleteEventArgs::Create());
 }
 

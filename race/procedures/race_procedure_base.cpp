@@ -21,6 +21,7 @@
 #include "race/components/car/car_race_complete_flag.h"
 #include "race/components/entity_component_id.h"
 #include "race/entities/car_entity.h"
+#include "race/hud/match_evaluation_data.h"
 #include "services/ads/ad_system.h"
 
 namespace game {
@@ -109,6 +110,7 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   co_await match.AwaitRoad();
   SetLoadingProgress(0.4f);
   co_await match.AwaitPlayerCar();
+  co_await match.AwaitRaceCamera();
   SetLoadingProgress(0.5f);
   co_await match.AwaitCarModel();
   co_await match.SpawnOpponents();
@@ -151,13 +153,19 @@ void RaceProcedureBase::RemoveOpponentBillboards() {}
 
 void RaceProcedureBase::SlideOutRaceForm() { UIUtility::CloseUIForm(UIFormId::RaceMatchForm); }
 
-void RaceProcedureBase::OpenEvaluation(std::function<void(bool rewardAdWatched)> done) {
+void RaceProcedureBase::OpenEvaluation(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done) {
   framework::TaskScheduler::Get().Cancel(evaluation);
-  evaluation = framework::TaskScheduler::Get().Spawn(OpenEvaluationAsync(std::move(done)));
+  evaluation = framework::TaskScheduler::Get().Spawn(OpenEvaluationAsync(allowCollectByAd, std::move(done)));
 }
 
-framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(std::function<void(bool rewardAdWatched)> done) {
-  framework::UIFormLogic* form = co_await UIUtility::OpenUIFormAsync(UIFormId::MatchEvaluationForm);
+framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(bool allowCollectByAd,
+                                                             std::function<void(bool rewardAdWatched)> done) {
+  auto data = std::make_shared<MatchEvaluationData>();
+  data->allowCollectByAd = allowCollectByAd;
+  data->onCollected = [done](const mpz_class&, bool byAd) {
+    if (done) done(byAd);
+  };
+  framework::UIFormLogic* form = co_await UIUtility::OpenUIFormAsync(UIFormId::MatchEvaluationForm, data);
   if (!form) {
     engine::Log::Warning("the evaluation form could not open; the race counts without a reward");
     if (done) done(false);

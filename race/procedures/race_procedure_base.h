@@ -65,7 +65,7 @@ class RaceProcedureBase : public framework::ProcedureBase {
   /** Opens the evaluation form; done runs when the player leaves it (with whether a reward
    *  advertisement was watched). Without the form done runs at once, so the player is never
    *  stuck at the finish. */
-  void OpenEvaluation(std::function<void(bool rewardAdWatched)> done);
+  void OpenEvaluation(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done);
   void RemoveOpponentBillboards();
   /** Lets the race form slide out and close, if it is open. */
   void SlideOutRaceForm();
@@ -82,7 +82,7 @@ class RaceProcedureBase : public framework::ProcedureBase {
 
  private:
   framework::Task<void> LeaveForGarage(bool rewardAdWatched, bool mayShowInterstitial);
-  framework::Task<void> OpenEvaluationAsync(std::function<void(bool rewardAdWatched)> done);
+  framework::Task<void> OpenEvaluationAsync(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done);
   framework::TaskHandle evaluation;
 };
 

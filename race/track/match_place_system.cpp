@@ -25,7 +25,9 @@ void MatchPlaceSystem::OnInit() {
 }
 
 void MatchPlaceSystem::OnUpdate(float) {
-  if (!localPlayerCar) return;
+  // The place is settled at the finish line; braking beyond it (even off the road's end) changes
+  // nothing.
+  if (!localPlayerCar || localPlayerCar->ContainComponent(EntityComponentID::CarRaceCompleteFlag)) return;
   const float distance = RoadPathUtility::GetCarDistanceFromStart(*localPlayerCar, roadList);
   const int opponents = static_cast<int>(aiCarList.size());
   if (place > 1) {

@@ -2,7 +2,7 @@
 // The player's place in the running race and how far the player and the leader have come. The
 // opponents start in a column, the slowest nearest, so passing the one directly ahead is the only
 // way to gain a place: at most one place a frame, and a place once gained is kept. An opponent
-// that has finished cannot be passed.
+// that has finished cannot be passed, and the player's place is settled at the finish.
 #include <vector>
 
 #include "core/system/game_system_base.h"

@@ -13,6 +13,7 @@
 #include "race/components/entity_component_id.h"
 #include "race/entities/booster_entity.h"
 #include "race/entities/car_entity.h"
+#include "race/hud/match_evaluation_form.h"
 #include "race/hud/race_standings.h"
 #include "race/procedures/procedure_first_race.h"
 #include "race/procedures/procedure_race.h"
@@ -52,6 +53,16 @@ class RaceScenario : public GarageScenario {
     input = &headless->input;
     game = std::make_unique<app::GameApp>(options, std::move(headless));
     game->Start();
+  }
+  /** Takes the plain reward on the results, as a finger would, once the form lets it. */
+  void TakeReward() {
+    game::MatchEvaluationForm* form = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      form = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
+      return form && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !form->IsPresenting() &&
+             form->CollectButton() && form->CollectButton()->Interactable();
+    }, 1200));
+    Tap(Centre(*form->CollectButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
   }
   bool GarageLoaded() {
     auto* garage = dynamic_cast<game::ProcedureMerge*>(Current());
@@ -97,9 +108,12 @@ TEST_F(RaceScenario, TheRaceButtonLeadsThroughARaceAndBackToTheGarageWithTheRace
   ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, kRaceFrames));
   EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarRaceCompleteFlag));
   EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarBrakeAtFinish));
+  const mpz_class coinsBefore = Data().Coins();
+  TakeReward();
 
   ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
   EXPECT_EQ(Data().RaceLevel(), 3);
+  EXPECT_GT(Data().Coins(), coinsBefore) << "the reward was paid";
   // The race took everything it showed with it.
   Frames(2);
   EXPECT_EQ(game::NormalMatchLoadSystem::Get(), nullptr);
@@ -124,6 +138,7 @@ TEST_F(RaceScenario, AFreshPlayerLaunchesIntoTheFirstRaceAndThenTheGarage) {
   // Up among the leaders the first race's road is cut short: it is over in seconds.
   EXPECT_LE(game::MatchPlaceSystem::Get()->Place(), 4);
   EXPECT_LT(frames, 60 * 30);
+  TakeReward();
   ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
   EXPECT_EQ(Data().RaceLevel(), 2);
 }

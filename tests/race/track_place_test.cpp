@@ -109,6 +109,11 @@ TEST_F(TrackPlaceTest, ThePlayerStartsLastAndGainsOnePlaceAFrame) {
   Step(2);
   EXPECT_EQ(placing->Place(), 2);
   EXPECT_EQ(places, (std::vector<int>{4, 3, 2}));
+  // Once over the line the place is settled, even past the last opponent or off the road.
+  player->Add<CarRaceCompleteFlag>();
+  MoveTo(player, lead + 60);
+  Step(3);
+  EXPECT_EQ(placing->Place(), 2);
 }
 
 TEST_F(TrackPlaceTest, AFinishedLeaderCannotBePassed) {
