@@ -33,6 +33,7 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
   co_await framework::WaitSeconds(FadeSeconds);
   UIUtility::CloseUIForm(UIFormId::LoadingForm);
   UIUtility::HideBlackMask(FadeSeconds);
+  RevealRaceScene();
   match.StartPlayerCar();
   PlaySound(StartSoundEntry);
   match.StartAiCars();

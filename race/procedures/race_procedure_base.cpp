@@ -123,6 +123,7 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   UIUtility::ShowBlackMask(FadeSeconds);
   co_await framework::WaitSeconds(FadeSeconds);
   UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  RevealRaceScene();
   match.StartPlayerCar();
   PlaySound(StartSoundEntry);
   match.StartAiCars();
@@ -150,6 +151,12 @@ void RaceProcedureBase::OnCarReachFinishLine(const framework::GameEventArgs& e) 
 }
 
 void RaceProcedureBase::RemoveOpponentBillboards() {}
+
+void RaceProcedureBase::RevealRaceScene() {
+  // The launch's full-screen backdrop stays black behind the loading screen; once the race shows,
+  // it must not hide the race camera (the garage restores its colour).
+  BackGroundColor::SetColor(engine::Colors::Clear);
+}
 
 void RaceProcedureBase::SlideOutRaceForm() { UIUtility::CloseUIForm(UIFormId::RaceMatchForm); }
 
