@@ -7,6 +7,9 @@
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "framework/task/task_waits.h"
+#include "race/camera/race_camera_entity.h"
+#include "race/camera/race_camera_system.h"
+#include "race/components/entity_component_id.h"
 #include "race/track/normal_match_load_system.h"
 
 namespace game {
@@ -40,6 +43,12 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
   racing = true;
   match.AddRaceSystems();
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  // The camera's opening move comes first; the control guide follows it.
+  auto opening = [] {
+    RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
+    return camera && camera->ContainComponent(EntityComponentID::CameraMovementInRaceBegin);
+  };
+  co_await framework::WaitWhile(opening);
 }
 
 void ProcedureFirstRace::OnLocalPlayerPlaceChanged(int place) {
@@ -53,6 +62,7 @@ void ProcedureFirstRace::OnLocalPlayerPlaceChanged(int place) {
 void ProcedureFirstRace::RaceEvaluation() {
   SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
   PlaySound(FinishSoundEntry);
+  StopCameraFollowing(false);
   RemoveOpponentBillboards();
   SlideOutRaceForm();
   // The steering control stays until the procedure is left.

@@ -18,6 +18,7 @@ framework::Task<void> ProcedureNormalMatchTest::LoadMatchAsync() {
 void ProcedureNormalMatchTest::RaceEvaluation() {
   PlaySound(FinishSoundEntry);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
+  StopCameraFollowing(true);
   RemoveOpponentBillboards();
   SlideOutRaceForm();
   OpenEvaluation(true, [this](bool) { RestartRace(); });

@@ -18,6 +18,7 @@ framework::Task<void> ProcedureRace::LoadMatchAsync() { co_await LoadNormalMatch
 void ProcedureRace::RaceEvaluation() {
   PlaySound(FinishSoundEntry);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
+  StopCameraFollowing(true);
   RemoveOpponentBillboards();
   SlideOutRaceForm();
   OpenEvaluation(true, [this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, true); });

@@ -21,7 +21,11 @@
 #include "race/components/car/car_race_complete_flag.h"
 #include "race/components/entity_component_id.h"
 #include "race/entities/car_entity.h"
+#include "race/camera/race_camera_entity.h"
+#include "race/camera/race_camera_system.h"
 #include "race/hud/match_evaluation_data.h"
+#include "race/hud/race_match_form.h"
+#include "race/track/normal_match_load_system.h"
 #include "services/ads/ad_system.h"
 
 namespace game {
@@ -136,8 +140,6 @@ void RaceProcedureBase::SetLoadingProgress(float progress) {
   if (auto* loading = UIUtility::GetUIForm<LoadingProgress>(UIFormId::LoadingForm)) loading->SetProgress(progress, 0.1f);
 }
 
-void RaceProcedureBase::OnLocalPlayerPlaceChanged(int) {}
-
 void RaceProcedureBase::OnCarReachFinishLine(const framework::GameEventArgs& e) {
   const auto* reached = dynamic_cast<const CarReachFinishLineEventArgs*>(&e);
   CarEntity* car = reached ? reached->Car() : nullptr;
@@ -150,7 +152,25 @@ void RaceProcedureBase::OnCarReachFinishLine(const framework::GameEventArgs& e) 
   RaceEvaluation();
 }
 
-void RaceProcedureBase::RemoveOpponentBillboards() {}
+void RaceProcedureBase::RemoveOpponentBillboards() {
+  if (NormalMatchLoadSystem* matchSystem = NormalMatchLoadSystem::Get())
+    for (CarEntity* car : matchSystem->AiCarList()) car->RemoveComponent(EntityComponentID::CarNameBillboardLoader);
+}
+
+void RaceProcedureBase::OnLocalPlayerPlaceChanged(int place) {
+  // In first place the leader's badge goes.
+  if (place != 1) return;
+  NormalMatchLoadSystem* matchSystem = NormalMatchLoadSystem::Get();
+  if (matchSystem && !matchSystem->AiCarList().empty())
+    matchSystem->AiCarList().back()->RemoveComponent(EntityComponentID::CarFirstPlaceBillboardLoader);
+}
+
+void RaceProcedureBase::StopCameraFollowing(bool withEffects) {
+  RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
+  if (!camera) return;
+  camera->RemoveComponent(EntityComponentID::CameraMovementInRace);
+  if (withEffects) camera->RemoveComponent(EntityComponentID::CameraPostProcessHandler);
+}
 
 void RaceProcedureBase::RevealRaceScene() {
   // The launch's full-screen backdrop stays black behind the loading screen; once the race shows,
@@ -158,7 +178,9 @@ void RaceProcedureBase::RevealRaceScene() {
   BackGroundColor::SetColor(engine::Colors::Clear);
 }
 
-void RaceProcedureBase::SlideOutRaceForm() { UIUtility::CloseUIForm(UIFormId::RaceMatchForm); }
+void RaceProcedureBase::SlideOutRaceForm() {
+  if (auto* form = UIUtility::GetUIForm<RaceMatchForm>(UIFormId::RaceMatchForm)) form->HideAndClose();
+}
 
 void RaceProcedureBase::OpenEvaluation(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done) {
   framework::TaskScheduler::Get().Cancel(evaluation);

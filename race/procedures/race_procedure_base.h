@@ -67,6 +67,8 @@ class RaceProcedureBase : public framework::ProcedureBase {
    *  stuck at the finish. */
   void OpenEvaluation(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done);
   void RemoveOpponentBillboards();
+  /** The camera stops following the player at the finish (and drops its effects in a normal race). */
+  static void StopCameraFollowing(bool withEffects);
   /** Clears the launch backdrop so the race camera shows. */
   static void RevealRaceScene();
   /** Lets the race form slide out and close, if it is open. */
