@@ -2,6 +2,7 @@
 // The start-up screen: the logo, a car and the loading percentage.
 #include <memory>
 
+#include "core/ui/loading_progress.h"
 #include "framework/ui/ui_form_logic.h"
 #include "tween/tween.h"
 
@@ -13,14 +14,14 @@ class Text;
 
 namespace game {
 
-class LoadingForm final : public framework::UIFormLogic {
+class LoadingForm final : public framework::UIFormLogic, public LoadingProgress {
  public:
   void Bind(framework::TemplateBinder& b) override;
   void OnOpen(const framework::UserData& userData) override;
   void OnClose(bool isShutdown, const framework::UserData& userData) override;
 
   /** Moves the shown percentage to progress (clamped to 0..1) over seconds (at once for 0). */
-  void SetProgress(float progress, float seconds);
+  void SetProgress(float progress, float seconds) override;
   float ShownProgress() const { return shownProgress; }
 
  private:
