@@ -4,6 +4,7 @@
 #include "core/events/control_drag_event_args.h"
 #include "core/events/game_events.h"
 #include "race/components/car/car_boosting.h"
+#include "race/components/car/car_drifting_flag.h"
 #include "race/components/car/car_input.h"
 #include "race/components/car/car_logic_move.h"
 #include "race/components/car/car_view_drift_movement.h"
@@ -90,9 +91,11 @@ TEST_F(CarMovementTest, FollowsABendAndSwingsBackWhenSteeringIsReleasedFast) {
   GameEvents::FireNow(this, ControlDragEventArgs::Create({0, 0}));
   Step();
   EXPECT_TRUE(car->ContainComponent(EntityComponentID::CarDriftingFlag));
+  EXPECT_EQ(framework::ReferencePool::GetInfo<CarDriftingFlag>().usingCount, 1u);
   GameEvents::FireNow(this, ControlDragEventArgs::Create({-1, 0}));  // steering again ends it at once
   Step();
   EXPECT_FALSE(car->ContainComponent(EntityComponentID::CarDriftingFlag));
+  EXPECT_EQ(framework::ReferencePool::GetInfo<CarDriftingFlag>().usingCount, 0u);  // the flag went back to its pool
 }
 
 TEST_F(CarMovementTest, StartDriftAcceleratesWithoutSteeringThenHandsOver) {
