@@ -146,6 +146,20 @@ TEST_F(CarCollisionTest, ABrokenCarIsRestoredAfterTenSecondsAndAFallenPartIsRemo
   EXPECT_TRUE(onRoad->Available());  // the car itself stays until the race ends
 }
 
+TEST_F(CarCollisionTest, OpponentsShareTheRegistrysCarSettingSoAWeavingRatioReachesAll) {
+  auto shared = MakeCarSetting(R"({"forwardSpeed": 5, "sideMaxSpeedToForwardSpeedRatio": 0.1})");
+  SettingRegistry::SetAiCarSetting(shared);
+  CarEntity* a = ShowCar("AiCarLogic", {0, 0, 0});
+  CarEntity* b = ShowCar("AiCarLogic", {0, 0, 10});
+  EXPECT_EQ(a->CarSettingPtr(), shared);
+  EXPECT_EQ(b->CarSettingPtr(), shared);
+  a->Add<CarAiControl>(MakeAiSetting(R"({"canSideMoveProbability": 1, "sideMaxSpeedRatioMin": 0.35,
+    "sideMaxSpeedRatioMax": 0.35})"));
+  EXPECT_FLOAT_EQ(b->GetCarSetting()->SideMaxSpeedToForwardSpeedRatio(), 0.35f);
+  CarEntity* player = ShowCar("LocalPlayerCarLogic", {0, 0, 20});
+  EXPECT_NE(player->CarSettingPtr(), shared);
+}
+
 TEST_F(CarCollisionTest, RangesWithTheirEndsSwappedTakeTheMinimum) {
   struct Case {
     int min, max, available, low, high;
