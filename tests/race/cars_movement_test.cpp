@@ -28,6 +28,7 @@ class CarMovementTest : public CarsFixture {
     car->Add<CarLogicMove>();
     car->Add<CarViewMove>();
     car->Add<CarInput>();
+    car->Add<CarWheelControl>();
     return car;
   }
 };
@@ -47,6 +48,11 @@ TEST_F(CarMovementTest, DrivesAlongAStraightAndSteersUpToTheRoadEdge) {
   EXPECT_NEAR(p.x, 0, 1e-3);
   EXPECT_NEAR(p.y, 0, 1e-3);
 
+  auto* wheels = car->Get<CarWheelControl>(EntityComponentID::CarWheelControl);
+  EXPECT_NEAR(wheels->SteerAngle(), 0, 1e-3);
+  const engine::Transform* rearWheel = CarUtility::Model(*car)->rearWheelTransforms.front();
+  const engine::Quaternion spinBefore = rearWheel->LocalRotation();
+
   // Full steering from rest builds up at the release rate first, then at the build-up rate.
   GameEvents::FireNow(this, ControlDragEventArgs::Create({1, 0}));
   EXPECT_NEAR(move.targetSideSpeed, 4, 1e-4);  // 0.2 x 20
@@ -54,6 +60,9 @@ TEST_F(CarMovementTest, DrivesAlongAStraightAndSteersUpToTheRoadEdge) {
   EXPECT_NEAR(move.currentSideSpeed, 1.0f / 60, 1e-5);
   Step();
   EXPECT_NEAR(move.currentSideSpeed, 1.0f / 60 + 3.0f / 60, 1e-5);
+  Step(10);
+  EXPECT_NEAR(wheels->SteerAngle(), 20, 1e-3);  // the front wheels turn fully into the steering
+  EXPECT_FALSE(engine::Approximately(rearWheel->LocalRotation(), spinBefore));  // and the wheels spin
 
   // Held to the right the car closes in on the edge and never crosses it; the model stops leaning.
   const float halfWidth = CarUtility::Model(*car)->carWidth / 2;
