@@ -103,6 +103,10 @@ TEST_F(CarCollisionTest, RammingBreaksTheOpponentBoostsThePlayerAndSlowsTheWorld
   Step(31);
   EXPECT_EQ(combos, (std::vector<int>{1, 2}));
   EXPECT_NEAR(engine::Time::TimeScale(), 0.1f, 0.03f);
+  // The race ends mid-dip: the world runs at full speed again.
+  SystemEntry::RemoveSystem(SystemId::CarCollideSystem);
+  Step();
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   opponent->UnSubscribeComponentInnerEvent(ComponentInnerEventId::CarBreak, this);
 }
 

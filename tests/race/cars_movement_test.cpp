@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cars_fixture.h"
+#include "engine/math/rotation.h"
 #include "core/events/control_drag_event_args.h"
 #include "core/events/game_events.h"
 #include "race/components/car/car_boosting.h"
@@ -105,6 +106,20 @@ TEST_F(CarMovementTest, FollowsABendAndSwingsBackWhenSteeringIsReleasedFast) {
   Step();
   EXPECT_FALSE(car->ContainComponent(EntityComponentID::CarDriftingFlag));
   EXPECT_EQ(framework::ReferencePool::GetInfo<CarDriftingFlag>().usingCount, 0u);  // the flag went back to its pool
+
+  // Let go again: the model swings from its lean back to straight over the swing's second.
+  GameEvents::FireNow(this, ControlDragEventArgs::Create({1, 0}));  // away from the left edge it reached
+  StepSeconds(0.4f);
+  ASSERT_GE(MovementOf(*car)->currentSideSpeed, 5);
+  const float lean = 15;
+  car->YRotateRoot()->SetLocalRotation(engine::AngleAxis(lean, engine::Vectors::Up));
+  GameEvents::FireNow(this, ControlDragEventArgs::Create({0, 0}));
+  Step();
+  StepSeconds(0.5f);
+  EXPECT_NEAR(CarUtility::LocalYaw(*car->YRotateRoot()), lean * 0.5f, 1.5);
+  StepSeconds(0.55f);
+  EXPECT_FALSE(car->ContainComponent(EntityComponentID::CarDriftingFlag));
+  EXPECT_NEAR(CarUtility::LocalYaw(*car->YRotateRoot()), 0, 0.5);
 }
 
 TEST_F(CarMovementTest, StartDriftAcceleratesWithoutSteeringThenHandsOver) {
