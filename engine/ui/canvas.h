@@ -3,6 +3,7 @@
 // rectangle is the screen divided by the scale factor, so the UI keeps its layout at any window
 // size, and its units map to pixels by that factor. A nested canvas draws with its parent unless
 // it overrides sorting, which lets a drag icon or a badge draw above later siblings.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -77,6 +78,9 @@ class Canvas : public Behaviour {
   Component* worldCamera = nullptr;
   float ownScaleFactor = 1;
   Vector3 lastLayout{0, 0, 0};  // screen width, height and scale of the last refresh
+  // The root is asked for every frame and changes only with the hierarchy.
+  mutable Canvas* cachedRoot = nullptr;
+  mutable std::uint64_t rootFoundAt = ~std::uint64_t{0};
   Signal<> layoutChanged;
 };
 
