@@ -13,6 +13,7 @@
 #include "framework/framework.h"
 #include "framework/templates/named_asset_lookup.h"
 #include "services/art/art_library.h"
+#include "services/art/booster_art.h"
 #include "services/art/audio_clip_asset.h"
 #include "services/art/flag_painter.h"
 #include "services/art/mesh_factory.h"
@@ -69,6 +70,7 @@ void RegisterMeshesAndMaterials() {
   art.RegisterMesh("Art/Podium", MeshFactory::Podium(2.6f, 0.3f, {0.92f, 0.94f, 0.98f, 1}, {1.0f, 0.55f, 0.1f, 1}, "Art/Podium"));
   art.RegisterMesh("Art/Coin", MeshFactory::Cylinder(0.3f, 0.08f, 14, {0.85f, 0.55f, 0.0f, 1}, {1.0f, 0.8f, 0.2f, 1}, "Art/Coin"));
   art.RegisterMesh("Art/Box", MeshFactory::Box({1, 1, 1}, engine::Colors::White, "Art/Box"));
+  BoosterArt::Register();
 }
 
 void InstallLookups(const std::filesystem::path& soundDir) {

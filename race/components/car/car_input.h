@@ -1,0 +1,18 @@
+#pragma once
+// The player's steering: every move of the steering control sets the car's side input. Having
+// this component is what makes a car the player's.
+#include "race/components/entity_component_id.h"
+#include "race/components/typed_entity_component_base.h"
+
+namespace game {
+
+class CarEntity;
+
+class CarInput : public TypedEntityComponentBase<CarEntity> {
+ public:
+  int ID() const override { return EntityComponentID::CarInput; }
+  void OnComponentAttach() override;
+  void OnComponentDetach() override;
+};
+
+}  // namespace game
