@@ -9,6 +9,8 @@
 #include "core/events/car_unlocked_event_args.h"
 #include "core/events/game_events.h"
 #include "core/game_exception.h"
+#include "core/system/system_entry.h"
+#include "core/system/system_id.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
@@ -50,16 +52,29 @@ framework::Task<void> WaitUntilClosed(int formId) {
   co_await framework::WaitUntil(gone);
 }
 
+/** A notice form is due only while the system that opens it runs; without one nothing will
+ *  appear, and the new car is selected at once instead of after a grace wait. */
+bool NoticesArePartOfTheGame() {
+  return SystemEntry::ContainSystem(SystemId::CarUnlockNoticeSystem) ||
+         SystemEntry::ContainSystem(SystemId::LevelUpNoticeSystem);
+}
+
 /** The unlocked car becomes the selected one once its notice forms are gone; closing the garage
- *  meanwhile does not stop the choice from being stored. */
-framework::Task<void> SelectWhenNoticesClosed(int level, std::weak_ptr<bool> alive, CarInfo* info) {
-  const double until = engine::Time::UnscaledTime() + CarInfo::NoticeGraceSeconds;
-  auto noticeShownOrLate = [until] {
-    return UIUtility::IsUIFormOpenOrOpening(UIFormId::CarUnlockedForm) || engine::Time::UnscaledTime() >= until;
-  };
-  co_await framework::WaitUntil(noticeShownOrLate);
-  co_await WaitUntilClosed(UIFormId::CarUnlockedForm);
-  co_await WaitUntilClosed(UIFormId::LevelUpForm);
+ *  meanwhile does not stop the choice from being stored. Only the newest unlock is selected: an
+ *  older one still waiting for its notices when a newer car arrives gives way to it. */
+framework::Task<void> SelectWhenNoticesClosed(int level, std::shared_ptr<int> latestUnlock, std::weak_ptr<bool> alive,
+                                              CarInfo* info) {
+  const int unlock = *latestUnlock;
+  if (NoticesArePartOfTheGame()) {
+    const double until = engine::Time::UnscaledTime() + CarInfo::NoticeGraceSeconds;
+    auto noticeShownOrLate = [until] {
+      return UIUtility::IsUIFormOpenOrOpening(UIFormId::CarUnlockedForm) || engine::Time::UnscaledTime() >= until;
+    };
+    co_await framework::WaitUntil(noticeShownOrLate);
+    co_await WaitUntilClosed(UIFormId::CarUnlockedForm);
+    co_await WaitUntilClosed(UIFormId::LevelUpForm);
+  }
+  if (*latestUnlock != unlock) co_return;
   if (GameDataSystem* data = GameDataSystem::Get()) data->SetCurrentSelectedCarLevel(level);
   if (!alive.expired() && info->ShownLevel() != 0) info->ShowCar(level);
 }
@@ -256,7 +271,8 @@ void CarInfo::ReleaseIcon() {
 }
 
 void CarInfo::OnCarUnlocked(int level) {
-  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, alive, this));
+  ++*latestUnlock;
+  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, latestUnlock, alive, this));
 }
 
 }  // namespace game
