@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/assets/asset_utility.h"
+#include "core/assets/sprite_asset.h"
 #include "core/game_exception.h"
 #include "data/table/vehicle_table.h"
 #include "data/vehicle_economy.h"
@@ -39,10 +39,7 @@ std::string CarName(int level) {
 }
 }  // namespace
 
-BuyCarEntry::~BuyCarEntry() {
-  *alive = false;
-  ReleaseIcon();
-}
+BuyCarEntry::~BuyCarEntry() { *alive = false; }
 
 void BuyCarEntry::Bind(framework::TemplateBinder& b) {
   b.Required("contentGameObject", contentGameObject);
@@ -80,13 +77,7 @@ void BuyCarEntry::OnDisable() {
 }
 
 void BuyCarEntry::ReleaseIcon() {
-  if (spriteRequestId >= 0) AssetUtility::CancelLoad(spriteRequestId);
-  spriteRequestId = -1;
-  if (iconSprite) {
-    AssetUtility::UnloadAsset(iconSprite);
-    iconSprite = nullptr;
-    if (carIconImage) carIconImage->SetSprite(nullptr);
-  }
+  if (icon.Release() && carIconImage) carIconImage->SetSprite(nullptr);
 }
 
 void BuyCarEntry::StopWatchAdShake() {
@@ -103,23 +94,15 @@ void BuyCarEntry::SetCarLevel(int level) {
   if (carNameText) carNameText->SetText(CarName(level));
   ReleaseIcon();
   const VehicleRow* row = VehicleTable::Find(level);
-  engine::GameObject& icon = carIconImage->GetGameObject();
+  engine::GameObject& iconObject = carIconImage->GetGameObject();
   if (!row) {
-    icon.SetActive(false);
+    iconObject.SetActive(false);
     return;
   }
-  icon.SetActive(true);
+  iconObject.SetActive(true);
   carIconImage->SetColor({1, 1, 1, 0});
-  std::weak_ptr<bool> weak = alive;
-  spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak](std::shared_ptr<SpriteAsset> asset) {
-    if (weak.expired()) {
-      AssetUtility::UnloadAsset(asset);
-      return;
-    }
-    spriteRequestId = -1;
-    if (!asset) return;
-    iconSprite = std::move(asset);
-    carIconImage->SetSprite(iconSprite->sprite);
+  icon.Load(level, [this](const std::shared_ptr<SpriteAsset>& asset) {
+    carIconImage->SetSprite(asset->sprite);
     // A dimmed icon keeps its locked colour; the fade only brings the alpha up.
     engine::Color target = dimmed ? lockedColor : engine::Color(1, 1, 1, 1);
     carIconImage->SetColor({target.r, target.g, target.b, 0});
@@ -167,7 +150,7 @@ void BuyCarEntry::DimIcon(bool dim) {
   const float alpha = carIconImage->GetColor().a;
   engine::Color c = dim ? lockedColor : engine::Color(1, 1, 1, 1);
   // An icon still fading in keeps its alpha; the fade brings it up.
-  if (!iconSprite) c.a = std::min(alpha, c.a);
+  if (!icon.Sprite()) c.a = std::min(alpha, c.a);
   carIconImage->SetColor(c);
 }
 

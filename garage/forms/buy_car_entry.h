@@ -8,6 +8,7 @@
 #include "data/big_number/big_number_utility.h"
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
+#include "garage/car_icon_loader.h"
 
 namespace engine {
 class Button;
@@ -88,8 +89,7 @@ class BuyCarEntry final : public framework::TemplateLogic {
   bool dimmed = false;
   BigInteger coinPrice = 0;
   int diamondPrice = 0;
-  std::shared_ptr<SpriteAsset> iconSprite;
-  int spriteRequestId = -1;
+  CarIconLoader icon;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/assets/asset_utility.h"
+#include "core/assets/sprite_asset.h"
 #include "core/events/car_unlocked_event_args.h"
 #include "core/events/game_events.h"
 #include "core/game_exception.h"
@@ -241,18 +241,8 @@ void CarInfo::ShowIcon(int level) {
   previewImage->GetGameObject().SetActive(false);
   fallbackIconImage->GetGameObject().SetActive(true);
   fallbackIconImage->SetColor({1, 1, 1, 0});
-  const VehicleRow* row = VehicleTable::Find(level);
-  if (!row) return;
-  std::weak_ptr<bool> weak = alive;
-  spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak](std::shared_ptr<SpriteAsset> asset) {
-    if (weak.expired()) {
-      AssetUtility::UnloadAsset(asset);
-      return;
-    }
-    spriteRequestId = -1;
-    if (!asset) return;
-    iconSprite = std::move(asset);
-    fallbackIconImage->SetSprite(iconSprite->sprite);
+  icon.Load(level, [this](const std::shared_ptr<SpriteAsset>& asset) {
+    fallbackIconImage->SetSprite(asset->sprite);
     engine::Transform& t = fallbackIconImage->GetTransform();
     t.SetLocalScale(engine::Vector3(0.5f));
     tween::DoScale(t, 1.0f, 0.5f)->SetEase(tween::Ease::OutBack);
@@ -261,13 +251,7 @@ void CarInfo::ShowIcon(int level) {
 }
 
 void CarInfo::ReleaseIcon() {
-  if (spriteRequestId >= 0) AssetUtility::CancelLoad(spriteRequestId);
-  spriteRequestId = -1;
-  if (iconSprite) {
-    AssetUtility::UnloadAsset(iconSprite);
-    iconSprite = nullptr;
-    if (fallbackIconImage) fallbackIconImage->SetSprite(nullptr);
-  }
+  if (icon.Release() && fallbackIconImage) fallbackIconImage->SetSprite(nullptr);
 }
 
 void CarInfo::OnCarUnlocked(int level) {

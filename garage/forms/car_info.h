@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/math/types.h"
+#include "garage/car_icon_loader.h"
 #include "garage/forms/garage_form_element.h"
 
 namespace engine {
@@ -92,8 +93,7 @@ class CarInfo final : public GarageFormElement {
   engine::Camera* previewCamera = nullptr;
   std::shared_ptr<engine::RenderTexture> renderTexture;
   engine::GameObject* model = nullptr;
-  std::shared_ptr<SpriteAsset> iconSprite;
-  int spriteRequestId = -1;
+  CarIconLoader icon;
   /** Counts unlocks, shared with the pending selections so only the newest one is applied. */
   std::shared_ptr<int> latestUnlock = std::make_shared<int>(0);
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);

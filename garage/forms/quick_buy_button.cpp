@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/assets/asset_utility.h"
+#include "core/assets/sprite_asset.h"
 #include "core/events/car_unlocked_event_args.h"
 #include "core/events/game_events.h"
 #include "core/game_exception.h"
@@ -26,10 +26,7 @@ const VehicleRow& RequireVehicle(int level) {
 }
 }  // namespace
 
-QuickBuyButton::~QuickBuyButton() {
-  *alive = false;
-  ReleaseIcon();
-}
+QuickBuyButton::~QuickBuyButton() = default;
 
 void QuickBuyButton::Bind(framework::TemplateBinder& b) {
   b.Required("button", button);
@@ -62,13 +59,7 @@ void QuickBuyButton::OnClose(bool) {
 }
 
 void QuickBuyButton::ReleaseIcon() {
-  if (iconSprite) {
-    AssetUtility::UnloadAsset(iconSprite);
-    iconSprite = nullptr;
-    if (carIconImage) carIconImage->SetSprite(nullptr);
-  }
-  if (spriteRequestId >= 0) AssetUtility::CancelLoad(spriteRequestId);
-  spriteRequestId = -1;
+  if (icon.Release() && carIconImage) carIconImage->SetSprite(nullptr);
 }
 
 void QuickBuyButton::Refresh() {
@@ -79,19 +70,11 @@ void QuickBuyButton::Refresh() {
     quickBuyLevel = level;
     ReleaseIcon();
     carIconImage->SetColor({1, 1, 1, 0});
-    std::weak_ptr<bool> weak = alive;
-    spriteRequestId = AssetUtility::LoadSprite("Car/" + RequireVehicle(level).iconName,
-                                               [this, weak](std::shared_ptr<SpriteAsset> asset) {
-                                                 if (weak.expired()) {
-                                                   AssetUtility::UnloadAsset(asset);
-                                                   return;
-                                                 }
-                                                 spriteRequestId = -1;
-                                                 if (!asset) return;
-                                                 iconSprite = std::move(asset);
-                                                 carIconImage->SetSprite(iconSprite->sprite);
-                                                 tween::DoFade(*carIconImage, 1.0f, 0.2f);
-                                               });
+    RequireVehicle(level);
+    icon.Load(level, [this](const std::shared_ptr<SpriteAsset>& asset) {
+      carIconImage->SetSprite(asset->sprite);
+      tween::DoFade(*carIconImage, 1.0f, 0.2f);
+    });
   }
   BigInteger current = VehicleEconomy::GetCarCoinPrice(quickBuyLevel);
   if (current != price) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/big_number/big_number_utility.h"
+#include "garage/car_icon_loader.h"
 #include "garage/forms/garage_form_element.h"
 
 namespace engine {
@@ -43,10 +44,8 @@ class QuickBuyButton final : public GarageFormElement {
   engine::Text* priceText = nullptr;
   int quickBuyLevel = 0;
   BigInteger price = 0;
-  std::shared_ptr<SpriteAsset> iconSprite;
-  int spriteRequestId = -1;
+  CarIconLoader icon;
   bool subscribed = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
+#include "garage/car_icon_loader.h"
 #include "garage/merge/car_merge_slot_status.h"
 #include "tween/ease.h"
 #include "tween/sequence.h"
@@ -128,8 +129,7 @@ class CarMergeSlot final : public framework::TemplateLogic {
   int carLevel = 0;
   bool isMerging = false;
   bool isGiftBox = false;
-  std::shared_ptr<SpriteAsset> carSprite;
-  int spriteRequestId = -1;
+  CarIconLoader carIcon;
   engine::Vector2 iconBasePosition{0, 0};
   float giftBoxRestY = 0;
   float earningTimer = 0;
