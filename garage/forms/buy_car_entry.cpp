@@ -7,6 +7,7 @@
 
 #include "core/assets/sprite_asset.h"
 #include "core/game_exception.h"
+#include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "data/vehicle_economy.h"
 #include "engine/scene/game_object.h"
@@ -53,6 +54,8 @@ void BuyCarEntry::Bind(framework::TemplateBinder& b) {
   b.Required("watchAdButton", watchAdButton);
   b.Required("lockedButton", lockedButton);
   b.Field("lockedColor", lockedColor);
+  b.Field("coinShortMark", coinShortMark);
+  b.Field("diamondShortMark", diamondShortMark);
 }
 
 void BuyCarEntry::Initialize() {
@@ -63,6 +66,14 @@ void BuyCarEntry::Initialize() {
     if (onDiamondBuy) onDiamondBuy(*this);
   });
   watchAdButton->OnClick().AddListener([this] { WatchAd(); });
+  coinLook.Attach(coinBuyButton->GetGameObject().GetComponent<engine::Image>(), coinPriceText, coinShortMark);
+  diamondLook.Attach(diamondBuyButton->GetGameObject().GetComponent<engine::Image>(), diamondPriceText, diamondShortMark);
+}
+
+void BuyCarEntry::RefreshAffordability() {
+  GameDataSystem* data = GameDataSystem::Get();
+  coinLook.SetAffordable(!data || data->Coins() >= coinPrice);
+  diamondLook.SetAffordable(!data || data->Diamonds() >= diamondPrice);
 }
 
 void BuyCarEntry::SetCallback(Callback coin, Callback diamond, Callback adReward) {
@@ -121,6 +132,7 @@ void BuyCarEntry::SetAsBuyByCoinButton() {
   ShowOnly(coinBuyButton);
   coinPrice = VehicleEconomy::GetCarCoinPrice(carLevel);
   coinPriceText->SetText(BigNumberUtility::FormatBigInteger(coinPrice));
+  RefreshAffordability();
 }
 
 void BuyCarEntry::SetAsBuyByDiamondButton() {
@@ -131,6 +143,7 @@ void BuyCarEntry::SetAsBuyByDiamondButton() {
   ShowOnly(diamondBuyButton);
   diamondPrice = row->diamondPrice;
   diamondPriceText->SetText(BigNumberUtility::FormatInt(diamondPrice));
+  RefreshAffordability();
 }
 
 void BuyCarEntry::ShowAdButton() {

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "core/assets/asset_path.h"
+#include "core/events/coin_changed_event_args.h"
+#include "core/events/diamond_changed_event_args.h"
+#include "core/events/game_events.h"
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
@@ -31,6 +34,10 @@
 namespace game {
 
 BuyCarForm::~BuyCarForm() {
+  if (subscribed) {
+    GameEvents::Unsubscribe(CoinChangedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(DiamondChangedEventArgs::EventId, this);
+  }
   if (buildTask.Valid()) framework::TaskScheduler::Get().Cancel(buildTask);
   if (entryTemplate && framework::Framework::Exists()) framework::Framework::Get().Resources().UnloadAsset(entryTemplate);
 }
@@ -101,6 +108,15 @@ void BuyCarForm::OnOpen(const framework::UserData& userData) {
   tween::DoAnchorPosY(*buyCarsPanelRoot, panelRestY, 0.3f)->SetEase(tween::Ease::OutBack);
   giftBoxImage->GetGameObject().SetActive(false);
   RefreshEntries();
+  if (!subscribed) {
+    subscribed = true;
+    // Earnings keep coming while the shop is open: rows light up as soon as they can be paid.
+    auto refresh = [this](const void*, const framework::GameEventArgs&) {
+      for (BuyCarEntry* entry : entries) entry->RefreshAffordability();
+    };
+    GameEvents::Subscribe(CoinChangedEventArgs::EventId, this, refresh);
+    GameEvents::Subscribe(DiamondChangedEventArgs::EventId, this, refresh);
+  }
 }
 
 void BuyCarForm::OnUpdate(float elapsed, float realElapsed) {
@@ -110,6 +126,11 @@ void BuyCarForm::OnUpdate(float elapsed, float realElapsed) {
 
 void BuyCarForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   tween::KillTweensOf(buyCarsPanelRoot);
+  if (subscribed) {
+    subscribed = false;
+    GameEvents::Unsubscribe(CoinChangedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(DiamondChangedEventArgs::EventId, this);
+  }
   closing = false;
   UIFormLogic::OnClose(isShutdown, userData);
 }

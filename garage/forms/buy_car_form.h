@@ -97,6 +97,7 @@ class BuyCarForm final : public framework::UIFormLogic {
   float entryHeight = 0;
   int levelCount = 0;
   bool closing = false;
+  bool subscribed = false;
   framework::TaskHandle buildTask;
 };
 

@@ -4,11 +4,13 @@
 
 #include "core/assets/sprite_asset.h"
 #include "core/events/car_unlocked_event_args.h"
+#include "core/events/coin_changed_event_args.h"
 #include "core/events/game_events.h"
 #include "core/game_exception.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "data/vehicle_economy.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -32,10 +34,12 @@ void QuickBuyButton::Bind(framework::TemplateBinder& b) {
   b.Required("button", button);
   b.Required("carIconImage", carIconImage);
   b.Required("priceText", priceText);
+  b.Field("shortMark", shortMark);
 }
 
 void QuickBuyButton::OnInit() {
   button->OnClick().AddListener([this] { OnClick(); });
+  look.Attach(button->GetGameObject().GetComponent<engine::Image>(), priceText, shortMark);
 }
 
 void QuickBuyButton::OnOpen() {
@@ -46,6 +50,8 @@ void QuickBuyButton::OnOpen() {
     GameEvents::Subscribe(CarUnlockedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
       if (EventAs<CarUnlockedEventArgs>(e)) Refresh();
     });
+    GameEvents::Subscribe(CoinChangedEventArgs::EventId, this,
+                          [this](const void*, const framework::GameEventArgs&) { RefreshAffordability(); });
     subscribed = true;
   }
 }
@@ -54,6 +60,7 @@ void QuickBuyButton::OnClose(bool) {
   ReleaseIcon();
   if (subscribed) {
     GameEvents::Unsubscribe(CarUnlockedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(CoinChangedEventArgs::EventId, this);
     subscribed = false;
   }
 }
@@ -81,6 +88,12 @@ void QuickBuyButton::Refresh() {
     price = current;
     priceText->SetText(BigNumberUtility::FormatBigInteger(price));
   }
+  RefreshAffordability();
+}
+
+void QuickBuyButton::RefreshAffordability() {
+  GameDataSystem* data = GameDataSystem::Get();
+  look.SetAffordable(!data || quickBuyLevel <= 0 || data->Coins() >= price);
 }
 
 void QuickBuyButton::OnClick() {
