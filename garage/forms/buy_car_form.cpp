@@ -18,6 +18,7 @@
 #include "data/table/vehicle_table.h"
 #include "data/vehicle_economy.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -55,6 +56,7 @@ void BuyCarForm::Bind(framework::TemplateBinder& b) {
   b.Field("giftBoxLiftUpDistance", giftBoxLiftUpDistance);
   b.Field("giftBoxLiftUpAnimTime", giftBoxLiftUpAnimTime);
   b.Field("giftBoxLiftUpScaleUp", giftBoxLiftUpScaleUp);
+  b.Field("purchaseParticles", purchaseParticles);
 }
 
 BuyCarForm::ShopWindow BuyCarForm::ComputeWindow(int maxUnlockLevel, const GameSetting* setting) {
@@ -277,6 +279,10 @@ void BuyCarForm::PlayGiftBoxLift(BuyCarEntry& entry) {
   giftBoxImage->SetColor(engine::Colors::White);
   tween::DoFade(*giftBoxImage, 0.0f, giftBoxLiftUpAnimTime);
   entry.PlayPurhcaseAnim();
+  if (purchaseParticles) {
+    purchaseParticles->GetTransform().SetPosition(entry.CarIconWorldPosition());
+    purchaseParticles->Play(false);
+  }
 }
 
 }  // namespace game

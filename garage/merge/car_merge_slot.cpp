@@ -228,6 +228,15 @@ void CarMergeSlot::SpawnGiftBoxOnSlot(int level) {
   drop->Append(tween::DoPunchScale(*box, Vector3(0, 0.2f, 0), 0.3f, 5, 0.5f));
   drop->SetTarget(static_cast<engine::Transform*>(box));
   drop->SetLink(box->GetGameObject());
+  std::weak_ptr<bool> weak = alive;
+  drop->InsertCallback(giftDropAnimTime, [this, weak] {
+    if (!weak.expired()) PlayArrivalSparkle();
+  });
+}
+
+void CarMergeSlot::PlayArrivalSparkle() {
+  for (engine::ParticleSystem* fx : mergeParticles)
+    if (fx) fx->Play(false);
 }
 
 void CarMergeSlot::OpenGiftBox() {

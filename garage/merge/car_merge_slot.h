@@ -75,6 +75,8 @@ class CarMergeSlot final : public framework::TemplateLogic {
   /** A gift box with a car of level drops into the slot. */
   void SpawnGiftBoxOnSlot(int level);
   void OpenGiftBox();
+  /** The sparkle of a car arriving: a purchase popping in or a gift box landing. */
+  void PlayArrivalSparkle();
   void EnableBaseHighlight(bool on);
   /** Seen through the drag: 0.6 alpha, or back to opaque. */
   void EnableTransparency(bool on);
