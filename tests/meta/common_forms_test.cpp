@@ -1,5 +1,7 @@
 // The forms every phase keeps open: the loading percentage, floating tips and the black mask.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <filesystem>
@@ -44,14 +46,18 @@ TEST_F(CommonForms, LoadingPercentIsRoundedUpWithTwoDigits) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->GetText(), "00%");
   const std::vector<std::pair<float, std::string>> cases{{0.123f, "13%"}, {1.5f, "100%"}, {0.041f, "05%"}, {-1.0f, "00%"}};
+  ASSERT_NE(loading->ProgressBar(), nullptr);
+  EXPECT_EQ(loading->ProgressBar()->FillAmount(), 0.0f);
   for (const auto& [progress, shown] : cases) {
     loading->SetProgress(progress, 0);
     EXPECT_EQ(text->GetText(), shown) << progress;
+    EXPECT_FLOAT_EQ(loading->ProgressBar()->FillAmount(), std::clamp(progress, 0.0f, 1.0f)) << "the bar shows the same";
   }
   loading->SetProgress(0.5f, 0.2f);  // animated: on its way after a little while, there at the end
   RunFor(0.1f);
   EXPECT_GT(loading->ShownProgress(), 0.0f);
   EXPECT_LT(loading->ShownProgress(), 0.5f);
+  EXPECT_FLOAT_EQ(loading->ProgressBar()->FillAmount(), loading->ShownProgress());
   RunFor(0.2f);
   EXPECT_EQ(text->GetText(), "50%");
 }
