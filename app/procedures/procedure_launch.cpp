@@ -12,6 +12,7 @@
 #include "data/game_data_system.h"
 #include "engine/core/log.h"
 #include "framework/procedure/procedure_manager.h"
+#include "garage/offers/air_drop_system.h"
 #include "garage/rewards/earning_system.h"
 #include "meta/forms/loading_form.h"
 #include "services/ads/ad_provider_factory.h"
@@ -57,6 +58,7 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
   if (!SystemEntry::ContainSystem(SystemId::AdSystem))
     SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
+  if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
   stepDone();
 
   GameDataSystem* data = GameDataSystem::Get();

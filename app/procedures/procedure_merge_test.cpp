@@ -8,6 +8,7 @@
 #include "core/system/system_entry.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "garage/offers/air_drop_system.h"
 #include "garage/rewards/earning_system.h"
 
 namespace game {
@@ -26,6 +27,7 @@ framework::Task<void> ProcedureMergeTest::InitGame() {
   co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
   // The notice systems and the earning system join here once they are part of the game.
   if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
   UIUtility::HideBlackMask(0.3f);
   loaded = true;
 }

@@ -11,6 +11,8 @@
 #include "core/ui/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "core/ui/tip_form.h"
+#include "race/track/track_types.h"
+#include "race/hud/race_hud_types.h"
 #include "services/ads/ad_types.h"
 #include "services/art/builtin_art.h"
 
@@ -31,6 +33,8 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterGarageTypes();
   RegisterMenuTypes();
   RegisterAdTypes();
+  RegisterTrackTypes();
+  RegisterRaceHudTypes();
 }
 
 }  // namespace game
