@@ -3,7 +3,6 @@
 #include "engine/app/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "services/ads/desktop_ad_canvas.h"
 
@@ -12,9 +11,8 @@ namespace game {
 DesktopAdBanner::DesktopAdBanner() {
   using C = DesktopAdCanvas;
   root = C::CreateRoot("Advertisement (banner)", SortingOrder);
-  // The banner keeps its size to the whole reference fitted into the window, as a phone banner
-  // keeps its density-independent size, so a wide window gets a band of the same height.
-  root->GetComponent<engine::CanvasScaler>()->SetMatchMode(engine::ScreenMatchMode::Expand);
+  // Its canvas fits the whole reference into the window, so the banner keeps its size as a phone
+  // banner keeps its density-independent one: a wide window gets a band of the same height.
   canvas = root->GetComponent<engine::Canvas>();
   strip = C::CreateRect("Strip", root, {0, 0}, {1, 0}, {0, 0}, {0, Height});
   // A raycast target without a handler: presses on the banner stop here.
