@@ -53,6 +53,20 @@ TEST_F(GarageWindowShapes, PreviewGridAndBottomBarNeitherOverlapNorLeaveTheWindo
       EXPECT_TRUE(grid.Contains(p)) << "slot " << i << " at " << shape;
     }
   }
+  // The fade to black covers the bands beside the garage too.
+  engine::Screen::SetSize(1920, 1080);
+  Frames(2);
+  game::UIUtility::ShowBlackMask(0);
+  auto* black = game::UIUtility::GetUIForm(game::UIFormId::BlackForm);
+  ASSERT_NE(black, nullptr);
+  auto* image = black->GetGameObject().GetTransform().Find("BlackImage");
+  ASSERT_NE(image, nullptr);
+  engine::Rect mask = engine::RectTransformUtility::GetScreenRect(*static_cast<engine::RectTransform*>(image));
+  EXPECT_TRUE(mask.x <= 0 && mask.y <= 0 && mask.XMax() >= 1920 && mask.YMax() >= 1080);
+  game::UIUtility::HideBlackMask(0);
+  engine::Screen::SetSize(540, 960);
+  Frames(2);
+
   // The slots still take a drag at the last shape: two level-1 cars merge.
   Drag(SlotPoint(0), SlotPoint(3));
   Frames(60);
