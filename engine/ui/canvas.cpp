@@ -39,9 +39,13 @@ Canvas* Canvas::FindCanvas(const GameObject& object) {
 }
 
 Canvas* Canvas::RootCanvas() const {
+  const std::uint64_t generation = GameObject::HierarchyGeneration();
+  if (rootFoundAt == generation) return cachedRoot;
   Canvas* root = const_cast<Canvas*>(this);
   for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
     if (Canvas* c = ActiveCanvasOn(t->GetGameObject())) root = c;
+  cachedRoot = root;
+  rootFoundAt = generation;
   return root;
 }
 

@@ -4,6 +4,7 @@
 // divided by the scale factor, so the UI keeps its layout at any window size, and its units map
 // to pixels by that factor. A nested canvas draws with its parent unless
 // it overrides sorting, which lets a drag icon or a badge draw above later siblings.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -82,6 +83,9 @@ class Canvas : public Behaviour {
   float ownScaleFactor = 1;
   Rect lastArea{};  // layout area and scale of the last refresh
   float lastScale = 0;
+  // The root is asked for every frame and changes only with the hierarchy.
+  mutable Canvas* cachedRoot = nullptr;
+  mutable std::uint64_t rootFoundAt = ~std::uint64_t{0};
   Signal<> layoutChanged;
 };
 
