@@ -2,6 +2,7 @@
 
 #include "framework/templates/component_registry.h"
 #include "framework/templates/logic_registry.h"
+#include "garage/effects/ui_particle_view.h"
 #include "garage/forms/buy_car_entry.h"
 #include "garage/forms/buy_car_form.h"
 #include "garage/forms/car_info.h"
@@ -14,12 +15,14 @@
 #include "garage/merge/propagate_event_trigger.h"
 
 namespace game {
+
 void RegisterGarageTypes() {
   framework::LogicRegistry::Register<CarMergeMainForm>("CarMergeMainForm");
   framework::LogicRegistry::Register<CarMergeSlot>("CarMergeSlot");
   framework::LogicRegistry::Register<BuyCarForm>("BuyCarForm");
   framework::LogicRegistry::Register<BuyCarEntry>("BuyCarEntry");
   framework::ComponentRegistry::Register<PropagateEventTrigger>("PropagateEventTrigger", &PropagateEventTrigger::ReadFields);
+  framework::ComponentRegistry::Register<UiParticleView>("UiParticleView", &UiParticleView::ReadFields);
   framework::ComponentRegistry::RegisterBound<MergeController>("MergeController");
   framework::ComponentRegistry::RegisterBound<QuickBuyButton>("QuickBuyButton");
   framework::ComponentRegistry::RegisterBound<MultipleEarningButton>("MultipleEarningButton");

@@ -72,12 +72,14 @@ class CoreFixture : public ::testing::Test {
   }
 
   /** Copies a form template as it ships into this test's content folder. */
-  void CopyShippedForm(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / "UI/Form" / (name + ".prefab"));
-    ASSERT_TRUE(in) << name;
+  void CopyShippedForm(const std::string& name) { CopyShipped("UI/Form/" + name + ".prefab"); }
+  /** Copies a file of the built content, by its path below the content folder. */
+  void CopyShipped(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / relative);
+    ASSERT_TRUE(in) << relative;
     std::stringstream text;
     text << in.rdbuf();
-    WriteContent("UI/Form/" + name + ".prefab", text.str());
+    WriteContent(relative, text.str());
   }
 
   /** Opens a form through the form system and runs settleFrames more frames once it is open. */

@@ -2,6 +2,7 @@
 // A registered GameDataSystem on a temporary data folder, with the framework's event pool, and a
 // recorder that writes every delivered game event as a short line ("LevelUp 3 50").
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,7 @@
 // The scripted player on a fresh garage: it must make progress through the real form, and a
 // seeded run must repeat exactly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>

@@ -2,6 +2,7 @@
 // The real garage headless (entrance ProcedureMergeTest) on a prepared save, its form driven with
 // pointer samples in screen pixels.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>

@@ -1,0 +1,30 @@
+#pragma once
+// Shows an opponent's name billboard above the car while the component is attached.
+#include <memory>
+
+#include "engine/core/lifetime.h"
+#include "race/components/entity_component_id.h"
+#include "race/components/typed_entity_component_base.h"
+
+namespace game {
+
+class CarEntity;
+class NameBillboardEntity;
+
+class CarNameBillboardLoader final : public TypedEntityComponentBase<CarEntity> {
+ public:
+  static constexpr const char* TemplateName = "PlayerNameBillBoard";
+  static constexpr const char* GroupName = "NameBillboard";
+
+  ~CarNameBillboardLoader() override { lifetime.End(); }
+  int ID() const override { return EntityComponentID::CarNameBillboardLoader; }
+  void OnComponentAttach() override;
+  void OnComponentDetach() override;
+  NameBillboardEntity* Billboard() const { return billboard; }
+
+ private:
+  NameBillboardEntity* billboard = nullptr;
+  engine::Lifetime lifetime;
+};
+
+}  // namespace game
