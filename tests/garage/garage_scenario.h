@@ -36,7 +36,8 @@ class GarageScenario : public ::testing::Test {
  protected:
   void SetUp() override {
     dataDir = std::filesystem::temp_directory_path() /
-              ("ty-garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
+              ("ty-garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     game::VehicleEconomy::SetTipHandler([this](const std::string& tip) { tips.push_back(tip); });
