@@ -2,6 +2,7 @@
 
 #include "core/system/system_entry.h"
 #include "engine/app/application.h"
+#include "engine/app/steering_input.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -27,6 +28,8 @@ void FrameLoop::DeliverInput() {
     engine::Application::NotifyFocus(*appEvents.focus);
   }
   if (appEvents.pause) engine::Application::NotifyPause(*appEvents.pause);
+  if (appEvents.keySteer) engine::SteeringInput::SetKeyAxis(*appEvents.keySteer);
+  if (appEvents.controllerStick) engine::SteeringInput::SetControllerStick(*appEvents.controllerStick);
   if (appEvents.quit) engine::Application::RequestQuit();
   for (const engine::PointerInput& p : pointers) engine::UIEventSystem::Get().ProcessPointer(p);
 }

@@ -10,10 +10,11 @@
 
 #include "app/bot/garage_bot.h"
 #include "app/launch_scene.h"
-#include "core/procedures/procedure_launch.h"
-#include "core/procedures/procedure_merge.h"
-#include "core/procedures/procedure_merge_test.h"
-#include "core/startup/game_types.h"
+#include "app/procedures/procedure_launch.h"
+#include "app/procedures/procedure_merge.h"
+#include "app/procedures/procedure_merge_test.h"
+#include "app/startup/game_initializer.h"
+#include "app/startup/game_types.h"
 #include "core/system/system_entry_host.h"
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
@@ -26,6 +27,9 @@
 #include "framework/reference/reference_pool.h"
 #include "framework/task/task_scheduler.h"
 #include "platform/headless/headless_platform.h"
+#include "race/procedures/procedure_first_race.h"
+#include "race/procedures/procedure_normal_match_test.h"
+#include "race/procedures/procedure_race.h"
 #include "tween/tween_manager.h"
 
 namespace app {
@@ -78,6 +82,14 @@ void GameApp::Start() {
   procedures.push_back(std::make_unique<game::ProcedureLaunch>(options.ads));
   procedures.push_back(std::make_unique<game::ProcedureMerge>());
   procedures.push_back(std::make_unique<game::ProcedureMergeTest>());
+  procedures.push_back(std::make_unique<game::ProcedureRace>());
+  procedures.push_back(std::make_unique<game::ProcedureFirstRace>());
+  // Races again and again without the garage; it prepares the game the way the garage-only start does.
+  procedures.push_back(std::make_unique<game::ProcedureNormalMatchTest>([]() -> framework::Task<void> {
+    co_await game::GameInitializer::InitBase();
+    co_await game::GameInitializer::LoadDataTables();
+    co_await game::GameInitializer::PrepareCommonForms();
+  }));
   fw.Procedures().Initialize(std::move(procedures));
   if (options.bot) {
     // The bot plays through scripted pointer samples, which only the headless backend takes.

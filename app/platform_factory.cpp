@@ -4,12 +4,15 @@
 
 #include "engine/core/log.h"
 #include "platform/headless/headless_platform.h"
+#if TY_HAS_SDL
 #include "platform/sdl/sdl_platform.h"
+#endif
 
 namespace app {
 
 std::unique_ptr<engine::IPlatform> CreatePlatform(LaunchOptions& options) {
   if (!options.headless) {
+#if TY_HAS_SDL
     try {
       platform::SdlPlatformOptions sdl;
       sdl.width = options.width;
@@ -19,6 +22,10 @@ std::unique_ptr<engine::IPlatform> CreatePlatform(LaunchOptions& options) {
       engine::Log::Warning("no window could open ({0}); running headless", e.what());
       options.headless = true;
     }
+#else
+    engine::Log::Warning("this build has no window backend; running headless");
+    options.headless = true;
+#endif
   }
   return std::make_unique<platform::HeadlessPlatform>();
 }

@@ -8,7 +8,7 @@
 #include "app/game_app.h"
 #include "core/events/ad_shown_event_args.h"
 #include "core/events/game_events.h"
-#include "core/procedures/procedure_merge_test.h"
+#include "app/procedures/procedure_merge_test.h"
 #include "framework/framework.h"
 #include "platform/headless/headless_platform.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/game_app.h"
-#include "core/procedures/procedure_merge_test.h"
+#include "app/procedures/procedure_merge_test.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/save/save_file.h"

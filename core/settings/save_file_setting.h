@@ -1,7 +1,7 @@
 #pragma once
 // The key the save file is combined with. Every build must ship the same key, or players' saves
 // stop loading. The key formats as "***" in any log.
-#include "data/save/save_key.h"
+#include "core/settings/save_key.h"
 #include "framework/resource/asset.h"
 #include "framework/serialization/json_reader.h"
 

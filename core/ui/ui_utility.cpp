@@ -10,8 +10,8 @@
 #include "framework/framework.h"
 #include "framework/task/task_waits.h"
 #include "framework/ui/ui_manager.h"
-#include "meta/forms/black_form.h"
-#include "meta/forms/tip_form.h"
+#include "core/ui/black_form.h"
+#include "core/ui/tip_form.h"
 
 namespace game {
 

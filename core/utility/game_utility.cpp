@@ -1,9 +1,9 @@
 #include "core/utility/game_utility.h"
 
-#include "core/procedures/procedure_merge.h"
+#include "core/procedures/garage_procedure_base.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
-#include "data/big_number/big_number_utility.h"
+#include "core/utility/wall_clock.h"
 #include "engine/app/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/framework.h"
@@ -44,8 +44,7 @@ bool GameUtility::HasSafeAreaInset() {
 }
 
 bool GameUtility::IsInGarage() {
-  if (!framework::Framework::Exists()) return false;
-  return dynamic_cast<ProcedureMerge*>(framework::Framework::Get().Procedures().CurrentProcedure()) != nullptr;
+  return GarageProcedureBase::Current() != nullptr;
 }
 
 bool GameUtility::IsEvaluationFormOpenOrOpening() { return UIUtility::IsUIFormOpenOrOpening(UIFormId::MatchEvaluationForm); }
@@ -57,7 +56,7 @@ void GameUtility::ZeroAnchoredDepth(engine::RectTransform& rect) {
 
 std::int64_t GameUtility::UnixSeconds() {
   // The one wall clock of the game, which tests can replace.
-  return static_cast<std::int64_t>(BigNumberUtility::NowUnixSeconds());
+  return static_cast<std::int64_t>(WallClock::NowUnixSeconds());
 }
 
 }  // namespace game

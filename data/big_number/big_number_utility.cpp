@@ -13,11 +13,6 @@ namespace {
 const BigInteger kThousand = 1000;
 const BigInteger kFiveHundred = 500;
 
-BigNumberUtility::Clock& ClockSource() {
-  static BigNumberUtility::Clock clock;
-  return clock;
-}
-
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // Two decimals at most, rounded, trailing zeros dropped: 2.5 → "2.5", 1.001 → "1".
@@ -118,19 +113,5 @@ float BigNumberUtility::InverseLerp(const BigInteger& from, const BigInteger& to
   fraction.canonicalize();
   return static_cast<float>(fraction.get_d());
 }
-
-double BigNumberUtility::UnixSeconds(std::chrono::system_clock::time_point time) {
-  auto seconds = std::chrono::floor<std::chrono::seconds>(time.time_since_epoch());
-  return static_cast<double>(seconds.count());
-}
-
-double BigNumberUtility::NowUnixSeconds() { return UnixSeconds(Now()); }
-
-std::chrono::system_clock::time_point BigNumberUtility::Now() {
-  const Clock& clock = ClockSource();
-  return clock ? clock() : std::chrono::system_clock::now();
-}
-
-void BigNumberUtility::SetClock(Clock clock) { ClockSource() = std::move(clock); }
 
 }  // namespace game

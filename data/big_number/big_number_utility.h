@@ -5,8 +5,6 @@
 // short unit suffixes of the Unit table.
 #include <gmpxx.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +14,6 @@ using BigInteger = mpz_class;
 
 class BigNumberUtility {
  public:
-  using Clock = std::function<std::chrono::system_clock::time_point()>;
-
   /** Decimal text with optional surrounding white space and sign; std::invalid_argument otherwise. */
   static BigInteger ParseBigInteger(std::string_view text);
   /** Abbreviated display: at most two cut-off decimals and the unit suffix of the digit group. */
@@ -32,15 +28,6 @@ class BigNumberUtility {
   static BigInteger DivideByFloat(const BigInteger& a, float divisor);
   /** (value − from) / (to − from), not clamped. */
   static float InverseLerp(const BigInteger& from, const BigInteger& to, const BigInteger& value);
-
-  /** Whole seconds since 1970-01-01 00:00 UTC, the time unit of the save file. */
-  static double UnixSeconds(std::chrono::system_clock::time_point time);
-  /** UnixSeconds of the wall clock. */
-  static double NowUnixSeconds();
-  /** The wall clock every player-data timer reads. */
-  static std::chrono::system_clock::time_point Now();
-  /** Replaces the wall clock (tests); an empty function restores the system clock. */
-  static void SetClock(Clock clock);
 };
 
 }  // namespace game

@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -16,6 +19,9 @@
 namespace game {
 namespace {
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kBadSuffix = ".bad";
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -38,7 +44,7 @@ void SyncDirectory(const fs::path& directory) {
 }
 }  // namespace
 
-SaveLoadResult SaveFile::Load(const fs::path& path, const SaveSettings::Key& key) {
+SaveLoadResult SaveFile::Load(const fs::path& path, const SaveSettings::Key& key, std::uintmax_t maximumBytes) {
   SaveLoadResult result;
   std::error_code error;
   if (!fs::exists(path, error)) {
@@ -52,8 +58,8 @@ SaveLoadResult SaveFile::Load(const fs::path& path, const SaveSettings::Key& key
     result.problem = error.message();
     return result;
   }
-  if (size > SaveSettings::MaximumFileBytes) {
-    result.problem = fmt::format("{0} bytes is too large for a save", size);
+  if (size > maximumBytes) {
+    result.problem = fmt::format("{0} bytes is too large for a save (at most {1})", size, maximumBytes);
     return result;
   }
   std::ifstream in(path, std::ios::binary);
@@ -73,12 +79,23 @@ SaveLoadResult SaveFile::Load(const fs::path& path, const SaveSettings::Key& key
   return result;
 }
 
-bool SaveFile::WriteAtomically(const fs::path& path, std::string_view bytes) {
+bool SaveFile::WriteAtomically(const fs::path& path, std::string_view bytes, std::uintmax_t maximumBytes,
+                               const std::function<void()>& beforeRename) {
+  if (bytes.size() > maximumBytes) {
+    engine::Log::Error("save: not writing {0}: the record takes {1} bytes, more than the {2} a save may hold; the "
+                       "previous save is kept",
+                       path.string(), bytes.size(), maximumBytes);
+    return false;
+  }
+  // A name of its own per write: two writers never truncate or rename each other's half-written
+  // file, even where the data folder lock is not honoured.
+  static std::atomic<unsigned> writeCount{0};
   fs::path temporary = path;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  temporary += fmt::format(".{0}-{1}{2}", ::getpid(), writeCount.fetch_add(1), kTemporarySuffix);
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
-    engine::Log::Error("save: cannot create {0}: {1}", temporary.string(), std::strerror(errno));
+    engine::Log::Error("save: cannot create {0}: {1}; the previous save is kept", temporary.string(),
+                       std::strerror(errno));
     return false;
   }
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -90,6 +107,7 @@ bool SaveFile::WriteAtomically(const fs::path& path, std::string_view bytes) {
     ::unlink(temporary.c_str());
     return false;
   }
+  if (beforeRename) beforeRename();
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     engine::Log::Error("save: cannot replace {0}: {1}; the previous save is kept", path.string(), std::strerror(errno));
     ::unlink(temporary.c_str());
@@ -99,19 +117,63 @@ bool SaveFile::WriteAtomically(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
-fs::path SaveFile::KeepBadCopy(const fs::path& path) {
+void SaveFile::RemoveStaleTemporaries(const fs::path& path) {
   std::error_code error;
-  fs::path copy;
-  // Earlier copies are careers too: take the first free name rather than overwrite one.
-  for (int n = 0; n < 100; ++n) {
-    copy = path;
-    copy += n == 0 ? std::string(".bad") : fmt::format(".bad{0}", n);
-    if (!fs::exists(copy, error)) break;
+  const std::string prefix = path.filename().string() + ".";
+  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || !name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError))
+      engine::Log::Info("save: removed {0}, left by a write that did not finish", it->path().string());
   }
-  if (fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error)) return copy;
-  engine::Log::Error("save: cannot keep a copy of the unusable save {0} as {1}: {2}", path.string(), copy.string(),
-                     error.message());
-  return {};
+}
+
+std::vector<std::pair<std::uint64_t, fs::path>> SaveFile::BadCopies(const fs::path& path) {
+  std::vector<std::pair<std::uint64_t, fs::path>> copies;
+  std::error_code error;
+  const std::string prefix = path.filename().string() + std::string(kBadSuffix);
+  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    std::string_view digits = std::string_view(name).substr(prefix.size());
+    std::uint64_t index = 0;
+    if (!digits.empty()) {
+      auto [end, parseError] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+      if (parseError != std::errc() || end != digits.data() + digits.size() || digits.front() == '0') continue;
+    }
+    copies.emplace_back(index, it->path());
+  }
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+fs::path SaveFile::KeepBadCopy(const fs::path& path, std::size_t keep) {
+  auto copies = BadCopies(path);
+  // Each copy takes the number after the newest one, so no copy is ever overwritten.
+  std::uint64_t index = copies.empty() ? 0 : copies.back().first + 1;
+  fs::path copy = path;
+  copy += index == 0 ? std::string(kBadSuffix) : fmt::format("{0}{1}", kBadSuffix, index);
+  std::error_code error;
+  if (!fs::copy_file(path, copy, fs::copy_options::none, error)) {
+    engine::Log::Error("save: cannot keep a copy of the unusable save {0} as {1}: {2}", path.string(), copy.string(),
+                       error ? error.message() : std::string("the copy exists"));
+    return {};
+  }
+  copies.emplace_back(index, copy);
+  keep = std::max<std::size_t>(keep, 1);
+  for (std::size_t i = 0; i + keep < copies.size(); ++i) {
+    std::error_code removeError;
+    fs::remove(copies[i].second, removeError);
+    if (removeError)
+      engine::Log::Warning("save: cannot drop the old copy {0}: {1}", copies[i].second.string(), removeError.message());
+    else
+      engine::Log::Warning("save: dropped the oldest copy of an unusable save, {0}; the newest {1} are kept",
+                           copies[i].second.string(), keep);
+  }
+  return copy;
 }
 
 }  // namespace game

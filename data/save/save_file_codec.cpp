@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -18,7 +19,7 @@ using OrderedJson = nlohmann::ordered_json;
 // Reads member into field when present; a present member of the wrong type is a broken file.
 class MemberReader {
  public:
-  explicit MemberReader(const Json& object) : object(object) {}
+  MemberReader(const Json& object, std::vector<std::string>& corrections) : object(object), corrections(corrections) {}
 
   const Json* Find(const char* member) const {
     auto it = object.find(member);
@@ -43,12 +44,23 @@ class MemberReader {
   void Integer(const char* member, TInt& field) const {
     if (const Json* v = Find(member)) field = ToInteger<TInt>(*v, member);
   }
+  // A number that is not finite or does not fit the field (a hand-edited 1e39 for a float, or the
+  // null an older build wrote for one) keeps the field's default instead of costing the career.
   template <typename TFloat>
   void Number(const char* member, TFloat& field) const {
-    if (const Json* v = Find(member)) {
-      if (!v->is_number()) WrongType(member, "a number");
-      field = static_cast<TFloat>(v->get<double>());
+    const Json* v = Find(member);
+    if (!v) return;
+    if (v->is_null()) {
+      corrections.push_back(fmt::format("{0} was null and became {1}", member, field));
+      return;
     }
+    if (!v->is_number()) WrongType(member, "a number");
+    double value = v->get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<TFloat>::max())) {
+      corrections.push_back(fmt::format("{0} {1} is out of range and became {2}", member, value, field));
+      return;
+    }
+    field = static_cast<TFloat>(value);
   }
   void Bool(const char* member, bool& field) const {
     if (const Json* v = Find(member)) {
@@ -79,7 +91,44 @@ class MemberReader {
 
  private:
   const Json& object;
+  std::vector<std::string>& corrections;
 };
+
+// JSON has no infinity or NaN (the library would write null, which the reader refuses as a
+// number): a value that is not finite is written as the field's default.
+template <typename TFloat>
+TFloat FiniteOr(TFloat value, TFloat fallback) {
+  return std::isfinite(value) ? value : fallback;
+}
+
+constexpr int kIndent = 4;
+
+// One member per line, nested objects indented, lists on the line of their member: a long list
+// of cars or purchase counts takes a few bytes per entry instead of a line each.
+void WriteObject(const OrderedJson& object, int depth, std::string& out) {
+  if (object.empty()) {
+    out += "{}";
+    return;
+  }
+  const std::string indent(static_cast<std::size_t>(kIndent * (depth + 1)), ' ');
+  out += '{';
+  bool first = true;
+  for (const auto& [member, value] : object.items()) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    out += indent;
+    out += OrderedJson(member).dump();
+    out += ": ";
+    if (value.is_object())
+      WriteObject(value, depth + 1, out);
+    else
+      // A player name with broken UTF-8 is written with replacement characters instead of failing.
+      out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  out += '\n';
+  out.append(static_cast<std::size_t>(kIndent * depth), ' ');
+  out += '}';
+}
 }  // namespace
 
 std::string SaveFileCodec::ToJson(const PersistenceData& data) {
@@ -107,21 +156,23 @@ std::string SaveFileCodec::ToJson(const PersistenceData& data) {
     j["carPurchaseRecorder"] = nullptr;
   }
   j["playerName"] = data.playerName;
-  j["aiForwardSpeed"] = data.aiForwardSpeed;
+  const PersistenceData defaults;
+  j["aiForwardSpeed"] = FiniteOr(data.aiForwardSpeed, defaults.aiForwardSpeed);
   j["guideStep"] = data.guideStep;
   j["extraCarLevels"] = data.extraCarLevels;
   j["soundEnable"] = data.soundEnable;
   j["vibrationEnable"] = data.vibrationEnable;
-  j["lastLeaveGameUTCTime"] = data.lastLeaveGameUTCTime;
+  j["lastLeaveGameUTCTime"] = FiniteOr(data.lastLeaveGameUTCTime, defaults.lastLeaveGameUTCTime);
   j["luckyWheelPlayedCount"] = data.luckyWheelPlayedCount;
   j["luckyWheelTodayWatchAdRemainedCount"] = data.luckyWheelTodayWatchAdRemainedCount;
   j["luckyWheelLastDrawDateTime"] = data.luckyWheelLastDrawDateTime;
   j["isAdsRemoved"] = data.isAdsRemoved;
   j["graphicQuality"] = static_cast<int>(data.graphicQuality);
-  j["lastGetFreeDiamondUtcTime"] = data.lastGetFreeDiamondUtcTime;
+  j["lastGetFreeDiamondUtcTime"] = FiniteOr(data.lastGetFreeDiamondUtcTime, defaults.lastGetFreeDiamondUtcTime);
   j["freeDiamondGetTimes"] = data.freeDiamondGetTimes;
-  // A player name with broken UTF-8 is written with replacement characters instead of failing.
-  return j.dump(4, ' ', false, Json::error_handler_t::replace);
+  std::string out;
+  WriteObject(j, 0, out);
+  return out;
 }
 
 PersistenceData SaveFileCodec::FromJson(std::string_view json, std::vector<std::string>& corrections) {
@@ -129,7 +180,7 @@ PersistenceData SaveFileCodec::FromJson(std::string_view json, std::vector<std::
   if (root.is_discarded()) throw std::invalid_argument("the save is not valid JSON");
   if (!root.is_object()) throw std::invalid_argument("the save is not a JSON object");
   PersistenceData data;
-  MemberReader read(root);
+  MemberReader read(root, corrections);
   read.Integer("totalGameTime", data.totalGameTime);
   read.Integer("gameLaunchTimes", data.gameLaunchTimes);
   read.Integer("raceLevel", data.raceLevel);
@@ -153,7 +204,7 @@ PersistenceData SaveFileCodec::FromJson(std::string_view json, std::vector<std::
   if (const Json* v = read.Find("carPurchaseRecorder"); v && !v->is_null()) {
     if (!v->is_object()) WrongType("carPurchaseRecorder", "an object");
     CarPurchaseRecorder recorder;
-    MemberReader lists(*v);
+    MemberReader lists(*v, corrections);
     lists.IntList("keyList", recorder.keyList);
     lists.IntList("valueList", recorder.valueList);
     recorder.OnAfterDeserialize();

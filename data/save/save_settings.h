@@ -1,9 +1,10 @@
 #pragma once
 // Fixed settings of the save file. The key that keeps casual editors out of the file is not one
 // of them: it is a setting asset (SaveFileSetting), so the code never holds it.
+#include <cstddef>
 #include <cstdint>
 
-#include "data/save/save_key.h"
+#include "core/settings/save_key.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ struct SaveSettings {
   static constexpr float SaveIntervalSeconds = 30.0f;
   /** A save file larger than this is not a save file. */
   static constexpr std::uintmax_t MaximumFileBytes = 16u * 1024u * 1024u;
+  /** Copies of unusable saves kept beside the save; older ones are deleted. */
+  static constexpr std::size_t KeptBadCopies = 5;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/table/table_reader.h"
+#include "data/table/table_schema.h"
 
 namespace game {
 
@@ -22,8 +23,10 @@ class DataTable {
   /** Replaces the rows with those of a table file. A bad file throws and leaves the old rows. */
   static void Parse(std::span<const std::uint8_t> bytes) {
     TableReader reader(bytes, TTable::Name);
-    // Every row holds at least its int32 id.
-    int count = reader.ReadCount("row count", 4);
+    // The row count is checked against the smallest row the layout allows before anything is
+    // reserved, so a damaged count cannot ask for more rows than the file could hold.
+    const TableSchema* schema = TableSchema::FindByTableName(TTable::Name);
+    int count = reader.ReadCount("row count", schema ? schema->MinimumRowBytes() : sizeof(std::int32_t));
     std::vector<TRow> parsed;
     std::unordered_map<int, TRow> parsedById;
     parsed.reserve(static_cast<std::size_t>(count));

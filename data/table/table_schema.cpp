@@ -62,6 +62,25 @@ const std::vector<TableSchema>& TableSchema::All() {
   return all;
 }
 
+std::size_t TableSchema::MinimumRowBytes() const {
+  std::size_t bytes = 0;
+  for (const TableField& field : fields) {
+    switch (field.kind) {
+      case TableFieldKind::Int32: bytes += 4; break;
+      case TableFieldKind::String: bytes += 2; break;
+      case TableFieldKind::IntList: bytes += 4; break;
+      case TableFieldKind::StringList: bytes += 4; break;
+    }
+  }
+  return bytes;
+}
+
+const TableSchema* TableSchema::FindByTableName(std::string_view tableName) {
+  for (const auto& schema : All())
+    if (schema.tableName == tableName) return &schema;
+  return nullptr;
+}
+
 const TableSchema* TableSchema::Find(std::string_view fileName) {
   for (const auto& schema : All())
     if (schema.fileName == fileName) return &schema;

@@ -1,6 +1,7 @@
 #pragma once
 // The row layout of every table by file name, so the exporter can turn a human-editable source
 // into the file the game's parser reads, and check it with that parser.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -23,10 +24,16 @@ struct TableSchema {
   /** The game's own parser for this table. */
   void (*parse)(std::span<const std::uint8_t> bytes);
 
+  /** The size of the smallest row the layout allows (empty strings and lists): a file of n bytes
+   *  holds at most n / MinimumRowBytes() rows. */
+  std::size_t MinimumRowBytes() const;
+
   /** The seven tables in the order the game loads them. */
   static const std::vector<TableSchema>& All();
   /** The table stored in "Table/" + fileName + ".bytes", or nullptr. */
   static const TableSchema* Find(std::string_view fileName);
+  /** The table named tableName ("VehicleTable"), or nullptr. */
+  static const TableSchema* FindByTableName(std::string_view tableName);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // Window and system happenings an input source reports alongside pointer samples.
 #include <optional>
 
+#include "engine/math/types.h"
+
 namespace engine {
 
 struct AppEvents {
@@ -16,6 +18,10 @@ struct AppEvents {
   std::optional<int> resizedHeight;
   /** The phone's back button (Escape on the desktop). */
   bool back = false;
+  /** Set when the held steering keys changed: -1 left, 0 none or both, 1 right. */
+  std::optional<float> keySteer;
+  /** Set when a game controller's stick moved (up positive, -1..1 per axis). */
+  std::optional<Vector2> controllerStick;
 
   void Clear() { *this = AppEvents{}; }
 };

@@ -7,10 +7,10 @@
 #include "core/events/game_events.h"
 #include "core/events/multiple_earning_changed_event_args.h"
 #include "core/events/player_level_up_event_args.h"
-#include "core/procedures/procedure_merge.h"
+#include "core/procedures/garage_procedure_base.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
-#include "core/system/vibration_system.h"
+#include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
@@ -22,7 +22,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/framework.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/templates/template_binder.h"
 #include "garage/forms/garage_form_element.h"
@@ -93,6 +92,7 @@ void CarMergeMainForm::OnInit(const framework::UserData& userData) {
   buyCarButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::BuyCarForm); });
   settingButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::SettingForm); });
   raceButton->OnClick().AddListener([this] { OnRaceButton(); });
+  coinCounter.Attach(coinCountText);
   coinBurst = std::make_unique<BurstAnimator>(*coinTemplate);
   diamondBurst = std::make_unique<BurstAnimator>(*diamondTemplate);
   GameObject()->GetComponentsInChildren(elements, true);
@@ -112,6 +112,7 @@ void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
 
 void CarMergeMainForm::OnUpdate(float elapsed, float realElapsed) {
   UIFormLogic::OnUpdate(elapsed, realElapsed);
+  coinCounter.Update(realElapsed);
   for (GarageFormElement* element : elements) element->OnUpdate(elapsed, realElapsed);
 }
 
@@ -175,11 +176,14 @@ void CarMergeMainForm::RefreshLevelAndExperience() {
   expProgressBarImage->SetFillAmount(ExperienceFill(data->Experience(), data->PlayerLevel()));
 }
 
-void CarMergeMainForm::RefreshCounters() {
+void CarMergeMainForm::RefreshCounters(bool roll) {
   if (stopRefreshing) return;
   GameDataSystem* data = GameDataSystem::Get();
   if (!data) return;
-  coinCountText->SetText(BigNumberUtility::FormatBigInteger(data->Coins()));
+  if (roll)
+    coinCounter.RollTo(data->Coins());
+  else
+    coinCounter.JumpTo(data->Coins());
   if (EarningSystem* earning = EarningSystem::Get())
     idleCoinEarningText->SetText(
         BigNumberUtility::FormatBigInteger(
@@ -198,7 +202,8 @@ void CarMergeMainForm::PopCounter(engine::Text& counter) {
 void CarMergeMainForm::SetStopRefreshingCoinAndDiamondCount(bool value) {
   stopRefreshing = value;
   if (value) return;
-  RefreshCounters();
+  // The coins of a burst have landed: the counter counts them in.
+  RefreshCounters(true);
   PopCounter(*coinCountText);
   PopCounter(*diamondCountText);
 }
@@ -207,7 +212,7 @@ void CarMergeMainForm::OnCountChanged(const framework::GameEventArgs& e) {
   if (stopRefreshing) return;
   if (const auto* coins = EventAs<CoinChangedEventArgs>(e)) {
     PopCounter(*coinCountText);
-    coinCountText->SetText(BigNumberUtility::FormatBigInteger(coins->Coins()));
+    coinCounter.RollTo(coins->Coins());
   } else if (const auto* diamonds = EventAs<DiamondChangedEventArgs>(e)) {
     PopCounter(*diamondCountText);
     diamondCountText->SetText(BigNumberUtility::FormatInt(diamonds->Diamonds()));
@@ -249,9 +254,7 @@ void CarMergeMainForm::SetCoinRain(bool on) {
 
 void CarMergeMainForm::OnRaceButton() {
   if (mergeController && mergeController->ThereIsSlotIsMerging()) return;
-  if (!framework::Framework::Exists()) return;
-  if (auto* merge = dynamic_cast<ProcedureMerge*>(framework::Framework::Get().Procedures().CurrentProcedure()))
-    merge->EnterRace();
+  if (auto* garage = GarageProcedureBase::Current()) garage->EnterRace();
 }
 
 void CarMergeMainForm::SubmitPlayerName(const std::string& name) {

@@ -17,6 +17,8 @@ void HeadlessInput::Poll(std::vector<engine::PointerInput>& pointers, engine::Ap
   if (quitRequested) events.quit = true;
   if (pendingFocus) events.focus = std::exchange(pendingFocus, std::nullopt);
   if (pendingPause) events.pause = std::exchange(pendingPause, std::nullopt);
+  if (pendingKeySteer) events.keySteer = std::exchange(pendingKeySteer, std::nullopt);
+  if (pendingControllerStick) events.controllerStick = std::exchange(pendingControllerStick, std::nullopt);
 }
 
 void HeadlessInput::PushFrames(const std::vector<std::vector<engine::PointerInput>>& scripted) {

@@ -24,6 +24,9 @@ class HeadlessInput final : public engine::IInputSource {
   void RequestQuit() { quitRequested = true; }
   void SetFocus(bool focus) { pendingFocus = focus; }
   void SetPause(bool pause) { pendingPause = pause; }
+  /** The steering keys as the next poll reports them: -1 left, 0 none, 1 right. */
+  void SetKeySteer(float axis) { pendingKeySteer = axis; }
+  void SetControllerStick(engine::Vector2 stick) { pendingControllerStick = stick; }
   bool HasPendingInput() const { return !pending.empty() || !frames.empty(); }
 
  private:
@@ -32,6 +35,8 @@ class HeadlessInput final : public engine::IInputSource {
   bool quitRequested = false;
   std::optional<bool> pendingFocus;
   std::optional<bool> pendingPause;
+  std::optional<float> pendingKeySteer;
+  std::optional<engine::Vector2> pendingControllerStick;
 };
 
 class HeadlessClock final : public engine::IClock {

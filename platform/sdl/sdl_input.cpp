@@ -13,6 +13,10 @@ using engine::PointerInput;
 using engine::PointerPhase;
 
 void SdlInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& events) {
+  if (!controllersStarted) {
+    controllersStarted = true;
+    controllers->Start();
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) Translate(event, pointers, events);
 }
@@ -38,7 +42,33 @@ void SdlInput::Push(std::vector<PointerInput>& pointers, PointerInput input) {
   pointers.push_back(input);
 }
 
-void SdlInput::CancelAll(std::vector<PointerInput>& pointers) {
+void SdlInput::SteerKey(int keycode, bool down, engine::AppEvents& events) {
+  int slot = -1;
+  switch (keycode) {
+    case SDLK_LEFT: slot = 0; break;
+    case SDLK_a: slot = 1; break;
+    case SDLK_RIGHT: slot = 2; break;
+    case SDLK_d: slot = 3; break;
+    default: return;
+  }
+  steerKeys[slot] = down;
+  ReportKeys(events);
+}
+
+void SdlInput::ReportKeys(engine::AppEvents& events) {
+  const float left = (steerKeys[0] || steerKeys[1]) ? 1.0f : 0.0f;
+  const float right = (steerKeys[2] || steerKeys[3]) ? 1.0f : 0.0f;
+  const float axis = right - left;
+  if (axis == reportedKeyAxis) return;
+  reportedKeyAxis = axis;
+  events.keySteer = axis;
+}
+
+void SdlInput::CancelAll(std::vector<PointerInput>& pointers, engine::AppEvents& events) {
+  // Keys and controller directions held while the window goes lose their release too.
+  for (bool& held : steerKeys) held = false;
+  ReportKeys(events);
+  if (auto stick = controllers->ReleaseAll()) events.controllerStick = *stick;
   // A press that loses the window can never see its release; end it without a click.
   if (mouseDown) pointers.push_back(PointerInput{0, PointerPhase::Cancel, mousePosition});
   mouseDown = false;
@@ -50,7 +80,7 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<PointerInput>& pointers
   switch (e.type) {
     case SDL_QUIT: events.quit = true; break;
     case SDL_APP_WILLENTERBACKGROUND:
-      CancelAll(pointers);
+      CancelAll(pointers, events);
       events.pause = true;
       break;
     case SDL_APP_DIDENTERFOREGROUND: events.pause = false; break;
@@ -58,11 +88,11 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<PointerInput>& pointers
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: events.focus = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          CancelAll(pointers);
+          CancelAll(pointers, events);
           events.focus = false;
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          CancelAll(pointers);
+          CancelAll(pointers, events);
           events.pause = true;
           break;
         case SDL_WINDOWEVENT_RESTORED: events.pause = false; break;
@@ -85,8 +115,17 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<PointerInput>& pointers
         default: break;
       }
       break;
+    case SDL_KEYUP: SteerKey(e.key.keysym.sym, false, events); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (auto stick = controllers->Translate(e)) events.controllerStick = *stick;
+      break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
+      SteerKey(e.key.keysym.sym, true, events);
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.back = true;
       if ((e.key.keysym.sym == SDLK_F12 || e.key.keysym.sym == SDLK_PRINTSCREEN) && onScreenshot) onScreenshot();
       break;

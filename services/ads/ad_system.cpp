@@ -11,7 +11,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "meta/forms/black_form.h"
+#include "core/ui/black_form.h"
 
 namespace game {
 

@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "app/game_app.h"
-#include "core/procedures/procedure_merge.h"
-#include "core/procedures/procedure_merge_test.h"
+#include "app/procedures/procedure_merge.h"
+#include "app/procedures/procedure_merge_test.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
 #include "data/save/save_file.h"
 #include "data/save/save_file_codec.h"
 #include "framework/framework.h"
-#include "meta/forms/black_form.h"
+#include "core/ui/black_form.h"
 #include "platform/headless/headless_platform.h"
 #include "test_support/headless_game_test.h"
 #include "test_support/shipped_save_key.h"

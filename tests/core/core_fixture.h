@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/frame_loop.h"
-#include "core/startup/game_types.h"
+#include "app/startup/game_types.h"
 #include "core/system/system_entry.h"
 #include "core/ui/ui_form_id.h"
 #include "engine/app/screen.h"

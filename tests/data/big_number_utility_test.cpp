@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_exception.h"
+#include "core/utility/wall_clock.h"
 #include "data_test_tables.h"
 
 namespace game {
@@ -106,13 +107,13 @@ TEST(BigNumberScaleTest, RatioAndInverseLerp) {
 TEST(BigNumberTimeTest, UnixSecondsRoundDown) {
   using namespace std::chrono;
   const system_clock::time_point epoch{};
-  EXPECT_EQ(BigNumberUtility::UnixSeconds(epoch + milliseconds(1999)), 1.0);
-  EXPECT_EQ(BigNumberUtility::UnixSeconds(epoch - milliseconds(500)), -1.0);
-  EXPECT_EQ(BigNumberUtility::UnixSeconds(epoch + seconds(1700000000)), 1700000000.0);
-  BigNumberUtility::SetClock([epoch] { return epoch + seconds(42); });
-  EXPECT_EQ(BigNumberUtility::NowUnixSeconds(), 42.0);
-  BigNumberUtility::SetClock({});
-  EXPECT_GT(BigNumberUtility::NowUnixSeconds(), 1600000000.0);
+  EXPECT_EQ(WallClock::UnixSeconds(epoch + milliseconds(1999)), 1.0);
+  EXPECT_EQ(WallClock::UnixSeconds(epoch - milliseconds(500)), -1.0);
+  EXPECT_EQ(WallClock::UnixSeconds(epoch + seconds(1700000000)), 1700000000.0);
+  WallClock::Set([epoch] { return epoch + seconds(42); });
+  EXPECT_EQ(WallClock::NowUnixSeconds(), 42.0);
+  WallClock::Set({});
+  EXPECT_GT(WallClock::NowUnixSeconds(), 1600000000.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/table/ai_names_table.h"
 #include <map>
+#include "data/table/table_schema.h"
 #include "data/table/table_writer.h"
 #include "data/table/vehicle_table.h"
 #include "engine/core/random.h"
@@ -113,6 +114,51 @@ TEST(DataTableTest, RandomNamesComeUniformlyFromTheRows) {
   empty.WriteInt32(0);
   AINamesTable::Parse(empty.Bytes());
   EXPECT_THROW(AINamesTable::GetRandomName(), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A row with the id and empty strings, lists and zero numbers: the smallest the layout allows.
+void WriteSmallestRow(TableWriter& w, const TableSchema& schema, int id) {
+  bool first = true;
+  for (const TableField& field : schema.fields) {
+    switch (field.kind) {
+      case TableFieldKind::Int32: w.WriteInt32(first ? id : 0); break;
+      case TableFieldKind::String: w.WriteString(""); break;
+      case TableFieldKind::IntList: w.WriteIntList({}); break;
+      case TableFieldKind::StringList: w.WriteStringList({}); break;
+    }
+    first = false;
+  }
+}
+
+TEST(DataTableTest, RowCountsAreBoundedByTheSmallestRowOfEachLayout) {
+  for (const TableSchema& schema : TableSchema::All()) {
+    SCOPED_TRACE(std::string(schema.tableName));
+    // Rows of the smallest size still parse: the bound is never tighter than the layout.
+    TableWriter smallest;
+    smallest.WriteInt32(3);
+    for (int id = 1; id <= 3; ++id) WriteSmallestRow(smallest, schema, id);
+    ASSERT_EQ(smallest.Bytes().size(), 4 + 3 * schema.MinimumRowBytes());
+    EXPECT_NO_THROW(schema.parse(smallest.Bytes()));
+
+    // One row more than the bytes could hold is refused at the count, before any row is read.
+    std::vector<std::uint8_t> tooMany = smallest.Bytes();
+    tooMany[0] = 4;
+    try {
+      schema.parse(tooMany);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("row count 4 at byte 0 does not fit"), std::string::npos) << e.what();
+    }
+  }
+  const TableSchema* vehicle = TableSchema::FindByTableName(VehicleTable::Name);
+  ASSERT_NE(vehicle, nullptr);
+  EXPECT_EQ(vehicle->MinimumRowBytes(), 44u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A registered GameDataSystem on a temporary data folder, with the framework's event pool, and a
 // recorder that writes every delivered game event as a short line ("LevelUp 3 50").
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "core/events/sound_switch_changed_event_args.h"
 #include "core/events/vibration_switch_changed_event_args.h"
 #include "core/system/system_entry.h"
+#include "core/utility/wall_clock.h"
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
 #include "framework/framework.h"
@@ -59,7 +61,8 @@ class PlayerDataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("ty-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("ty-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());
@@ -77,7 +80,7 @@ class PlayerDataFixture : public ::testing::Test {
     systems->Disable();
     systems.reset();
     framework::Framework::Destroy();
-    BigNumberUtility::SetClock({});
+    WallClock::Set({});
     std::filesystem::remove_all(dir);
   }
 

@@ -1,7 +1,11 @@
 #include "data/save/save_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +13,7 @@
 
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file_codec.h"
+#include "engine/core/log.h"
 
 namespace game {
 namespace {
@@ -101,12 +106,34 @@ class SaveFileTest : public ::testing::Test {
   fs::path save;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("ty_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("ty_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     save = dir / "save.config";
   }
   void TearDown() override { fs::remove_all(dir); }
+
+  std::vector<std::string> FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// Collects warnings and errors while it lives.
+struct LogCapture {
+  std::vector<std::string> lines;
+  LogCapture() {
+    engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+      if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) lines.emplace_back(message);
+    });
+  }
+  ~LogCapture() { engine::Log::SetSink({}); }
+  bool Has(std::string_view text) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+  }
 };
 
 TEST(SaveFileCodecTest, WritesPrettyJsonWithMembersInDeclarationOrder) {
@@ -180,7 +207,7 @@ TEST_F(SaveFileTest, RoundTripKeepsTheWholeRecordIncludingPurchaseCounts) {
   ASSERT_EQ(loaded.status, SaveLoadResult::Status::Loaded) << loaded.problem;
   EXPECT_FALSE(loaded.NeedsBadCopy());
   ExpectSameRecord(loaded.data, Career());
-  EXPECT_FALSE(fs::exists(dir / "save.config.tmp"));
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.config"});  // no temporary file left
 }
 
 TEST_F(SaveFileTest, MissingFileIsANewPlayer) {
@@ -207,18 +234,133 @@ TEST_F(SaveFileTest, CorruptFileIsUnreadableAndItsBytesCanBeKeptAside) {
   EXPECT_EQ(ReadFile(first), bytes);
 }
 
-TEST_F(SaveFileTest, FailedWriteLeavesTheOldSave) {
-  std::string old = SaveFileCodec::Encode(Career(), kKey);
+TEST_F(SaveFileTest, OnlyTheNewestBadCopiesAreKeptAndTheNewOneNeverReplacesAnother) {
+  WriteFile(save, "career 100");
+  // Copies up to .bad99 from earlier runs, and a file that only looks like one.
+  WriteFile(dir / "save.config.bad", "career 0");
+  for (int n = 1; n <= 99; ++n) WriteFile(dir / fmt::format("save.config.bad{0}", n), fmt::format("career {0}", n));
+  WriteFile(dir / "save.config.badx", "not a copy");
+  LogCapture log;
+  EXPECT_EQ(SaveFile::KeepBadCopy(save, 3), dir / "save.config.bad100");
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"save.config", "save.config.bad100", "save.config.bad98",
+                                                   "save.config.bad99", "save.config.badx"}));
+  EXPECT_EQ(ReadFile(dir / "save.config.bad100"), "career 100");
+  EXPECT_EQ(ReadFile(dir / "save.config.bad99"), "career 99");
+  EXPECT_TRUE(log.Has("save.config.bad97; the newest 3 are kept")) << log.lines.size();
+  EXPECT_TRUE(log.Has("save.config.bad; the newest 3 are kept"));
+  EXPECT_EQ(log.lines.size(), 98u);  // one line per dropped copy
+
+  WriteFile(save, "career 101");
+  EXPECT_EQ(SaveFile::KeepBadCopy(save, 3), dir / "save.config.bad101");
+  EXPECT_EQ(ReadFile(dir / "save.config.bad101"), "career 101");
+  EXPECT_FALSE(fs::exists(dir / "save.config.bad98"));
+  EXPECT_EQ(SaveFile::BadCopies(save).size(), 3u);
+}
+
+TEST_F(SaveFileTest, TheWriterNeverWritesWhatTheReaderWouldRefuseAsTooLarge) {
+  const std::string old = SaveFileCodec::Encode(Career(), kKey);
   ASSERT_TRUE(SaveFile::WriteAtomically(save, old));
-  // The temporary file cannot be created: the write stops before touching the save.
-  fs::create_directories(dir / "save.config.tmp");
-  EXPECT_FALSE(SaveFile::WriteAtomically(save, "new"));
+  const std::uintmax_t limit = old.size() + 10;
+  {
+    LogCapture log;
+    EXPECT_FALSE(SaveFile::WriteAtomically(save, std::string(limit + 1, 'x'), limit));
+    EXPECT_TRUE(log.Has("more than the " + std::to_string(limit) + " a save may hold; the previous save is kept"));
+  }
   EXPECT_EQ(ReadFile(save), old);
-  // A temporary file left by a write that died halfway does not disturb the next write.
-  fs::remove_all(dir / "save.config.tmp");
-  WriteFile(dir / "save.config.tmp", "half a sa");
-  EXPECT_TRUE(SaveFile::WriteAtomically(save, "new"));
-  EXPECT_EQ(ReadFile(save), "new");
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.config"});
+  // Exactly at the limit both sides agree.
+  PersistenceData padded = Career();
+  padded.playerName += std::string(limit - old.size(), 'n');
+  const std::string full = SaveFileCodec::Encode(padded, kKey);
+  ASSERT_EQ(full.size(), limit);
+  ASSERT_TRUE(SaveFile::WriteAtomically(save, full, limit));
+  EXPECT_EQ(SaveFile::Load(save, kKey, limit).status, SaveLoadResult::Status::Loaded);
+  EXPECT_EQ(SaveFile::Load(save, kKey, limit - 1).status, SaveLoadResult::Status::Unreadable);
+  // The game's own limit is the default of both.
+  EXPECT_FALSE(SaveFile::WriteAtomically(save, std::string(SaveSettings::MaximumFileBytes + 1, ' ')));
+}
+
+TEST_F(SaveFileTest, LongListsAreWrittenOnTheLineOfTheirMember) {
+  // A late career with a long queue of won cars: pretty printing one entry per line would make
+  // the file several times larger than what was read.
+  PersistenceData d = Career();
+  d.extraCarLevels.assign(200000, 7);
+  const std::string json = SaveFileCodec::ToJson(d);
+  EXPECT_LT(json.size(), 2 * 200000 + 4096);
+  EXPECT_NE(json.find("\n    \"extraCarLevels\": [7,7,"), std::string::npos);
+  EXPECT_NE(json.find("\n    \"carPurchaseRecorder\": {\n        \"keyList\": [2,1],\n        \"valueList\": [2,1]\n    },"),
+            std::string::npos);
+  std::vector<std::string> corrections;
+  EXPECT_EQ(SaveFileCodec::FromJson(json, corrections).extraCarLevels, d.extraCarLevels);
+}
+
+TEST_F(SaveFileTest, AWriteKilledBeforeTheRenameLeavesTheOldSaveReadable) {
+  const std::string old = SaveFileCodec::Encode(Career(), kKey);
+  ASSERT_TRUE(SaveFile::WriteAtomically(save, old));
+  PersistenceData newer = Career();
+  newer.raceLevel = 10;
+  const std::string next = SaveFileCodec::Encode(newer, kKey);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The new bytes are on disk in the temporary file when the process dies.
+    SaveFile::WriteAtomically(save, next, SaveSettings::MaximumFileBytes, [] { ::raise(SIGKILL); });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+  SaveLoadResult loaded = SaveFile::Load(save, kKey);
+  ASSERT_EQ(loaded.status, SaveLoadResult::Status::Loaded) << loaded.problem;
+  EXPECT_EQ(loaded.data.raceLevel, 9);
+  ASSERT_EQ(FileNames().size(), 2u);  // the save and the dead write's temporary file
+  EXPECT_EQ(ReadFile(dir / FileNames()[1]), next);
+
+  // The next write is not disturbed by it, and the leftover is cleaned away.
+  EXPECT_TRUE(SaveFile::WriteAtomically(save, next));
+  SaveFile::RemoveStaleTemporaries(save);
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.config"});
+  EXPECT_EQ(SaveFile::Load(save, kKey).data.raceLevel, 10);
+}
+
+TEST(SaveFileCodecTest, NumbersThatAreNotFiniteAreNeverWrittenAndRepairedOnLoad) {
+  struct Case {
+    const char* json;
+    float aiForwardSpeed;
+    double lastLeave;
+    bool corrected;
+  };
+  const Case cases[] = {
+      {"{\"raceLevel\": 3, \"aiForwardSpeed\": 1e39}", 0, 0, true},
+      {"{\"raceLevel\": 3, \"aiForwardSpeed\": -3.5e38}", 0, 0, true},
+      {"{\"raceLevel\": 3, \"aiForwardSpeed\": null}", 0, 0, true},
+      {"{\"raceLevel\": 3, \"aiForwardSpeed\": 70.5, \"lastLeaveGameUTCTime\": null}", 70.5f, 0, true},
+      {"{\"raceLevel\": 3, \"aiForwardSpeed\": 3.4e38, \"lastLeaveGameUTCTime\": 1e308}", 3.4e38f, 1e308, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::vector<std::string> corrections;
+    PersistenceData d = SaveFileCodec::FromJson(c.json, corrections);
+    EXPECT_EQ(d.raceLevel, 3);  // the career is kept
+    EXPECT_EQ(d.aiForwardSpeed, c.aiForwardSpeed);
+    EXPECT_EQ(d.lastLeaveGameUTCTime, c.lastLeave);
+    EXPECT_EQ(corrections.size(), c.corrected ? 1u : 0u);
+  }
+
+  PersistenceData broken = Career();
+  broken.aiForwardSpeed = std::numeric_limits<float>::infinity();
+  broken.lastLeaveGameUTCTime = std::nan("");
+  broken.lastGetFreeDiamondUtcTime = -std::numeric_limits<double>::infinity();
+  const std::string json = SaveFileCodec::ToJson(broken);
+  EXPECT_EQ(json.find("null,"), std::string::npos) << json;
+  std::vector<std::string> corrections;
+  PersistenceData reread = SaveFileCodec::FromJson(json, corrections);
+  EXPECT_TRUE(corrections.empty());
+  EXPECT_EQ(reread.aiForwardSpeed, 0);
+  EXPECT_EQ(reread.lastLeaveGameUTCTime, 0);
+  EXPECT_EQ(reread.lastGetFreeDiamondUtcTime, -1);
+  EXPECT_EQ(reread.raceLevel, Career().raceLevel);
 }
 
 TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
@@ -227,14 +369,14 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
       "{\"slotCarLevels\":[3,2,1,0,0,0,0,0,0,0,0,0,9,9],\"giftBoxOnSlotIndexList\":[-1,2,12,11],"
       "\"diamondCount\":-4,\"maxUnlockCarLevel\":99,\"currentSelectedCarLevel\":0,\"graphicQuality\":7}",
       corrections);
-  PersistenceDataCheck::Apply(d, 40, corrections);
+  PersistenceDataCheck::Apply(d, RecordLimits::Levels(40, 0), corrections);
   EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{3, 2, 1}));
-  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{2, 11}));
+  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{2}));  // slot 11 holds no car to wrap
   EXPECT_EQ(d.diamondCount, 0);
   EXPECT_EQ(d.maxUnlockCarLevel, 40);
   EXPECT_EQ(d.currentSelectedCarLevel, 40);
   EXPECT_EQ(d.graphicQuality, GraphicQuality::High);
-  EXPECT_EQ(corrections.size(), 6u);
+  EXPECT_EQ(corrections.size(), 7u);
 
   std::vector<std::string> none;
   PersistenceData shortSlots = SaveFileCodec::FromJson("{\"slotCarLevels\":[4,4]}", none);
@@ -243,9 +385,79 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
 
   std::vector<std::string> clean;
   PersistenceData good = Career();
-  PersistenceDataCheck::Apply(good, 40, clean);
+  PersistenceDataCheck::Apply(good, RecordLimits::Levels(40, 30), clean);
   EXPECT_TRUE(clean.empty());
   ExpectSameRecord(good, Career());
+}
+
+// What the tables and settings bound is repaired once they are known; the player keeps every
+// valid car, count and level.
+TEST(PersistenceDataCheckTest, ValuesTheTablesBoundAreRepairedNotDiscarded) {
+  PersistenceData d = Career();
+  d.playerLevel = 2147483647;
+  d.raceLevel = -3;
+  d.slotCarLevels = {999, 4, -2, 3, 3, 0, 0, 0, 0, 0, 0, 2};
+  d.giftBoxOnSlotIndexList = {0, 2, 3};
+  d.maxUnlockCarLevel = 999;
+  d.currentSelectedCarLevel = 999;
+  d.extraCarLevels = {4, 0, 77, -1, 2};
+  CarPurchaseRecorder purchases;
+  purchases.Set(1, 3);
+  purchases.Set(2, -40);
+  purchases.Set(500, 2);
+  purchases.Set(3, 1);
+  d.carPurchaseRecorder = purchases;
+  d.aiForwardSpeed = 500;
+  d.luckyWheelPlayedCount = -1;
+  d.freeDiamondGetTimes = -7;
+  d.guideStep = -2;
+
+  std::vector<std::string> before;
+  PersistenceData early = d;
+  PersistenceDataCheck::Apply(early, RecordLimits(), before);  // no tables yet: only what needs none
+  EXPECT_EQ(early.maxUnlockCarLevel, 999);
+  EXPECT_EQ(early.slotCarLevels[0], 999);
+  EXPECT_EQ(early.slotCarLevels[2], 0);
+  EXPECT_EQ(early.raceLevel, 1);
+
+  std::vector<std::string> corrections;
+  RecordLimits limits = RecordLimits::Levels(40, 30);
+  limits.minAiForwardSpeed = 65;
+  limits.maxAiForwardSpeed = 76;
+  PersistenceDataCheck::Apply(d, limits, corrections);
+  EXPECT_EQ(d.playerLevel, 30);
+  EXPECT_EQ(d.raceLevel, 1);
+  EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{0, 4, 0, 3, 3, 0, 0, 0, 0, 0, 0, 2}));
+  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{3}));
+  EXPECT_EQ(d.maxUnlockCarLevel, 40);
+  EXPECT_EQ(d.currentSelectedCarLevel, 40);
+  EXPECT_EQ(d.extraCarLevels, (std::vector<int>{4, 2}));
+  d.carPurchaseRecorder->OnBeforeSerialize();
+  EXPECT_EQ(d.carPurchaseRecorder->keyList, (std::vector<int>{1, 3}));
+  EXPECT_EQ(d.carPurchaseRecorder->valueList, (std::vector<int>{3, 1}));
+  EXPECT_EQ(d.aiForwardSpeed, 76);
+  EXPECT_EQ(d.luckyWheelPlayedCount, 0);
+  EXPECT_EQ(d.freeDiamondGetTimes, 0);
+  EXPECT_EQ(d.guideStep, 0);
+  EXPECT_FALSE(corrections.empty());
+
+  // A car owned above the recorded maximum counts as unlocked; a fresh 0 speed stays for the
+  // opponents' system to raise.
+  PersistenceData owned;
+  owned.slotCarLevels = {1, 12};
+  owned.maxUnlockCarLevel = 5;
+  owned.currentSelectedCarLevel = 5;
+  std::vector<std::string> ownedCorrections;
+  PersistenceDataCheck::Apply(owned, limits, ownedCorrections);
+  EXPECT_EQ(owned.maxUnlockCarLevel, 12);
+  EXPECT_EQ(owned.currentSelectedCarLevel, 5);
+  EXPECT_EQ(owned.aiForwardSpeed, 0);
+  EXPECT_EQ(ownedCorrections.size(), 1u);
+
+  // Repairing twice changes nothing more.
+  std::vector<std::string> again;
+  PersistenceDataCheck::Apply(d, limits, again);
+  EXPECT_TRUE(again.empty());
 }
 
 }  // namespace

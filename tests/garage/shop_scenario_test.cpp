@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "garage/forms/buy_car_entry.h"
 #include "garage/forms/buy_car_form.h"
+#include "garage/forms/quick_buy_button.h"
 #include "garage_scenario.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
@@ -175,6 +176,48 @@ TEST_F(ShopScenario, DiamondRowsSellForTheirPriceAndAFullGarageTakesNothing) {
   EXPECT_EQ(tips.back(), game::VehicleEconomy::GarageFullTip);
 }
 
+TEST_F(ShopScenario, PricesThePlayerCannotPayLookDimmedWithALockAndTheTapSaysWhy) {
+  game::PersistenceData save = Garage({1, 0, 0, 0});
+  save.maxUnlockCarLevel = 8;
+  save.coinCount = "0";
+  save.diamondCount = 0;
+  Start(save);
+  game::QuickBuyButton& quick = *Form()->QuickBuyButton();
+  EXPECT_FALSE(quick.Look().Affordable());
+  OpenShop();
+  game::BuyCarEntry& coinRow = Row(1);
+  game::BuyCarEntry& diamondRow = Row(6);
+  ASSERT_EQ(coinRow.CurrentMode(), Mode::Coin);
+  ASSERT_EQ(diamondRow.CurrentMode(), Mode::Diamond);
+  const engine::Color bright{1, 1, 1, 1};  // the buttons' own colour
+  for (game::BuyCarEntry* row : {&coinRow, &diamondRow}) {
+    const bool coins = row == &coinRow;
+    engine::Button& button = coins ? *row->CoinBuyButton() : *row->DiamondBuyButton();
+    EXPECT_FALSE((coins ? row->CoinLook() : row->DiamondLook()).Affordable());
+    // Dimmed, and marked by a shape as well as by colour.
+    EXPECT_LT(button.GetGameObject().GetComponent<engine::Image>()->GetColor().r, bright.r);
+    EXPECT_TRUE(button.GetTransform().Find("Short")->GetGameObject().ActiveSelf());
+    // Still tappable: the tap explains what is missing and buys nothing.
+    if (!coins) SwipeTo(5);
+    TapButton(button);
+    Frames(2);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), coins ? game::VehicleEconomy::CoinNotEnoughTip : game::VehicleEconomy::DiamondNotEnoughTip);
+    if (!coins) SwipeTo(1);
+  }
+  EXPECT_EQ(GiftBoxSlotOf(1), -1);
+
+  // Money arriving while the shop is open lights the rows up.
+  Data().AddCoins(coinRow.CarCoinPrice());
+  Data().AddDiamonds(diamondRow.CarDiamondPrice());
+  Frames(2);
+  EXPECT_TRUE(coinRow.CoinLook().Affordable());
+  EXPECT_TRUE(diamondRow.DiamondLook().Affordable());
+  EXPECT_FALSE(coinRow.CoinBuyButton()->GetTransform().Find("Short")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(coinRow.CoinBuyButton()->GetGameObject().GetComponent<engine::Image>()->GetColor(), bright);
+  EXPECT_EQ(quick.Look().Affordable(), Data().Coins() >= quick.CurrentCarPrice());
+}
+
 TEST_F(ShopScenario, TheAdvertisementCarIsGrantedOnlyWhenTheVideoRewards) {
   game::PersistenceData save = Garage({1, 2, 3, 4});  // full: the free car has to wait in the queue
   save.maxUnlockCarLevel = 8;
@@ -198,6 +241,71 @@ TEST_F(ShopScenario, TheAdvertisementCarIsGrantedOnlyWhenTheVideoRewards) {
   EXPECT_EQ(Data().ExtraCarLevels(), std::vector<int>{5});
   // Once watched, the row sells that car for coins until the shop opens again.
   EXPECT_EQ(five.CurrentMode(), Mode::Coin);
+}
+
+TEST_F(ShopScenario, TheAdvertisementCarWaitsForAFreeSlotAndDropsInAsAGiftBox) {
+  game::PersistenceData save = Garage({1, 2, 3, 4});  // full
+  save.maxUnlockCarLevel = 8;
+  Start(save);
+  UseScriptedAds();
+  Record(game::CarBoughtEventArgs::EventId);
+  OpenShop();
+  Seconds(1.2f);
+  TapButton(*Row(5).WatchAdButton());
+  Frames(5);
+  ASSERT_EQ(Data().ExtraCarLevels(), std::vector<int>{5});
+  // While the garage is full the car waits in the queue.
+  Seconds(1.0f);
+  EXPECT_EQ(Data().ExtraCarLevels(), std::vector<int>{5});
+  EXPECT_EQ(Count(game::CarBoughtEventArgs::EventId), 0);
+
+  TapButton(*Shop()->CloseButton());
+  ASSERT_TRUE(RunUntil([&] { return !game::UIUtility::IsUIFormOpen(game::UIFormId::BuyCarForm); }, 60));
+  // Selling a car frees slot 2; the waiting car drops into it, wrapped.
+  Drag(SlotPoint(2), Centre(*Controller().TrashCanRootRectTrans()));
+  EXPECT_TRUE(RunUntil([&] { return Slot(2).Status() == game::CarMergeSlotStatus::GiftBox; }, 30));
+  EXPECT_EQ(Slot(2).CarLevel(), 5);
+  EXPECT_TRUE(Slot(2).IsGiftBoxShown());
+  EXPECT_TRUE(Data().ExtraCarLevels().empty());
+  EXPECT_EQ(Stored(2), 5);
+  EXPECT_EQ(Count(game::CarBoughtEventArgs::EventId), 1);
+  // A tap opens it like any bought gift box.
+  Tap(SlotPoint(2));
+  EXPECT_EQ(Slot(2).Status(), game::CarMergeSlotStatus::Car);
+  EXPECT_EQ(Slot(2).CarLevel(), 5);
+}
+
+TEST_F(ShopScenario, WaitingCarsFromTheSaveArriveOneAtATimeInQueueOrder) {
+  game::PersistenceData save = Garage({1, 0, 0, 0});
+  save.maxUnlockCarLevel = 8;
+  // A level the car table does not know is no car and must not hold up the rest.
+  save.extraCarLevels = {3, 9999, 4, 2, 6};
+  Start(save);
+  Record(game::CarBoughtEventArgs::EventId);
+  ASSERT_TRUE(RunUntil([&] { return Count(game::CarBoughtEventArgs::EventId) >= 3; }, 120));
+  const std::vector<std::pair<int, int>> expected = {{1, 3}, {2, 4}, {3, 2}};  // (slot, level)
+  for (auto [slot, level] : expected) {
+    EXPECT_EQ(Slot(slot).Status(), game::CarMergeSlotStatus::GiftBox) << "slot " << slot;
+    EXPECT_EQ(Slot(slot).CarLevel(), level) << "slot " << slot;
+  }
+  // The garage is full again: the last car stays queued and nothing else arrives.
+  Seconds(1.0f);
+  EXPECT_EQ(Data().ExtraCarLevels(), std::vector<int>{6});
+  EXPECT_EQ(Count(game::CarBoughtEventArgs::EventId), 3);
+}
+
+TEST_F(ShopScenario, WaitingCarsArriveAFifthOfASecondApart) {
+  game::PersistenceData save = Garage({0, 0, 0, 0});
+  save.extraCarLevels = {1, 1};
+  Start(save);
+  const std::size_t waiting = Data().ExtraCarLevels().size();
+  ASSERT_GT(waiting, 0u);
+  ASSERT_TRUE(RunUntil([&] { return Data().ExtraCarLevels().size() < waiting; }, 60));
+  const std::size_t afterFirst = Data().ExtraCarLevels().size();
+  Frames(6);  // a tenth of a second: too soon for the next car
+  EXPECT_EQ(Data().ExtraCarLevels().size(), afterFirst);
+  Frames(8);
+  EXPECT_LT(Data().ExtraCarLevels().size(), afterFirst);
 }
 
 TEST_F(ShopScenario, DraggingTheListScrollsItAndHidesTheRowsOutOfView) {

@@ -20,7 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_event_system.h"
-#include "meta/forms/black_form.h"
+#include "core/ui/black_form.h"
 #include "tests/core/core_fixture.h"
 #include "test_support/shipped_save_key.h"
 

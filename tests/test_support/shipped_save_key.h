@@ -8,7 +8,7 @@
 
 #include "core/settings/save_file_setting.h"
 #include "core/settings/setting_json_loader.h"
-#include "data/save/save_key.h"
+#include "core/settings/save_key.h"
 
 namespace game::testing {
 

@@ -1,0 +1,78 @@
+#include "app/procedures/procedure_launch.h"
+
+#include <memory>
+
+#include "core/game_exception.h"
+#include "app/procedures/procedure_merge.h"
+#include "app/startup/game_initializer.h"
+#include "core/system/system_entry.h"
+#include "core/ui/background_color.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "data/game_data_system.h"
+#include "engine/core/log.h"
+#include "framework/procedure/procedure_manager.h"
+#include "garage/offers/air_drop_system.h"
+#include "garage/rewards/earning_system.h"
+#include "meta/forms/loading_form.h"
+#include "services/ads/ad_provider_factory.h"
+#include "services/ads/ad_system.h"
+
+namespace game {
+
+void ProcedureLaunch::OnEnter(framework::ProcedureOwner& owner) {
+  initGame = framework::TaskScheduler::Get().Spawn(InitGame(owner));
+}
+
+void ProcedureLaunch::OnDestroy(framework::ProcedureOwner&) { framework::TaskScheduler::Get().Cancel(initGame); }
+
+framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner) {
+  BackGroundColor::SetColor(engine::Colors::Black);
+  co_await GameInitializer::InitBase();
+  co_await GameInitializer::LoadDataTables();
+  auto* loading = co_await UIUtility::OpenUIFormAsync<LoadingForm>(UIFormId::LoadingForm);
+  if (!loading) throw GameException("open loading form failed");
+  // The bar counts the start-up's steps as they finish (the base and the tables are in before
+  // the form shows); the garage or the first race fills the last one once it is on screen.
+  constexpr int kSteps = 7;
+  int stepsDone = 2;
+  auto report = [&] {
+    // Looked up each time: nothing here may touch a form that has been closed meanwhile.
+    if (auto* form = UIUtility::GetUIForm<LoadingForm>(UIFormId::LoadingForm))
+      form->SetProgress(static_cast<float>(stepsDone) / kSteps, 0.1f);
+  };
+  auto stepDone = [&] {
+    ++stepsDone;
+    report();
+  };
+  report();
+  co_await GameInitializer::WarmUpShaders();
+  stepDone();
+  co_await GameInitializer::InitSdks();
+  stepDone();
+  co_await GameInitializer::PrepareCommonForms();
+  stepDone();
+  // The long-lived systems of the garage loop, in this order: earnings, offline earnings,
+  // difficulty, analytics, advertisements, airdrops, guides; then free diamonds. Those not yet part
+  // of the game are left out.
+  if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::AdSystem))
+    SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
+  if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
+  stepDone();
+
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data) {
+    engine::Log::Error("no player data at the end of the start-up; the launch stays");
+    co_return;
+  }
+  // The loading form stays open; the next procedure closes it.
+  if (data->RaceLevel() == 1 && owner.HasProcedure("ProcedureFirstRace")) {
+    owner.ChangeProcedure("ProcedureFirstRace");
+  } else {
+    if (data->RaceLevel() == 1) engine::Log::Warning("the first race is not part of this build yet; going to the garage");
+    owner.ChangeProcedure<ProcedureMerge>();
+  }
+}
+
+}  // namespace game

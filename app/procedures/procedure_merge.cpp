@@ -1,0 +1,78 @@
+#include "app/procedures/procedure_merge.h"
+
+#include "core/assets/asset_utility.h"
+#include "core/entities/scene_utility.h"
+#include "core/settings/sound_resource_set.h"
+#include "core/ui/background_color.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "engine/core/log.h"
+#include "framework/procedure/procedure_manager.h"
+#include "framework/task/task_waits.h"
+#include "meta/forms/loading_form.h"
+
+namespace game {
+namespace {
+constexpr float kFadeSeconds = 0.3f;
+// The single-precision 0.3 widened to double: the hold lasts exactly as long as the fade tween.
+constexpr double kFadeWaitSeconds = static_cast<double>(0.3f);
+}  // namespace
+
+void ProcedureMerge::OnEnter(framework::ProcedureOwner& procedureOwner) {
+  owner = &procedureOwner;
+  loaded = false;
+  loadMergeScene = framework::TaskScheduler::Get().Spawn(LoadMergeScene());
+}
+
+void ProcedureMerge::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
+  framework::TaskScheduler::Get().Cancel(loadMergeScene);
+  framework::TaskScheduler::Get().Cancel(enterRace);
+  if (!isShutdown) ReleaseResource();
+}
+
+framework::Task<void> ProcedureMerge::LoadMergeScene() {
+  co_await SceneUtility::LoadSceneAsync(SceneName);
+  mainSoundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>("Setting/SoundResourceSet/MainSoundSet.asset");
+  co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
+  // The car-unlocked and level-up notice systems join here once they are part of the game.
+
+  if (auto* loading = UIUtility::GetUIForm<LoadingForm>(UIFormId::LoadingForm)) {
+    // The game has just started: finish the bar, fade through black and drop the loading form.
+    loading->SetProgress(1, 0.1f);
+    co_await framework::WaitSeconds(0.5f);
+    UIUtility::ShowBlackMask(kFadeSeconds);
+    co_await framework::WaitSeconds(static_cast<float>(kFadeWaitSeconds));
+    UIUtility::CloseUIForm(UIFormId::LoadingForm);
+    UIUtility::HideBlackMask(kFadeSeconds);
+  } else {
+    // Back from a race: the mask is black.
+    UIUtility::HideBlackMask(kFadeSeconds);
+  }
+  BackGroundColor::ResetColor();
+  loaded = true;
+}
+
+void ProcedureMerge::ReleaseResource() {
+  UIUtility::CloseUIForm(UIFormId::CarMergeMainForm);
+  AssetUtility::UnloadAsset(mainSoundSet);
+  mainSoundSet = nullptr;
+  SceneUtility::UnloadScene(SceneName);
+}
+
+void ProcedureMerge::EnterRace() {
+  if (framework::TaskScheduler::Get().IsRunning(enterRace)) return;
+  enterRace = framework::TaskScheduler::Get().Spawn(EnterRaceRoutine());
+}
+
+framework::Task<void> ProcedureMerge::EnterRaceRoutine() {
+  UIUtility::ShowBlackMask(kFadeSeconds);
+  co_await framework::WaitSeconds(kFadeSeconds);
+  if (owner && owner->HasProcedure("ProcedureRace")) {
+    owner->ChangeProcedure("ProcedureRace");
+  } else {
+    engine::Log::Warning("the race is not part of this build yet; staying in the garage");
+    UIUtility::HideBlackMask(kFadeSeconds);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The garage: loads its scene, music and main form, adds the notice systems, and hands over to
+// the race when the race button is pressed.
+#include <memory>
+
+#include "core/procedures/garage_procedure_base.h"
+#include "framework/task/task.h"
+#include "framework/task/task_scheduler.h"
+
+namespace game {
+
+class SoundResourceSet;
+
+class ProcedureMerge final : public GarageProcedureBase {
+ public:
+  static constexpr const char* SceneName = "Merge/Merge";
+  static constexpr int MusicEntry = 5;
+
+  ProcedureMerge() : GarageProcedureBase("ProcedureMerge") {}
+  void OnEnter(framework::ProcedureOwner& owner) override;
+  void OnLeave(framework::ProcedureOwner& owner, bool isShutdown) override;
+
+  void EnterRace() override;
+  /** True once LoadMergeScene has run to its end. */
+  bool IsLoaded() const { return loaded; }
+
+ private:
+  framework::Task<void> LoadMergeScene();
+  framework::Task<void> EnterRaceRoutine();
+  void ReleaseResource();
+
+  framework::ProcedureOwner* owner = nullptr;
+  framework::TaskHandle loadMergeScene;
+  framework::TaskHandle enterRace;
+  bool loaded = false;
+  std::shared_ptr<SoundResourceSet> mainSoundSet;  // its entry 5 is the garage music
+};
+
+}  // namespace game

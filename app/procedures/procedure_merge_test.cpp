@@ -1,0 +1,35 @@
+#include "app/procedures/procedure_merge_test.h"
+
+#include <memory>
+
+#include "core/entities/scene_utility.h"
+#include "app/procedures/procedure_merge.h"
+#include "app/startup/game_initializer.h"
+#include "core/system/system_entry.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "garage/offers/air_drop_system.h"
+#include "garage/rewards/earning_system.h"
+
+namespace game {
+
+void ProcedureMergeTest::OnEnter(framework::ProcedureOwner&) {
+  initGame = framework::TaskScheduler::Get().Spawn(InitGame());
+}
+
+void ProcedureMergeTest::OnDestroy(framework::ProcedureOwner&) { framework::TaskScheduler::Get().Cancel(initGame); }
+
+framework::Task<void> ProcedureMergeTest::InitGame() {
+  co_await GameInitializer::InitBase();
+  co_await SceneUtility::LoadSceneAsync(ProcedureMerge::SceneName);
+  co_await GameInitializer::LoadDataTables();
+  co_await GameInitializer::PrepareCommonForms();
+  co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
+  // The notice systems and the earning system join here once they are part of the game.
+  if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
+  UIUtility::HideBlackMask(0.3f);
+  loaded = true;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// Cars the player has won but that have no slot yet wait in the record's queue (the shop's free
+// advertisement car, airdrops, lucky wheel prizes). This system lives from the start-up to the
+// end of the run, in the garage and in races alike, and drops one waiting car every 0.2 s into
+// the first free slot, wrapped in a gift box; while the garage is full the queue just waits.
+#include "core/system/game_system_base.h"
+#include "core/system/system_entry.h"
+#include "core/system/system_id.h"
+#include "framework/task/task.h"
+#include "framework/task/task_scheduler.h"
+
+namespace game {
+
+class AirDropSystem final : public GameSystemBase {
+ public:
+  /** Time between two delivered cars, in game seconds. */
+  static constexpr float DeliveryIntervalSeconds = 0.2f;
+
+  static AirDropSystem* Get() { return GetSystemAs<AirDropSystem>(SystemId::AirDropSystem); }
+  int Id() const override { return SystemId::AirDropSystem; }
+
+  void OnInit() override;
+  void OnShutdown() override;
+
+  /** One delivery step: a waiting car into a free slot, as a gift box. The queue is only touched
+   *  when a slot is free. True when a car was delivered. */
+  static bool TryDeliverExtraCar();
+
+ private:
+  /** Runs from start to shutdown: one delivery step every DeliveryIntervalSeconds. */
+  static framework::Task<void> DeliverExtraCars();
+
+  framework::TaskHandle deliveryRoutine{};
+  bool delivering = false;
+};
+
+}  // namespace game
