@@ -1,10 +1,12 @@
 #include "app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "app/bot/garage_bot.h"
 #include "app/launch_scene.h"
@@ -97,10 +99,17 @@ void GameApp::Start() {
       engine::Log::Warning("--bot plays only with --headless; playing by hand");
   }
   engine::Log::Info("Torque Yard starts ({0}, seed {1}, entrance {2})", platform->Name(), seed, options.entrance);
+  if (!options.headless && platform->Clock()) {
+    pacer.emplace(*platform->Clock(), [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); });
+    engine::Log::Info("frames are paced to at most {0:.0f} per second",
+                      1.0 / FramePacer::Interval(engine::Application::TargetFrameRate(), platform->DisplayRefreshRate()));
+  }
   fw.Procedures().StartProcedure(options.entrance);
 }
 
 void GameApp::Step() {
+  if (pacer)
+    pacer->WaitForNextFrame(FramePacer::Interval(engine::Application::TargetFrameRate(), platform->DisplayRefreshRate()));
   if (bot) bot->Update();
   double seconds = platform->Clock() ? platform->Clock()->FrameSeconds() : 1.0 / 60.0;
   loop->Step(static_cast<float>(seconds));
@@ -154,6 +163,7 @@ void GameApp::Shutdown() {
   systems = nullptr;
   bot.reset();
   loop.reset();
+  pacer.reset();
   engine::Platform::SetCurrent(nullptr);
   engine::Application::Reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The start-up screen: the logo, a car and the loading percentage.
+// The start-up screen: the logo, a car, and the loading percentage with its bar, both showing
+// the same progress.
 #include <memory>
 
 #include "core/ui/loading_progress.h"
@@ -23,6 +24,8 @@ class LoadingForm final : public framework::UIFormLogic, public LoadingProgress 
   /** Moves the shown percentage to progress (clamped to 0..1) over seconds (at once for 0). */
   void SetProgress(float progress, float seconds) override;
   float ShownProgress() const { return shownProgress; }
+  engine::Text* ProgressText() const { return loadingProgressText; }
+  engine::Image* ProgressBar() const { return loadingProgressBar; }
 
  private:
   void SetShownProgress(float value);
@@ -32,6 +35,7 @@ class LoadingForm final : public framework::UIFormLogic, public LoadingProgress 
   engine::Image* logoImage = nullptr;
   engine::Image* carImage = nullptr;
   engine::Text* loadingProgressText = nullptr;
+  engine::Image* loadingProgressBar = nullptr;  // a filled image; a template may leave it out
   float shownProgress = 0;
   tween::TweenPtr progressTween;
 };

@@ -42,8 +42,4 @@ void RaceCameraEntity::OnHide(bool isShutdown, const framework::UserData& userDa
   if (sharedMaterial) postProcess->SetMaterial(sharedMaterial->Clone());
 }
 
-const MatchCameraSetting* RaceCameraEntity::GetMatchCameraSetting() const {
-  return overrideSetting ? overrideSetting.get() : matchCameraSetting.get();
-}
-
 }  // namespace game

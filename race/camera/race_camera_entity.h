@@ -25,7 +25,11 @@ class RaceCameraEntity final : public ComponentHostEntity {
   void Bind(framework::TemplateBinder& b) override;
 
   /** The car's own setting when its model brings one, else the camera's default. */
-  const MatchCameraSetting* GetMatchCameraSetting() const;
+  const MatchCameraSetting* GetMatchCameraSetting() const { return MatchCameraSettingPtr().get(); }
+  /** The same, for a phase that keeps the setting it started with. */
+  const std::shared_ptr<MatchCameraSetting>& MatchCameraSettingPtr() const {
+    return overrideSetting ? overrideSetting : matchCameraSetting;
+  }
   const std::shared_ptr<MatchCameraSetting>& OverrideMatchCameraSetting() const { return overrideSetting; }
   void SetOverrideMatchCameraSetting(std::shared_ptr<MatchCameraSetting> value) { overrideSetting = std::move(value); }
 

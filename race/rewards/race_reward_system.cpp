@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
 #include "core/events/local_player_place_changed_event_args.h"
@@ -13,6 +14,7 @@
 #include "data/big_number/big_number_utility.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
+#include "race/entities/car_entity.h"
 
 namespace game {
 
@@ -33,6 +35,11 @@ void RaceRewardSystem::OnInit() {
   GameEvents::Subscribe(ComboEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
     if (const auto* combo = EventAs<ComboEventArgs>(e)) OnCombo(combo->ComboCount());
   });
+  GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
+    // The player's car is the one that listens to the steering.
+    const auto* finished = EventAs<CarReachFinishLineEventArgs>(e);
+    if (finished && finished->Car() && finished->Car()->IsPlayer()) Add(placeCoinReward);
+  });
 }
 
 void RaceRewardSystem::OnUpdate(float) {
@@ -47,6 +54,7 @@ void RaceRewardSystem::OnShutdown() {
   subscribed = false;
   GameEvents::Unsubscribe(LocalPlayerPlaceChangedEventArgs::EventId, this);
   GameEvents::Unsubscribe(ComboEventArgs::EventId, this);
+  GameEvents::Unsubscribe(CarReachFinishLineEventArgs::EventId, this);
 }
 
 mpz_class RaceRewardSystem::Reward() const {

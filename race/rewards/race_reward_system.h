@@ -1,8 +1,8 @@
 #pragma once
 // Adds up the coins the player wins in a race: the place coins of the player's car for every place
-// gained within the opponents' count and once more at the finish, and the collision coins of every
-// combo times the combo's multiplier. The first race pays a fixed amount instead. Tells the race
-// form the running total at most once a frame.
+// gained within the opponents' count and once more when it crosses the finish, and the collision
+// coins of every combo times the combo's multiplier. The first race pays a fixed amount instead.
+// Tells the race form the running total at most once a frame.
 #include <gmpxx.h>
 
 #include "core/system/game_system_base.h"

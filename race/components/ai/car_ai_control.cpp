@@ -45,10 +45,11 @@ void CarAiControl::OnEntityUpdate(float dt, float) {
   } else {
     input = static_cast<float>(sideDirection);
     bool turned = false;
-    if (sideDirection == 1 && x + c + v * dt > h) {
+    // The edge clamp only ever brings the car close to the edge, so close counts as there.
+    if (sideDirection == 1 && x + c + v * dt > h - EdgeTolerance) {
       sideDirection = -1;
       turned = true;
-    } else if (sideDirection == -1 && x - c - v * dt < -h) {
+    } else if (sideDirection == -1 && x - c - v * dt < -h + EdgeTolerance) {
       sideDirection = 1;
       turned = true;
     }

@@ -13,6 +13,9 @@ class CarEntity;
 
 class CarAiControl : public TypedEntityComponentBase<CarEntity> {
  public:
+  /** How near the road edge counts as reaching it. */
+  static constexpr float EdgeTolerance = 0.05f;
+
   explicit CarAiControl(std::shared_ptr<const AiSetting> setting) : setting(std::move(setting)) {}
   int ID() const override { return EntityComponentID::CarAiControl; }
   void OnComponentAttach() override;
