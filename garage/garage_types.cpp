@@ -2,6 +2,7 @@
 
 #include "framework/templates/component_registry.h"
 #include "framework/templates/logic_registry.h"
+#include "garage/effects/ui_particle_view.h"
 #include "garage/forms/buy_car_entry.h"
 #include "garage/forms/buy_car_form.h"
 #include "garage/forms/car_info.h"
@@ -27,6 +28,7 @@ void RegisterGarageTypes() {
   framework::LogicRegistry::Register<BuyCarForm>("BuyCarForm");
   framework::LogicRegistry::Register<BuyCarEntry>("BuyCarEntry");
   framework::ComponentRegistry::Register<PropagateEventTrigger>("PropagateEventTrigger", &PropagateEventTrigger::ReadFields);
+  framework::ComponentRegistry::Register<UiParticleView>("UiParticleView", &UiParticleView::ReadFields);
   RegisterElement<MergeController>("MergeController");
   RegisterElement<QuickBuyButton>("QuickBuyButton");
   RegisterElement<MultipleEarningButton>("MultipleEarningButton");

@@ -2,7 +2,9 @@
 // A scripted player for headless runs. It plays the garage the way a person does, only through
 // pointer samples on the real garage form: it opens gift boxes, merges the best equal pair,
 // quick-buys when it can pay, and sells its cheapest car when the garage is full and nothing
-// merges. Its choices follow the game's state alone, so a seeded run repeats frame for frame.
+// merges; when it has been waiting for coins a while it presses RACE and lets its car run the
+// race down the road. Its choices follow the game's state alone, so a seeded run repeats frame
+// for frame.
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ class GarageBot {
 
   int Merges() const { return merges; }
   int Purchases() const { return purchases; }
+  int RacesStarted() const { return racesStarted; }
   const RaceBot& Race() const { return race; }
 
  private:
@@ -50,6 +53,9 @@ class GarageBot {
   int purchases = 0;
   int sales = 0;
   int giftBoxesOpened = 0;
+  int racesStarted = 0;
+  // Plans in a row that found nothing to do in the garage.
+  int idlePlans = 0;
   bool subscribed = false;
 };
 

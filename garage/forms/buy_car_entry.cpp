@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/assets/asset_utility.h"
+#include "core/assets/sprite_asset.h"
 #include "core/game_exception.h"
+#include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "data/vehicle_economy.h"
 #include "engine/scene/game_object.h"
@@ -39,10 +40,7 @@ std::string CarName(int level) {
 }
 }  // namespace
 
-BuyCarEntry::~BuyCarEntry() {
-  *alive = false;
-  ReleaseIcon();
-}
+BuyCarEntry::~BuyCarEntry() { *alive = false; }
 
 void BuyCarEntry::Bind(framework::TemplateBinder& b) {
   b.Required("contentGameObject", contentGameObject);
@@ -56,6 +54,8 @@ void BuyCarEntry::Bind(framework::TemplateBinder& b) {
   b.Required("watchAdButton", watchAdButton);
   b.Required("lockedButton", lockedButton);
   b.Field("lockedColor", lockedColor);
+  b.Field("coinShortMark", coinShortMark);
+  b.Field("diamondShortMark", diamondShortMark);
 }
 
 void BuyCarEntry::Initialize() {
@@ -66,6 +66,14 @@ void BuyCarEntry::Initialize() {
     if (onDiamondBuy) onDiamondBuy(*this);
   });
   watchAdButton->OnClick().AddListener([this] { WatchAd(); });
+  coinLook.Attach(coinBuyButton->GetGameObject().GetComponent<engine::Image>(), coinPriceText, coinShortMark);
+  diamondLook.Attach(diamondBuyButton->GetGameObject().GetComponent<engine::Image>(), diamondPriceText, diamondShortMark);
+}
+
+void BuyCarEntry::RefreshAffordability() {
+  GameDataSystem* data = GameDataSystem::Get();
+  coinLook.SetAffordable(!data || data->Coins() >= coinPrice);
+  diamondLook.SetAffordable(!data || data->Diamonds() >= diamondPrice);
 }
 
 void BuyCarEntry::SetCallback(Callback coin, Callback diamond, Callback adReward) {
@@ -80,13 +88,7 @@ void BuyCarEntry::OnDisable() {
 }
 
 void BuyCarEntry::ReleaseIcon() {
-  if (spriteRequestId >= 0) AssetUtility::CancelLoad(spriteRequestId);
-  spriteRequestId = -1;
-  if (iconSprite) {
-    AssetUtility::UnloadAsset(iconSprite);
-    iconSprite = nullptr;
-    if (carIconImage) carIconImage->SetSprite(nullptr);
-  }
+  if (icon.Release() && carIconImage) carIconImage->SetSprite(nullptr);
 }
 
 void BuyCarEntry::StopWatchAdShake() {
@@ -103,23 +105,15 @@ void BuyCarEntry::SetCarLevel(int level) {
   if (carNameText) carNameText->SetText(CarName(level));
   ReleaseIcon();
   const VehicleRow* row = VehicleTable::Find(level);
-  engine::GameObject& icon = carIconImage->GetGameObject();
+  engine::GameObject& iconObject = carIconImage->GetGameObject();
   if (!row) {
-    icon.SetActive(false);
+    iconObject.SetActive(false);
     return;
   }
-  icon.SetActive(true);
+  iconObject.SetActive(true);
   carIconImage->SetColor({1, 1, 1, 0});
-  std::weak_ptr<bool> weak = alive;
-  spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak](std::shared_ptr<SpriteAsset> asset) {
-    if (weak.expired()) {
-      AssetUtility::UnloadAsset(asset);
-      return;
-    }
-    spriteRequestId = -1;
-    if (!asset) return;
-    iconSprite = std::move(asset);
-    carIconImage->SetSprite(iconSprite->sprite);
+  icon.Load(level, [this](const std::shared_ptr<SpriteAsset>& asset) {
+    carIconImage->SetSprite(asset->sprite);
     // A dimmed icon keeps its locked colour; the fade only brings the alpha up.
     engine::Color target = dimmed ? lockedColor : engine::Color(1, 1, 1, 1);
     carIconImage->SetColor({target.r, target.g, target.b, 0});
@@ -138,6 +132,7 @@ void BuyCarEntry::SetAsBuyByCoinButton() {
   ShowOnly(coinBuyButton);
   coinPrice = VehicleEconomy::GetCarCoinPrice(carLevel);
   coinPriceText->SetText(BigNumberUtility::FormatBigInteger(coinPrice));
+  RefreshAffordability();
 }
 
 void BuyCarEntry::SetAsBuyByDiamondButton() {
@@ -148,6 +143,7 @@ void BuyCarEntry::SetAsBuyByDiamondButton() {
   ShowOnly(diamondBuyButton);
   diamondPrice = row->diamondPrice;
   diamondPriceText->SetText(BigNumberUtility::FormatInt(diamondPrice));
+  RefreshAffordability();
 }
 
 void BuyCarEntry::ShowAdButton() {
@@ -167,7 +163,7 @@ void BuyCarEntry::DimIcon(bool dim) {
   const float alpha = carIconImage->GetColor().a;
   engine::Color c = dim ? lockedColor : engine::Color(1, 1, 1, 1);
   // An icon still fading in keeps its alpha; the fade brings it up.
-  if (!iconSprite) c.a = std::min(alpha, c.a);
+  if (!icon.Sprite()) c.a = std::min(alpha, c.a);
   carIconImage->SetColor(c);
 }
 

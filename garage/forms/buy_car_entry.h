@@ -8,6 +8,8 @@
 #include "data/big_number/big_number_utility.h"
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
+#include "garage/car_icon_loader.h"
+#include "garage/forms/price_tag_look.h"
 
 namespace engine {
 class Button;
@@ -44,6 +46,8 @@ class BuyCarEntry final : public framework::TemplateLogic {
   void DimIcon(bool dim);
   void SetVisible(bool visible);
   void PlayPurhcaseAnim();
+  /** Dims the coin or diamond button while the player cannot pay its price. */
+  void RefreshAffordability();
   /** Shows a rewarded advertisement if one is ready; its success grants the car. */
   void WatchAd();
 
@@ -61,6 +65,8 @@ class BuyCarEntry final : public framework::TemplateLogic {
   engine::Text* CoinPriceText() const { return coinPriceText; }
   engine::Text* DiamondPriceText() const { return diamondPriceText; }
   engine::Image* CarIconImage() const { return carIconImage; }
+  const PriceTagLook& CoinLook() const { return coinLook; }
+  const PriceTagLook& DiamondLook() const { return diamondLook; }
 
  protected:
   void OnDisable() override;
@@ -81,6 +87,9 @@ class BuyCarEntry final : public framework::TemplateLogic {
   engine::Button* watchAdButton = nullptr;
   engine::Button* lockedButton = nullptr;
   engine::Color lockedColor{0.1f, 0.1f, 0.12f, 0.85f};
+  engine::GameObject* coinShortMark = nullptr;
+  engine::GameObject* diamondShortMark = nullptr;
+  PriceTagLook coinLook, diamondLook;
 
   Callback onCoinBuy, onDiamondBuy, onAdReward;
   int carLevel = 0;
@@ -88,8 +97,7 @@ class BuyCarEntry final : public framework::TemplateLogic {
   bool dimmed = false;
   BigInteger coinPrice = 0;
   int diamondPrice = 0;
-  std::shared_ptr<SpriteAsset> iconSprite;
-  int spriteRequestId = -1;
+  CarIconLoader icon;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

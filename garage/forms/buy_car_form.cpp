@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "core/assets/asset_path.h"
+#include "core/events/coin_changed_event_args.h"
+#include "core/events/diamond_changed_event_args.h"
+#include "core/events/game_events.h"
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
@@ -15,6 +18,7 @@
 #include "data/table/vehicle_table.h"
 #include "data/vehicle_economy.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -31,6 +35,10 @@
 namespace game {
 
 BuyCarForm::~BuyCarForm() {
+  if (subscribed) {
+    GameEvents::Unsubscribe(CoinChangedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(DiamondChangedEventArgs::EventId, this);
+  }
   if (buildTask.Valid()) framework::TaskScheduler::Get().Cancel(buildTask);
   if (entryTemplate && framework::Framework::Exists()) framework::Framework::Get().Resources().UnloadAsset(entryTemplate);
 }
@@ -48,6 +56,7 @@ void BuyCarForm::Bind(framework::TemplateBinder& b) {
   b.Field("giftBoxLiftUpDistance", giftBoxLiftUpDistance);
   b.Field("giftBoxLiftUpAnimTime", giftBoxLiftUpAnimTime);
   b.Field("giftBoxLiftUpScaleUp", giftBoxLiftUpScaleUp);
+  b.Field("purchaseParticles", purchaseParticles);
 }
 
 BuyCarForm::ShopWindow BuyCarForm::ComputeWindow(int maxUnlockLevel, const GameSetting* setting) {
@@ -101,6 +110,15 @@ void BuyCarForm::OnOpen(const framework::UserData& userData) {
   tween::DoAnchorPosY(*buyCarsPanelRoot, panelRestY, 0.3f)->SetEase(tween::Ease::OutBack);
   giftBoxImage->GetGameObject().SetActive(false);
   RefreshEntries();
+  if (!subscribed) {
+    subscribed = true;
+    // Earnings keep coming while the shop is open: rows light up as soon as they can be paid.
+    auto refresh = [this](const void*, const framework::GameEventArgs&) {
+      for (BuyCarEntry* entry : entries) entry->RefreshAffordability();
+    };
+    GameEvents::Subscribe(CoinChangedEventArgs::EventId, this, refresh);
+    GameEvents::Subscribe(DiamondChangedEventArgs::EventId, this, refresh);
+  }
 }
 
 void BuyCarForm::OnUpdate(float elapsed, float realElapsed) {
@@ -110,6 +128,11 @@ void BuyCarForm::OnUpdate(float elapsed, float realElapsed) {
 
 void BuyCarForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   tween::KillTweensOf(buyCarsPanelRoot);
+  if (subscribed) {
+    subscribed = false;
+    GameEvents::Unsubscribe(CoinChangedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(DiamondChangedEventArgs::EventId, this);
+  }
   closing = false;
   UIFormLogic::OnClose(isShutdown, userData);
 }
@@ -256,6 +279,10 @@ void BuyCarForm::PlayGiftBoxLift(BuyCarEntry& entry) {
   giftBoxImage->SetColor(engine::Colors::White);
   tween::DoFade(*giftBoxImage, 0.0f, giftBoxLiftUpAnimTime);
   entry.PlayPurhcaseAnim();
+  if (purchaseParticles) {
+    purchaseParticles->GetTransform().SetPosition(entry.CarIconWorldPosition());
+    purchaseParticles->Play(false);
+  }
 }
 
 }  // namespace game

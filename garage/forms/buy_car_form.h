@@ -13,6 +13,7 @@
 #include "garage/forms/buy_car_entry.h"
 
 namespace engine {
+class ParticleSystem;
 class Button;
 class Image;
 class RectTransform;
@@ -90,6 +91,7 @@ class BuyCarForm final : public framework::UIFormLogic {
   float giftBoxLiftUpDistance = 100;
   float giftBoxLiftUpAnimTime = 0.5f;
   float giftBoxLiftUpScaleUp = 1.2f;
+  engine::ParticleSystem* purchaseParticles = nullptr;
 
   std::shared_ptr<framework::TemplateAsset> entryTemplate;
   std::vector<BuyCarEntry*> entries;
@@ -97,6 +99,7 @@ class BuyCarForm final : public framework::UIFormLogic {
   float entryHeight = 0;
   int levelCount = 0;
   bool closing = false;
+  bool subscribed = false;
   framework::TaskHandle buildTask;
 };
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/assets/asset_utility.h"
+#include "core/assets/sprite_asset.h"
 #include "core/events/car_unlocked_event_args.h"
 #include "core/events/game_events.h"
 #include "core/game_exception.h"
+#include "core/system/system_entry.h"
+#include "core/system/system_id.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
@@ -50,16 +52,29 @@ framework::Task<void> WaitUntilClosed(int formId) {
   co_await framework::WaitUntil(gone);
 }
 
+/** A notice form is due only while the system that opens it runs; without one nothing will
+ *  appear, and the new car is selected at once instead of after a grace wait. */
+bool NoticesArePartOfTheGame() {
+  return SystemEntry::ContainSystem(SystemId::CarUnlockNoticeSystem) ||
+         SystemEntry::ContainSystem(SystemId::LevelUpNoticeSystem);
+}
+
 /** The unlocked car becomes the selected one once its notice forms are gone; closing the garage
- *  meanwhile does not stop the choice from being stored. */
-framework::Task<void> SelectWhenNoticesClosed(int level, std::weak_ptr<bool> alive, CarInfo* info) {
-  const double until = engine::Time::UnscaledTime() + CarInfo::NoticeGraceSeconds;
-  auto noticeShownOrLate = [until] {
-    return UIUtility::IsUIFormOpenOrOpening(UIFormId::CarUnlockedForm) || engine::Time::UnscaledTime() >= until;
-  };
-  co_await framework::WaitUntil(noticeShownOrLate);
-  co_await WaitUntilClosed(UIFormId::CarUnlockedForm);
-  co_await WaitUntilClosed(UIFormId::LevelUpForm);
+ *  meanwhile does not stop the choice from being stored. Only the newest unlock is selected: an
+ *  older one still waiting for its notices when a newer car arrives gives way to it. */
+framework::Task<void> SelectWhenNoticesClosed(int level, std::shared_ptr<int> latestUnlock, std::weak_ptr<bool> alive,
+                                              CarInfo* info) {
+  const int unlock = *latestUnlock;
+  if (NoticesArePartOfTheGame()) {
+    const double until = engine::Time::UnscaledTime() + CarInfo::NoticeGraceSeconds;
+    auto noticeShownOrLate = [until] {
+      return UIUtility::IsUIFormOpenOrOpening(UIFormId::CarUnlockedForm) || engine::Time::UnscaledTime() >= until;
+    };
+    co_await framework::WaitUntil(noticeShownOrLate);
+    co_await WaitUntilClosed(UIFormId::CarUnlockedForm);
+    co_await WaitUntilClosed(UIFormId::LevelUpForm);
+  }
+  if (*latestUnlock != unlock) co_return;
   if (GameDataSystem* data = GameDataSystem::Get()) data->SetCurrentSelectedCarLevel(level);
   if (!alive.expired() && info->ShownLevel() != 0) info->ShowCar(level);
 }
@@ -226,18 +241,8 @@ void CarInfo::ShowIcon(int level) {
   previewImage->GetGameObject().SetActive(false);
   fallbackIconImage->GetGameObject().SetActive(true);
   fallbackIconImage->SetColor({1, 1, 1, 0});
-  const VehicleRow* row = VehicleTable::Find(level);
-  if (!row) return;
-  std::weak_ptr<bool> weak = alive;
-  spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak](std::shared_ptr<SpriteAsset> asset) {
-    if (weak.expired()) {
-      AssetUtility::UnloadAsset(asset);
-      return;
-    }
-    spriteRequestId = -1;
-    if (!asset) return;
-    iconSprite = std::move(asset);
-    fallbackIconImage->SetSprite(iconSprite->sprite);
+  icon.Load(level, [this](const std::shared_ptr<SpriteAsset>& asset) {
+    fallbackIconImage->SetSprite(asset->sprite);
     engine::Transform& t = fallbackIconImage->GetTransform();
     t.SetLocalScale(engine::Vector3(0.5f));
     tween::DoScale(t, 1.0f, 0.5f)->SetEase(tween::Ease::OutBack);
@@ -246,17 +251,12 @@ void CarInfo::ShowIcon(int level) {
 }
 
 void CarInfo::ReleaseIcon() {
-  if (spriteRequestId >= 0) AssetUtility::CancelLoad(spriteRequestId);
-  spriteRequestId = -1;
-  if (iconSprite) {
-    AssetUtility::UnloadAsset(iconSprite);
-    iconSprite = nullptr;
-    if (fallbackIconImage) fallbackIconImage->SetSprite(nullptr);
-  }
+  if (icon.Release() && fallbackIconImage) fallbackIconImage->SetSprite(nullptr);
 }
 
 void CarInfo::OnCarUnlocked(int level) {
-  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, alive, this));
+  ++*latestUnlock;
+  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, latestUnlock, alive, this));
 }
 
 }  // namespace game

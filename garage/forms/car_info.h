@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/math/types.h"
+#include "garage/car_icon_loader.h"
 #include "garage/forms/garage_form_element.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ class CarInfo final : public GarageFormElement {
   static constexpr int PreviewLayer = 8;
   /** Far below the garage and the tracks, out of every other camera's view. */
   static constexpr float StageDepth = -1000.0f;
-  /** How long a newly unlocked car waits for its notice to appear before it is selected. */
+  /** How long a newly unlocked car waits for its notice to appear before it is selected, while
+   *  the notice systems are part of the game. */
   static constexpr float NoticeGraceSeconds = 1.0f;
 
   ~CarInfo() override;
@@ -91,8 +93,9 @@ class CarInfo final : public GarageFormElement {
   engine::Camera* previewCamera = nullptr;
   std::shared_ptr<engine::RenderTexture> renderTexture;
   engine::GameObject* model = nullptr;
-  std::shared_ptr<SpriteAsset> iconSprite;
-  int spriteRequestId = -1;
+  CarIconLoader icon;
+  /** Counts unlocks, shared with the pending selections so only the newest one is applied. */
+  std::shared_ptr<int> latestUnlock = std::make_shared<int>(0);
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

@@ -92,6 +92,7 @@ void CarMergeMainForm::OnInit(const framework::UserData& userData) {
   buyCarButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::BuyCarForm); });
   settingButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::SettingForm); });
   raceButton->OnClick().AddListener([this] { OnRaceButton(); });
+  coinCounter.Attach(coinCountText);
   coinBurst = std::make_unique<BurstAnimator>(*coinTemplate);
   diamondBurst = std::make_unique<BurstAnimator>(*diamondTemplate);
   GameObject()->GetComponentsInChildren(elements, true);
@@ -111,6 +112,7 @@ void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
 
 void CarMergeMainForm::OnUpdate(float elapsed, float realElapsed) {
   UIFormLogic::OnUpdate(elapsed, realElapsed);
+  coinCounter.Update(realElapsed);
   for (GarageFormElement* element : elements) element->OnUpdate(elapsed, realElapsed);
 }
 
@@ -174,11 +176,14 @@ void CarMergeMainForm::RefreshLevelAndExperience() {
   expProgressBarImage->SetFillAmount(ExperienceFill(data->Experience(), data->PlayerLevel()));
 }
 
-void CarMergeMainForm::RefreshCounters() {
+void CarMergeMainForm::RefreshCounters(bool roll) {
   if (stopRefreshing) return;
   GameDataSystem* data = GameDataSystem::Get();
   if (!data) return;
-  coinCountText->SetText(BigNumberUtility::FormatBigInteger(data->Coins()));
+  if (roll)
+    coinCounter.RollTo(data->Coins());
+  else
+    coinCounter.JumpTo(data->Coins());
   if (EarningSystem* earning = EarningSystem::Get())
     idleCoinEarningText->SetText(
         BigNumberUtility::FormatBigInteger(
@@ -197,7 +202,8 @@ void CarMergeMainForm::PopCounter(engine::Text& counter) {
 void CarMergeMainForm::SetStopRefreshingCoinAndDiamondCount(bool value) {
   stopRefreshing = value;
   if (value) return;
-  RefreshCounters();
+  // The coins of a burst have landed: the counter counts them in.
+  RefreshCounters(true);
   PopCounter(*coinCountText);
   PopCounter(*diamondCountText);
 }
@@ -206,7 +212,7 @@ void CarMergeMainForm::OnCountChanged(const framework::GameEventArgs& e) {
   if (stopRefreshing) return;
   if (const auto* coins = EventAs<CoinChangedEventArgs>(e)) {
     PopCounter(*coinCountText);
-    coinCountText->SetText(BigNumberUtility::FormatBigInteger(coins->Coins()));
+    coinCounter.RollTo(coins->Coins());
   } else if (const auto* diamonds = EventAs<DiamondChangedEventArgs>(e)) {
     PopCounter(*diamondCountText);
     diamondCountText->SetText(BigNumberUtility::FormatInt(diamonds->Diamonds()));

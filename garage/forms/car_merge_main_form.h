@@ -9,6 +9,7 @@
 #include "data/big_number/big_number_utility.h"
 #include "engine/math/types.h"
 #include "framework/ui/ui_form_logic.h"
+#include "garage/forms/rolling_number.h"
 
 namespace engine {
 class Button;
@@ -49,6 +50,8 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   engine::Image* ExpProgressBarImage() const { return expProgressBarImage; }
   BurstAnimator* CoinBurst() const { return coinBurst.get(); }
   BurstAnimator* DiamondBurst() const { return diamondBurst.get(); }
+  /** The coin counter, which rolls to each new total. */
+  const RollingNumber& CoinCounter() const { return coinCounter; }
 
   bool StopRefreshingCoinAndDiamondCount() const { return stopRefreshing; }
   /** Clearing the flag refreshes both counters and pops them. */
@@ -73,7 +76,8 @@ class CarMergeMainForm final : public framework::UIFormLogic {
 
  private:
   void RefreshLevelAndExperience();
-  void RefreshCounters();
+  /** roll: the coin counter counts to the total instead of jumping there. */
+  void RefreshCounters(bool roll = false);
   void PopCounter(engine::Text& counter);
   void SetCoinRain(bool on);
   void OnRaceButton();
@@ -112,6 +116,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   float eachBurstInterval = 0.1f;
 
   std::unique_ptr<BurstAnimator> coinBurst, diamondBurst;
+  RollingNumber coinCounter;
   std::vector<GarageFormElement*> elements;
   bool stopRefreshing = false;
   bool subscribed = false;

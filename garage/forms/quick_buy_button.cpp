@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "core/assets/asset_utility.h"
+#include "core/assets/sprite_asset.h"
 #include "core/events/car_unlocked_event_args.h"
+#include "core/events/coin_changed_event_args.h"
 #include "core/events/game_events.h"
 #include "core/game_exception.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "data/vehicle_economy.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -26,19 +28,18 @@ const VehicleRow& RequireVehicle(int level) {
 }
 }  // namespace
 
-QuickBuyButton::~QuickBuyButton() {
-  *alive = false;
-  ReleaseIcon();
-}
+QuickBuyButton::~QuickBuyButton() = default;
 
 void QuickBuyButton::Bind(framework::TemplateBinder& b) {
   b.Required("button", button);
   b.Required("carIconImage", carIconImage);
   b.Required("priceText", priceText);
+  b.Field("shortMark", shortMark);
 }
 
 void QuickBuyButton::OnInit() {
   button->OnClick().AddListener([this] { OnClick(); });
+  look.Attach(button->GetGameObject().GetComponent<engine::Image>(), priceText, shortMark);
 }
 
 void QuickBuyButton::OnOpen() {
@@ -49,6 +50,8 @@ void QuickBuyButton::OnOpen() {
     GameEvents::Subscribe(CarUnlockedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
       if (EventAs<CarUnlockedEventArgs>(e)) Refresh();
     });
+    GameEvents::Subscribe(CoinChangedEventArgs::EventId, this,
+                          [this](const void*, const framework::GameEventArgs&) { RefreshAffordability(); });
     subscribed = true;
   }
 }
@@ -57,18 +60,13 @@ void QuickBuyButton::OnClose(bool) {
   ReleaseIcon();
   if (subscribed) {
     GameEvents::Unsubscribe(CarUnlockedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(CoinChangedEventArgs::EventId, this);
     subscribed = false;
   }
 }
 
 void QuickBuyButton::ReleaseIcon() {
-  if (iconSprite) {
-    AssetUtility::UnloadAsset(iconSprite);
-    iconSprite = nullptr;
-    if (carIconImage) carIconImage->SetSprite(nullptr);
-  }
-  if (spriteRequestId >= 0) AssetUtility::CancelLoad(spriteRequestId);
-  spriteRequestId = -1;
+  if (icon.Release() && carIconImage) carIconImage->SetSprite(nullptr);
 }
 
 void QuickBuyButton::Refresh() {
@@ -79,25 +77,23 @@ void QuickBuyButton::Refresh() {
     quickBuyLevel = level;
     ReleaseIcon();
     carIconImage->SetColor({1, 1, 1, 0});
-    std::weak_ptr<bool> weak = alive;
-    spriteRequestId = AssetUtility::LoadSprite("Car/" + RequireVehicle(level).iconName,
-                                               [this, weak](std::shared_ptr<SpriteAsset> asset) {
-                                                 if (weak.expired()) {
-                                                   AssetUtility::UnloadAsset(asset);
-                                                   return;
-                                                 }
-                                                 spriteRequestId = -1;
-                                                 if (!asset) return;
-                                                 iconSprite = std::move(asset);
-                                                 carIconImage->SetSprite(iconSprite->sprite);
-                                                 tween::DoFade(*carIconImage, 1.0f, 0.2f);
-                                               });
+    RequireVehicle(level);
+    icon.Load(level, [this](const std::shared_ptr<SpriteAsset>& asset) {
+      carIconImage->SetSprite(asset->sprite);
+      tween::DoFade(*carIconImage, 1.0f, 0.2f);
+    });
   }
   BigInteger current = VehicleEconomy::GetCarCoinPrice(quickBuyLevel);
   if (current != price) {
     price = current;
     priceText->SetText(BigNumberUtility::FormatBigInteger(price));
   }
+  RefreshAffordability();
+}
+
+void QuickBuyButton::RefreshAffordability() {
+  GameDataSystem* data = GameDataSystem::Get();
+  look.SetAffordable(!data || quickBuyLevel <= 0 || data->Coins() >= price);
 }
 
 void QuickBuyButton::OnClick() {

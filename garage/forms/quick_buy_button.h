@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "data/big_number/big_number_utility.h"
+#include "garage/car_icon_loader.h"
 #include "garage/forms/garage_form_element.h"
+#include "garage/forms/price_tag_look.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -34,6 +37,9 @@ class QuickBuyButton final : public GarageFormElement {
   /** Picks up a new quick-buy level and price. */
   void Refresh();
   void OnClick();
+  /** Dims the button while the player cannot pay the price it shows. */
+  void RefreshAffordability();
+  const PriceTagLook& Look() const { return look; }
 
  private:
   void ReleaseIcon();
@@ -41,12 +47,12 @@ class QuickBuyButton final : public GarageFormElement {
   engine::Button* button = nullptr;
   engine::Image* carIconImage = nullptr;
   engine::Text* priceText = nullptr;
+  engine::GameObject* shortMark = nullptr;
+  PriceTagLook look;
   int quickBuyLevel = 0;
   BigInteger price = 0;
-  std::shared_ptr<SpriteAsset> iconSprite;
-  int spriteRequestId = -1;
+  CarIconLoader icon;
   bool subscribed = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/assets/asset_utility.h"
+#include "core/assets/sprite_asset.h"
 #include "core/events/game_events.h"
 #include "core/events/multiple_earning_changed_event_args.h"
 #include "core/game_exception.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "engine/core/time.h"
 #include "framework/templates/template_binder.h"
+#include "garage/car_icon_loader.h"
 #include "garage/rewards/earning_system.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
@@ -103,7 +104,7 @@ CarMergeSlotStatus CarMergeSlot::Status() const {
 
 const std::shared_ptr<engine::Sprite>& CarMergeSlot::CarSprite() const {
   static const std::shared_ptr<engine::Sprite> none;
-  return carSprite ? carSprite->sprite : none;
+  return carIcon.Sprite() ? carIcon.Sprite()->sprite : none;
 }
 
 Vector2 CarMergeSlot::CarIconImageSize() const { return carIconImage->GetRectTransform()->Size(); }
@@ -138,27 +139,19 @@ void CarMergeSlot::SpawnCar(int level, bool pop) {
   levelText->SetText(std::to_string(level));
   KillIconTweens();
   carIconImage->GetGameObject().SetActive(false);
-  if (const VehicleRow* row = VehicleTable::Find(level)) {
+  if (VehicleTable::Find(level)) {
     earningTimer = 0;
     EarningSystem* earning = EarningSystem::Get();
     SetEarningTextFor(level, earning && earning->IsMultipleActive());
-    std::weak_ptr<bool> weak = alive;
-    spriteRequestId = AssetUtility::LoadSprite("Car/" + row->iconName, [this, weak, pop](std::shared_ptr<SpriteAsset> asset) {
-      if (weak.expired()) {
-        AssetUtility::UnloadAsset(asset);
-        return;
-      }
-      spriteRequestId = -1;
-      if (!asset) return;
-      carSprite = std::move(asset);
-      carIconImage->SetSprite(carSprite->sprite);
-      anotherMergeImage->SetSprite(carSprite->sprite);
-      if (!isGiftBox) {
-        carIconImage->GetGameObject().SetActive(true);
-        if (pop) PopIcon(1.3f, 1.0f, tween::Ease::OutElastic);
-      }
-    });
   }
+  carIcon.Load(level, [this, pop](const std::shared_ptr<SpriteAsset>& asset) {
+    carIconImage->SetSprite(asset->sprite);
+    anotherMergeImage->SetSprite(asset->sprite);
+    if (!isGiftBox) {
+      carIconImage->GetGameObject().SetActive(true);
+      if (pop) PopIcon(1.3f, 1.0f, tween::Ease::OutElastic);
+    }
+  });
   carLevel = level;
   VehicleEconomy::SetSlotCar(slotIndex, level);
 }
@@ -235,6 +228,15 @@ void CarMergeSlot::SpawnGiftBoxOnSlot(int level) {
   drop->Append(tween::DoPunchScale(*box, Vector3(0, 0.2f, 0), 0.3f, 5, 0.5f));
   drop->SetTarget(static_cast<engine::Transform*>(box));
   drop->SetLink(box->GetGameObject());
+  std::weak_ptr<bool> weak = alive;
+  drop->InsertCallback(giftDropAnimTime, [this, weak] {
+    if (!weak.expired()) PlayArrivalSparkle();
+  });
+}
+
+void CarMergeSlot::PlayArrivalSparkle() {
+  for (engine::ParticleSystem* fx : mergeParticles)
+    if (fx) fx->Play(false);
 }
 
 void CarMergeSlot::OpenGiftBox() {
@@ -242,7 +244,7 @@ void CarMergeSlot::OpenGiftBox() {
   isGiftBox = false;
   tween::KillTweensOf(static_cast<engine::Transform*>(goldGiftBoxRectTrans));
   goldGiftBoxRectTrans->GetGameObject().SetActive(false);
-  if (carSprite) {
+  if (carIcon.Sprite()) {
     carIconImage->GetGameObject().SetActive(true);
     PopIcon(1.3f, 1.0f, tween::Ease::OutElastic);
   }
@@ -365,15 +367,9 @@ void CarMergeSlot::OnDestroy() {
 }
 
 void CarMergeSlot::ReleaseCarSprite() {
-  if (carSprite) {
-    AssetUtility::UnloadAsset(carSprite);
-    carSprite = nullptr;
+  if (carIcon.Release()) {
     carIconImage->SetSprite(nullptr);
     anotherMergeImage->SetSprite(nullptr);
-  }
-  if (spriteRequestId >= 0) {
-    AssetUtility::CancelLoad(spriteRequestId);
-    spriteRequestId = -1;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
+#include "garage/car_icon_loader.h"
 #include "garage/merge/car_merge_slot_status.h"
 #include "tween/ease.h"
 #include "tween/sequence.h"
@@ -74,6 +75,8 @@ class CarMergeSlot final : public framework::TemplateLogic {
   /** A gift box with a car of level drops into the slot. */
   void SpawnGiftBoxOnSlot(int level);
   void OpenGiftBox();
+  /** The sparkle of a car arriving: a purchase popping in or a gift box landing. */
+  void PlayArrivalSparkle();
   void EnableBaseHighlight(bool on);
   /** Seen through the drag: 0.6 alpha, or back to opaque. */
   void EnableTransparency(bool on);
@@ -128,8 +131,7 @@ class CarMergeSlot final : public framework::TemplateLogic {
   int carLevel = 0;
   bool isMerging = false;
   bool isGiftBox = false;
-  std::shared_ptr<SpriteAsset> carSprite;
-  int spriteRequestId = -1;
+  CarIconLoader carIcon;
   engine::Vector2 iconBasePosition{0, 0};
   float giftBoxRestY = 0;
   float earningTimer = 0;

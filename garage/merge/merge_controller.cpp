@@ -323,7 +323,10 @@ void MergeController::OnCarBought(const framework::GameEventArgs& e) {
   if (!bought || bought->Slot() < 0 || bought->Slot() >= static_cast<int>(slots.size())) return;
   CarMergeSlot* slot = slots[static_cast<std::size_t>(bought->Slot())];
   switch (bought->GetPurchaseType()) {
-    case PurchaseType::QuickPurchase: slot->SpawnCar(bought->Level(), true); break;
+    case PurchaseType::QuickPurchase:
+      slot->SpawnCar(bought->Level(), true);
+      slot->PlayArrivalSparkle();
+      break;
     // Airdropped cars are announced as shop purchases and drop in wrapped as well.
     case PurchaseType::PurchaseInShop: slot->SpawnGiftBoxOnSlot(bought->Level()); break;
     default: break;

@@ -1,6 +1,7 @@
 #include "race/entities/car_entity.h"
 
 #include "core/assets/asset_path.h"
+#include "core/settings/setting_registry.h"
 #include "engine/core/log.h"
 #include "framework/framework.h"
 #include "framework/resource/resource_manager.h"
@@ -24,6 +25,8 @@ void CarEntity::OnInit(const framework::UserData& userData) {
   ComponentHostEntity::OnInit(userData);
   // The setting is a loaded asset, so every car naming the same file shares one object (the
   // opponents' speed override reaches all of them).
+  // The opponents' asset is the registry's own object, which the difficulty system tunes.
+  if (!carSetting && carSettingPath == "Setting/AiCarSetting.asset") carSetting = SettingRegistry::AiCarSetting();
   if (!carSetting && !carSettingPath.empty() && framework::Framework::Exists()) {
     try {
       carSetting = framework::Framework::Get().Resources().LoadAssetNow<CarSetting>(

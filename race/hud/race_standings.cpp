@@ -1,14 +1,13 @@
 #include "race/hud/race_standings.h"
 
-#include "core/system/system_entry.h"
-#include "core/system/system_id.h"
+#include "race/track/match_place_system.h"
 
 namespace game {
 
 const RaceStandings* RaceStandings::Current() {
   if (override_) return override_;
-  // The placing system of the running race tells the standings.
-  return dynamic_cast<const RaceStandings*>(SystemEntry::GetSystem(SystemId::MatchPlaceSystem));
+  // The placing of the running race answers while it exists.
+  return MatchPlaceSystem::Get();
 }
 
 }  // namespace game

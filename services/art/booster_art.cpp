@@ -1,6 +1,7 @@
 #include "services/art/booster_art.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture.h"
 #include "services/art/art_library.h"
-#include "services/art/mesh_factory.h"
 
 namespace game {
 
@@ -53,12 +53,43 @@ std::shared_ptr<engine::Mesh> Pad(float width, float length) {
   return mesh;
 }
 
+/** A ramp standing on the road: a slope rising along +z to height at the far end, arrows on the
+ *  slope, plain sides and back. */
+std::shared_ptr<engine::Mesh> Ramp(float width, float height, float length) {
+  const float w = width / 2, l = length / 2, h = height;
+  const engine::Color side{0.35f, 0.35f, 0.4f, 1};
+  std::vector<engine::Vector3> positions, normals;
+  std::vector<engine::Color> colors;
+  std::vector<engine::Vector2> uvs;
+  std::vector<std::uint32_t> indices;
+  auto face = [&](std::initializer_list<engine::Vector3> corners, std::initializer_list<engine::Vector2> corner_uvs,
+                  engine::Color color) {
+    const auto base = static_cast<std::uint32_t>(positions.size());
+    std::vector<engine::Vector3> c(corners);
+    const engine::Vector3 normal = glm::normalize(glm::cross(c[1] - c[0], c[2] - c[0]));
+    for (const auto& p : c) positions.push_back(p), normals.push_back(normal), colors.push_back(color);
+    for (const auto& uv : corner_uvs) uvs.push_back(uv);
+    for (std::uint32_t i = 1; i + 1 < c.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+  };
+  face({{-w, 0, -l}, {-w, h, l}, {w, h, l}, {w, 0, -l}}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, engine::Colors::White);
+  face({{w, 0, l}, {w, h, l}, {-w, h, l}, {-w, 0, l}}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, side);
+  face({{-w, 0, l}, {-w, h, l}, {-w, 0, -l}}, {{0, 0}, {0, 0}, {0, 0}}, side);
+  face({{w, 0, -l}, {w, h, l}, {w, 0, l}}, {{0, 0}, {0, 0}, {0, 0}}, side);
+  auto mesh = std::make_shared<engine::Mesh>("Art/Ramp");
+  mesh->SetPositions(std::move(positions));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetColors(std::move(colors));
+  mesh->SetUvs(std::move(uvs));
+  mesh->SetIndices(std::move(indices));
+  return mesh;
+}
+
 }  // namespace
 
 void BoosterArt::Register() {
   ArtLibrary& art = ArtLibrary::Get();
   art.RegisterMesh("Art/BoosterPad", Pad(2, 3));
-  art.RegisterMesh("Art/Ramp", MeshFactory::Wedge({3, 1.2f, 4}, {1.0f, 0.55f, 0.1f, 1}, {0.3f, 0.3f, 0.35f, 1}, "Art/Ramp"));
+  art.RegisterMesh("Art/Ramp", Ramp(3, 1.2f, 4));
   auto material = std::make_shared<engine::Material>("Art/Booster", "Standard");
   material->SetColor(engine::Colors::White);
   for (int i = 0; i < ArrowFrameCount; ++i) {

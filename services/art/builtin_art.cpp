@@ -31,16 +31,23 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Pictures are painted when a screen first shows them: most of them wait for forms a launch
+// never opens.
 void RegisterSprites() {
-  for (const auto& entry : UiSpritePainter::All()) engine::SpriteRegistry::Get().Register(entry.name, entry.paint());
+  for (const auto& entry : UiSpritePainter::All()) engine::SpriteRegistry::Get().RegisterPainter(entry.name, entry.paint);
 }
 
 void RegisterFlags(const std::filesystem::path& file) {
   for (const FlagDesign& flag : FlagPainter::Parse(ReadFile(file), file.string())) {
-    // Billboards ask for "Flag/<code>", the UI for "UI/Flag/<code>": both are the same picture.
-    auto sprite = engine::Sprite::Create("Flag/" + flag.code, FlagPainter::Paint(flag));
-    engine::SpriteRegistry::Get().Register("Flag/" + flag.code, sprite);
-    engine::SpriteRegistry::Get().Register("UI/Flag/" + flag.code, sprite);
+    // Billboards ask for "Flag/<code>", the UI for "UI/Flag/<code>": both are the same picture,
+    // painted once for whichever asks first.
+    auto shared = std::make_shared<std::shared_ptr<engine::Sprite>>();
+    auto paint = [flag, shared] {
+      if (!*shared) *shared = engine::Sprite::Create("Flag/" + flag.code, FlagPainter::Paint(flag));
+      return *shared;
+    };
+    engine::SpriteRegistry::Get().RegisterPainter("Flag/" + flag.code, paint);
+    engine::SpriteRegistry::Get().RegisterPainter("UI/Flag/" + flag.code, paint);
   }
 }
 

@@ -295,6 +295,34 @@ std::shared_ptr<engine::Sprite> LoadingCar() {
   return Make("UI/LoadingCar", c);
 }
 
+/** The garage behind the grid, stretched over the whole screen: a blue wall with panel seams,
+ *  a floor whose tile seams run towards a vanishing point, and a soft pool of light where the
+ *  cars stand. Opaque everywhere, so it hides the cameras behind it. */
+std::shared_ptr<engine::Sprite> GarageBackdrop() {
+  constexpr float w = 270, h = 480, wallBase = 298, vanishY = 380, cx = w / 2;
+  VectorCanvas c(static_cast<int>(w), static_cast<int>(h));
+  c.FillRoundedRect({0, wallBase, w, h - wallBase}, 0, Paint::Vertical(Hex(0x3C7FE0), Hex(0x4A8CEA), wallBase, h));
+  for (float x = 22; x < w; x += 45) c.FillRoundedRect({x, wallBase, 1.5f, h - wallBase}, 0, Color{0, 0, 0, 0.06f});
+  c.FillRoundedRect({0, 0, w, wallBase}, 0, Paint::Vertical(Hex(0x1D4A92), Hex(0x3169C2), 0, wallBase));
+  // Seams across the floor, closer together towards the wall as they recede.
+  for (float z : {1.25f, 1.6f, 2.0f, 2.6f, 3.4f}) {
+    const float y = vanishY - vanishY / z;
+    c.FillRoundedRect({0, y - 0.6f, w, 1.2f}, 0, Color{1, 1, 1, 0.07f});
+  }
+  // Seams along the floor, all heading for the vanishing point above the wall's base.
+  for (int k = -6; k <= 6; ++k) {
+    const float atBase = cx + static_cast<float>(k) * 30.0f;
+    const float t = (vanishY - wallBase) / vanishY;
+    const Vector2 far{atBase, wallBase}, near{cx + (atBase - cx) / t, 0};
+    c.FillCapsule(far, near, 0.7f, Color{1, 1, 1, 0.07f});
+  }
+  for (int i = 0; i < 14; ++i) c.FillCircle({cx, 175}, 150.0f - static_cast<float>(i) * 9.0f, Color{0.75f, 0.88f, 1, 0.018f});
+  // The skirting where the wall meets the floor.
+  c.FillRoundedRect({0, wallBase - 2, w, 6}, 0, Hex(0x24508F));
+  c.FillRoundedRect({0, wallBase + 4, w, 1.5f}, 0, Color{1, 1, 1, 0.12f});
+  return Make("UI/GarageBackdrop", c);
+}
+
 std::shared_ptr<engine::Sprite> Spark() {
   VectorCanvas c(64, 64);
   for (int i = 0; i < 8; ++i) c.FillCircle({32, 32}, 30.0f - static_cast<float>(i) * 3.5f, Color{1, 1, 1, 0.14f});
@@ -333,6 +361,7 @@ const std::vector<UiSpritePainter::Entry>& UiSpritePainter::All() {
       {"UI/Wheel", LuckyWheel},
       {"UI/Logo", Logo},
       {"UI/LoadingCar", LoadingCar},
+      {"UI/GarageBackdrop", GarageBackdrop},
       {"Fx/Spark", Spark},
       {"Fx/Star", Twinkle},
   };

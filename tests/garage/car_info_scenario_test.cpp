@@ -106,6 +106,34 @@ TEST_F(CarInfoScenario, WithoutCarModelsThePanelShowsTheCarIcon) {
   EXPECT_FALSE(info.LevelText()->GetText().empty());
 }
 
+TEST_F(CarInfoScenario, TheNewestUnlockedCarBecomesTheSelectedCarAndStaysSo) {
+  // 2 + 2 levels the player up and unlocks 3; the new 3 merged at once with the other 3 unlocks 4.
+  game::PersistenceData save = Garage({2, 2, 3, 0});
+  save.maxUnlockCarLevel = 2;
+  save.currentSelectedCarLevel = 2;
+  save.exp = "29";
+  Start(save);
+  game::CarInfo& info = Info();
+  Drag(SlotPoint(0), SlotPoint(1));
+  ASSERT_TRUE(RunUntil([&] { return Data().MaxUnlockCarLevel() == 3; }, 60));
+  ASSERT_EQ(Data().PlayerLevel(), 2);
+  // Without notice forms in between, the new car is shown at once.
+  Frames(3);
+  EXPECT_EQ(info.ShownLevel(), 3);
+  Seconds(0.1f);
+  Drag(SlotPoint(1), SlotPoint(2));
+  ASSERT_TRUE(RunUntil([&] { return Data().MaxUnlockCarLevel() == 4; }, 60));
+  Frames(3);
+  EXPECT_EQ(info.ShownLevel(), 4);
+  // Nothing still pending from the first unlock takes the selection back.
+  for (int i = 0; i < 8; ++i) {
+    Seconds(0.25f);
+    EXPECT_EQ(Data().CurrentSelectedCarLevel(), 4) << "after " << (i + 1) * 0.25f << " s";
+    EXPECT_EQ(info.ShownLevel(), 4);
+  }
+  EXPECT_EQ(info.LevelText()->GetText(), "Lv.4");
+}
+
 TEST_F(CarInfoScenario, TheLuckyWheelButtonAppearsWithItsLevelAndPulsesWhileASpinIsAffordable) {
   game::PersistenceData save = Garage({1});
   save.playerLevel = 5;

@@ -1,6 +1,7 @@
 // The scripted player on a fresh garage: it must make progress through the real form, and a
 // seeded run must repeat exactly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -45,7 +46,7 @@ BotRun RunBot(const std::filesystem::path& dataDir, float seconds) {
 }
 
 TEST(GarageBot, TenMinutesOfPlayRaiseThePlayerAndTheCarsAndRepeatWithTheSameSeed) {
-  auto dir = std::filesystem::temp_directory_path() / "ty-garage-bot";
+  auto dir = std::filesystem::temp_directory_path() / ("ty-garage-bot-" + std::to_string(::getpid()));
   BotRun first = RunBot(dir, 600);
   EXPECT_GT(first.playerLevel, 1) << first.summary;
   EXPECT_GT(first.carLevel, 1) << first.summary;

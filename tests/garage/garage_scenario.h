@@ -2,6 +2,7 @@
 // Runs the real garage headless (entrance ProcedureMergeTest) on a prepared save and drives its
 // form with pointer samples in screen pixels, as a player's finger would.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -35,7 +36,8 @@ class GarageScenario : public ::testing::Test {
  protected:
   void SetUp() override {
     dataDir = std::filesystem::temp_directory_path() /
-              ("ty-garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ty-garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     game::VehicleEconomy::SetTipHandler([this](const std::string& tip) { tips.push_back(tip); });

@@ -91,6 +91,10 @@ TEST_F(GarageScenario, CoinsFromABurstWaitOnTheCounterUntilTheLastCoinHasLanded)
   EXPECT_EQ(Form()->CoinBurst()->FlyingCount(), 0u);  // the last landed at 2.9 s
   Seconds(0.4f);
   EXPECT_FALSE(Form()->StopRefreshingCoinAndDiamondCount());
+  // The landed coins are counted in: the counter rolls up to the total and stops there.
+  EXPECT_EQ(Form()->CoinCounter().Target(), BigInteger(1500));
+  Seconds(0.6f);
+  EXPECT_FALSE(Form()->CoinCounter().IsRolling());
   EXPECT_EQ(Form()->CoinCountText()->GetText(), game::BigNumberUtility::FormatBigInteger(1500));
   // Landed coins are reused by later launches, and a second burst of the same size makes none.
   const std::size_t clones = Form()->CoinBurst()->CloneCount();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "garage/forms/buy_car_entry.h"
 #include "garage/forms/buy_car_form.h"
+#include "garage/forms/quick_buy_button.h"
 #include "garage_scenario.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
@@ -173,6 +174,48 @@ TEST_F(ShopScenario, DiamondRowsSellForTheirPriceAndAFullGarageTakesNothing) {
   EXPECT_EQ(Data().Coins(), coins);
   EXPECT_EQ(Row(1).CarCoinPrice(), price1);
   EXPECT_EQ(tips.back(), game::VehicleEconomy::GarageFullTip);
+}
+
+TEST_F(ShopScenario, PricesThePlayerCannotPayLookDimmedWithALockAndTheTapSaysWhy) {
+  game::PersistenceData save = Garage({1, 0, 0, 0});
+  save.maxUnlockCarLevel = 8;
+  save.coinCount = "0";
+  save.diamondCount = 0;
+  Start(save);
+  game::QuickBuyButton& quick = *Form()->QuickBuyButton();
+  EXPECT_FALSE(quick.Look().Affordable());
+  OpenShop();
+  game::BuyCarEntry& coinRow = Row(1);
+  game::BuyCarEntry& diamondRow = Row(6);
+  ASSERT_EQ(coinRow.CurrentMode(), Mode::Coin);
+  ASSERT_EQ(diamondRow.CurrentMode(), Mode::Diamond);
+  const engine::Color bright{1, 1, 1, 1};  // the buttons' own colour
+  for (game::BuyCarEntry* row : {&coinRow, &diamondRow}) {
+    const bool coins = row == &coinRow;
+    engine::Button& button = coins ? *row->CoinBuyButton() : *row->DiamondBuyButton();
+    EXPECT_FALSE((coins ? row->CoinLook() : row->DiamondLook()).Affordable());
+    // Dimmed, and marked by a shape as well as by colour.
+    EXPECT_LT(button.GetGameObject().GetComponent<engine::Image>()->GetColor().r, bright.r);
+    EXPECT_TRUE(button.GetTransform().Find("Short")->GetGameObject().ActiveSelf());
+    // Still tappable: the tap explains what is missing and buys nothing.
+    if (!coins) SwipeTo(5);
+    TapButton(button);
+    Frames(2);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), coins ? game::VehicleEconomy::CoinNotEnoughTip : game::VehicleEconomy::DiamondNotEnoughTip);
+    if (!coins) SwipeTo(1);
+  }
+  EXPECT_EQ(GiftBoxSlotOf(1), -1);
+
+  // Money arriving while the shop is open lights the rows up.
+  Data().AddCoins(coinRow.CarCoinPrice());
+  Data().AddDiamonds(diamondRow.CarDiamondPrice());
+  Frames(2);
+  EXPECT_TRUE(coinRow.CoinLook().Affordable());
+  EXPECT_TRUE(diamondRow.DiamondLook().Affordable());
+  EXPECT_FALSE(coinRow.CoinBuyButton()->GetTransform().Find("Short")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(coinRow.CoinBuyButton()->GetGameObject().GetComponent<engine::Image>()->GetColor(), bright);
+  EXPECT_EQ(quick.Look().Affordable(), Data().Coins() >= quick.CurrentCarPrice());
 }
 
 TEST_F(ShopScenario, TheAdvertisementCarIsGrantedOnlyWhenTheVideoRewards) {

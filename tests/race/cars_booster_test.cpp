@@ -6,17 +6,21 @@
 #include "core/events/booster_hit_inner_event_args.h"
 #include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
+#include "core/events/car_break_event_args.h"
 #include "race/components/ai/car_ai_control.h"
+#include "race/components/booster/bind_life_time_to_road.h"
 #include "race/components/booster/ramp_booster_movement.h"
 #include "race/components/car/car_booster_detector.h"
 #include "race/components/car/car_boosting.h"
 #include "race/components/car/car_brake_at_finish.h"
 #include "race/components/car/car_finish_line_detector.h"
+#include "race/components/car/car_fx_handler.h"
 #include "race/components/car/car_logic_move.h"
 #include "race/components/car/car_ramp_booster_jump.h"
 #include "race/components/car/car_utility.h"
 #include "race/components/car/car_view_move.h"
 #include "race/entities/booster_entity.h"
+#include "race/systems/car_collide_system.h"
 
 namespace game::testing {
 namespace {
@@ -185,6 +189,62 @@ TEST_F(CarBoosterTest, AWeavingOpponentRestsAtTheEdgeThenSteersToTheOtherSide) {
   EXPECT_EQ(MovementOf(*car)->targetSideSpeed, 0);
   StepSeconds(0.6f);
   EXPECT_NEAR(MovementOf(*car)->targetSideSpeed, 6.0f * static_cast<float>(heading), 0.01);  // full steering, 0.3 x 20
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(CarBoosterTest, EffectsFollowTheCar) {
+  AddRoad(-5, 5, -10, 600);
+  CarEntity* car = Player({0, 0, 0}, R"({"forwardSpeed": 20, "brakePrintShowRotateYAngle": 10})");
+  car->Add<CarFxHandler>();
+  SettingRegistry::SetGameSetting(MakeGameSetting(R"({"roadWidth": 10, "firePathDuration": 2,
+    "completeDestroyAiWhenCombos": [1], "firePathColorConfigs": [{"combo": 3, "color": "#FF0000FF"}]})"));
+  SystemEntry::AddSystem(std::make_unique<CarCollideSystem>());
+  Step();
+  CarModelEntity* model = CarUtility::Model(*car);
+  auto* fx = car->Get<CarFxHandler>(EntityComponentID::CarFxHandler);
+  Step();
+  EXPECT_FALSE(fx->IsBrakePrinting());
+  EXPECT_FALSE(model->nitrogenRootGameObject->ActiveSelf());
+
+  // Drifting prints skid marks; boosting lights the flame.
+  CarUtility::SetCarDrifting(car, true);
+  CarBoosting::GetOrAdd(*car)->Boost(10, 5);
+  Step();
+  EXPECT_TRUE(fx->IsBrakePrinting());
+  for (engine::TrailRenderer* trail : model->brakePrintTrailRenderers) EXPECT_TRUE(trail->emitting);
+  EXPECT_TRUE(model->nitrogenRootGameObject->ActiveSelf());
+
+  // A break that completes a destroy colours the fire path and plays it while the boost lasts.
+  GameEvents::Fire(this, CarBreakEventArgs::Create(car, car));
+  Step(2);
+  EXPECT_EQ(CarCollideSystem::Get()->BrokenCarCount(), 1);
+  EXPECT_GT(fx->FirePathTimer(), 1.5f);
+  for (engine::ParticleSystem* ps : model->firePathParticleSystems) {
+    EXPECT_TRUE(ps->IsEmitting());
+    EXPECT_EQ(ps->startColor, engine::Color(1, 0, 0, 1));
+  }
+  car->RemoveComponent(EntityComponentID::CarBoosting);
+  Step(2);
+  EXPECT_EQ(fx->FirePathTimer(), 0);
+  for (engine::ParticleSystem* ps : model->firePathParticleSystems) EXPECT_FALSE(ps->IsEmitting());
+  EXPECT_FALSE(model->nitrogenRootGameObject->ActiveSelf());
+}
+
+TEST_F(CarBoosterTest, ABoosterBoundToARoadThatIsGoneIsHidden) {
+  TestRoad* road = AddRoad(-5, 5, -10, 100);  // never shown as an entity: not available
+  BoosterEntity* pad = ShowBooster("PlaneBooster", {0, 0, 10});
+  pad->Add<BindLifeTimeToRoad>(road, false);
+  EXPECT_FALSE(pad->Available());
+  BoosterEntity* follower = ShowBooster("PlaneBooster", {0, 0, 200});  // beyond the road
+  follower->Add<RoadDetector>("follower");
+  follower->Add<BindLifeTimeToRoad>(nullptr, false);
+  Step(2);
+  EXPECT_FALSE(follower->Available());
 }
 
 }  // namespace

@@ -103,6 +103,10 @@ TEST_F(CarCollisionTest, RammingBreaksTheOpponentBoostsThePlayerAndSlowsTheWorld
   Step(31);
   EXPECT_EQ(combos, (std::vector<int>{1, 2}));
   EXPECT_NEAR(engine::Time::TimeScale(), 0.1f, 0.03f);
+  // The race ends mid-dip: the world runs at full speed again.
+  SystemEntry::RemoveSystem(SystemId::CarCollideSystem);
+  Step();
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   opponent->UnSubscribeComponentInnerEvent(ComponentInnerEventId::CarBreak, this);
 }
 
@@ -144,6 +148,20 @@ TEST_F(CarCollisionTest, ABrokenCarIsRestoredAfterTenSecondsAndAFallenPartIsRemo
     EXPECT_FALSE(model->carPartsMeshColliderList[i]->Enabled());
   }
   EXPECT_TRUE(onRoad->Available());  // the car itself stays until the race ends
+}
+
+TEST_F(CarCollisionTest, OpponentsShareTheRegistrysCarSettingSoAWeavingRatioReachesAll) {
+  auto shared = MakeCarSetting(R"({"forwardSpeed": 5, "sideMaxSpeedToForwardSpeedRatio": 0.1})");
+  SettingRegistry::SetAiCarSetting(shared);
+  CarEntity* a = ShowCar("AiCarLogic", {0, 0, 0});
+  CarEntity* b = ShowCar("AiCarLogic", {0, 0, 10});
+  EXPECT_EQ(a->CarSettingPtr(), shared);
+  EXPECT_EQ(b->CarSettingPtr(), shared);
+  a->Add<CarAiControl>(MakeAiSetting(R"({"canSideMoveProbability": 1, "sideMaxSpeedRatioMin": 0.35,
+    "sideMaxSpeedRatioMax": 0.35})"));
+  EXPECT_FLOAT_EQ(b->GetCarSetting()->SideMaxSpeedToForwardSpeedRatio(), 0.35f);
+  CarEntity* player = ShowCar("LocalPlayerCarLogic", {0, 0, 20});
+  EXPECT_NE(player->CarSettingPtr(), shared);
 }
 
 TEST_F(CarCollisionTest, RangesWithTheirEndsSwappedTakeTheMinimum) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "cars_fixture.h"
+#include "engine/math/rotation.h"
 #include "core/events/control_drag_event_args.h"
 #include "core/events/game_events.h"
 #include "race/components/car/car_boosting.h"
+#include "race/components/car/car_drifting_flag.h"
 #include "race/components/car/car_input.h"
 #include "race/components/car/car_logic_move.h"
 #include "race/components/car/car_view_drift_movement.h"
@@ -27,6 +29,7 @@ class CarMovementTest : public CarsFixture {
     car->Add<CarLogicMove>();
     car->Add<CarViewMove>();
     car->Add<CarInput>();
+    car->Add<CarWheelControl>();
     return car;
   }
 };
@@ -46,6 +49,11 @@ TEST_F(CarMovementTest, DrivesAlongAStraightAndSteersUpToTheRoadEdge) {
   EXPECT_NEAR(p.x, 0, 1e-3);
   EXPECT_NEAR(p.y, 0, 1e-3);
 
+  auto* wheels = car->Get<CarWheelControl>(EntityComponentID::CarWheelControl);
+  EXPECT_NEAR(wheels->SteerAngle(), 0, 1e-3);
+  const engine::Transform* rearWheel = CarUtility::Model(*car)->rearWheelTransforms.front();
+  const engine::Quaternion spinBefore = rearWheel->LocalRotation();
+
   // Full steering from rest builds up at the release rate first, then at the build-up rate.
   GameEvents::FireNow(this, ControlDragEventArgs::Create({1, 0}));
   EXPECT_NEAR(move.targetSideSpeed, 4, 1e-4);  // 0.2 x 20
@@ -53,6 +61,9 @@ TEST_F(CarMovementTest, DrivesAlongAStraightAndSteersUpToTheRoadEdge) {
   EXPECT_NEAR(move.currentSideSpeed, 1.0f / 60, 1e-5);
   Step();
   EXPECT_NEAR(move.currentSideSpeed, 1.0f / 60 + 3.0f / 60, 1e-5);
+  Step(10);
+  EXPECT_NEAR(wheels->SteerAngle(), 20, 1e-3);  // the front wheels turn fully into the steering
+  EXPECT_FALSE(engine::Approximately(rearWheel->LocalRotation(), spinBefore));  // and the wheels spin
 
   // Held to the right the car closes in on the edge and never crosses it; the model stops leaning.
   const float halfWidth = CarUtility::Model(*car)->carWidth / 2;
@@ -90,9 +101,25 @@ TEST_F(CarMovementTest, FollowsABendAndSwingsBackWhenSteeringIsReleasedFast) {
   GameEvents::FireNow(this, ControlDragEventArgs::Create({0, 0}));
   Step();
   EXPECT_TRUE(car->ContainComponent(EntityComponentID::CarDriftingFlag));
+  EXPECT_EQ(framework::ReferencePool::GetInfo<CarDriftingFlag>().usingCount, 1u);
   GameEvents::FireNow(this, ControlDragEventArgs::Create({-1, 0}));  // steering again ends it at once
   Step();
   EXPECT_FALSE(car->ContainComponent(EntityComponentID::CarDriftingFlag));
+  EXPECT_EQ(framework::ReferencePool::GetInfo<CarDriftingFlag>().usingCount, 0u);  // the flag went back to its pool
+
+  // Let go again: the model swings from its lean back to straight over the swing's second.
+  GameEvents::FireNow(this, ControlDragEventArgs::Create({1, 0}));  // away from the left edge it reached
+  StepSeconds(0.4f);
+  ASSERT_GE(MovementOf(*car)->currentSideSpeed, 5);
+  const float lean = 15;
+  car->YRotateRoot()->SetLocalRotation(engine::AngleAxis(lean, engine::Vectors::Up));
+  GameEvents::FireNow(this, ControlDragEventArgs::Create({0, 0}));
+  Step();
+  StepSeconds(0.5f);
+  EXPECT_NEAR(CarUtility::LocalYaw(*car->YRotateRoot()), lean * 0.5f, 1.5);
+  StepSeconds(0.55f);
+  EXPECT_FALSE(car->ContainComponent(EntityComponentID::CarDriftingFlag));
+  EXPECT_NEAR(CarUtility::LocalYaw(*car->YRotateRoot()), 0, 0.5);
 }
 
 TEST_F(CarMovementTest, StartDriftAcceleratesWithoutSteeringThenHandsOver) {

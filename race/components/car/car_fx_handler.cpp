@@ -23,6 +23,8 @@ void CarFxHandler::OnComponentAttach() {
   });
 }
 
+CarFxHandler::~CarFxHandler() { GameEvents::Unsubscribe(ComboEventArgs::EventId, this); }
+
 void CarFxHandler::OnComponentDetach() {
   GameEvents::Unsubscribe(ComboEventArgs::EventId, this);
   TypedEntityComponentBase::OnComponentDetach();

@@ -10,6 +10,7 @@ class CarEntity;
 
 class CarFxHandler : public TypedEntityComponentBase<CarEntity> {
  public:
+  ~CarFxHandler() override;
   int ID() const override { return EntityComponentID::CarFxHandler; }
   void OnComponentAttach() override;
   void OnComponentDetach() override;

@@ -17,6 +17,8 @@ void CarInput::OnComponentAttach() {
   });
 }
 
+CarInput::~CarInput() { GameEvents::Unsubscribe(ControlDragEventArgs::EventId, this); }
+
 void CarInput::OnComponentDetach() {
   GameEvents::Unsubscribe(ControlDragEventArgs::EventId, this);
   TypedEntityComponentBase::OnComponentDetach();

@@ -10,6 +10,8 @@ class CarEntity;
 
 class CarInput : public TypedEntityComponentBase<CarEntity> {
  public:
+  /** Freed without a detach (the whole game shuts down), it still lets go of the steering events. */
+  ~CarInput() override;
   int ID() const override { return EntityComponentID::CarInput; }
   void OnComponentAttach() override;
   void OnComponentDetach() override;

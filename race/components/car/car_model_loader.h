@@ -18,6 +18,9 @@ class CarModelEntity;
 class CarModelLoader : public TypedEntityComponentBase<CarEntity> {
  public:
   CarModelLoader(engine::Transform* modelParent, int carLevel) : modelParent(modelParent), carLevel(carLevel) {}
+  ~CarModelLoader() override {
+    if (self) *self = nullptr;  // a model still on its way must not find a freed loader
+  }
   int ID() const override { return EntityComponentID::CarModelLoader; }
   void OnComponentAttach() override;
   void OnComponentDetach() override;

@@ -18,6 +18,9 @@ enum class RampJumpPhase { Up = 0, Down = 1, FinalShake = 2 };
 
 class CarRampBoosterJump : public EntityComponentBase {
  public:
+  ~CarRampBoosterJump() override {
+    if (shake) shake->Kill();
+  }
   int ID() const override { return EntityComponentID::CarRampBoosterJump; }
   /** std::logic_error "CarRampBoosterJump只支持附加到CarEntity上" on anything but a car. */
   void OnComponentAttach() override;

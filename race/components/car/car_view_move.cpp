@@ -51,15 +51,16 @@ void CarViewMove::OnEntityUpdate(float dt, float) {
       swingTime = 0;
       swingStartYaw = CarUtility::LocalYaw(*yaw);
       CarUtility::SetCarDrifting(car, true);
-    } else {
-      float target = 0;
-      if (!CarUtility::IsPushingRoadEdge(*car))
-        target = t / setting.GetSideMaxSpeed(movement->currentForwardSpeed) * setting.ModelMaxSideAngle();
-      yaw->SetLocalRotation(engine::RotateTowards(yaw->LocalRotation(), engine::AngleAxis(target, engine::Vectors::Up),
-                                                  setting.ModelSideAngleSpeed() * dt));
       return;
     }
-  } else if (!released) {
+    float target = 0;
+    if (!CarUtility::IsPushingRoadEdge(*car))
+      target = t / setting.GetSideMaxSpeed(movement->currentForwardSpeed) * setting.ModelMaxSideAngle();
+    yaw->SetLocalRotation(engine::RotateTowards(yaw->LocalRotation(), engine::AngleAxis(target, engine::Vectors::Up),
+                                                setting.ModelSideAngleSpeed() * dt));
+    return;
+  }
+  if (!released) {
     StopSwing();  // the player steers again
     return;
   }
