@@ -40,7 +40,7 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") o.screenshot = value();
     else if (a == "--entrance") {
       o.entrance = value();
-      if (o.entrance != "ProcedureLaunch" && o.entrance != "ProcedureMergeTest")
+      if (o.entrance != "ProcedureLaunch" && o.entrance != "ProcedureMergeTest" && o.entrance != "ProcedureNormalMatchTest")
         throw std::invalid_argument(fmt::format("unknown entrance procedure \"{0}\"", o.entrance));
     } else if (a == "--ads") {
       o.ads = value();
@@ -62,7 +62,7 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: torqueyard [--headless] [--bot] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
          "                  [--frames N | --seconds S] [--screenshot FILE.png] [--size WxH]\n"
-         "                  [--entrance ProcedureLaunch|ProcedureMergeTest] [--ads instant|off]\n";
+         "                  [--entrance ProcedureLaunch|ProcedureMergeTest|ProcedureNormalMatchTest]\n                  [--ads instant|off]\n";
 }
 
 }  // namespace app

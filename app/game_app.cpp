@@ -1,16 +1,19 @@
 #include "app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "app/bot/garage_bot.h"
 #include "app/launch_scene.h"
 #include "app/procedures/procedure_launch.h"
 #include "app/procedures/procedure_merge.h"
 #include "app/procedures/procedure_merge_test.h"
+#include "app/startup/game_initializer.h"
 #include "app/startup/game_types.h"
 #include "core/system/system_entry_host.h"
 #include "data/game_data_system.h"
@@ -24,6 +27,9 @@
 #include "framework/reference/reference_pool.h"
 #include "framework/task/task_scheduler.h"
 #include "platform/headless/headless_platform.h"
+#include "race/procedures/procedure_first_race.h"
+#include "race/procedures/procedure_normal_match_test.h"
+#include "race/procedures/procedure_race.h"
 #include "tween/tween_manager.h"
 
 namespace app {
@@ -76,6 +82,14 @@ void GameApp::Start() {
   procedures.push_back(std::make_unique<game::ProcedureLaunch>(options.ads));
   procedures.push_back(std::make_unique<game::ProcedureMerge>());
   procedures.push_back(std::make_unique<game::ProcedureMergeTest>());
+  procedures.push_back(std::make_unique<game::ProcedureRace>());
+  procedures.push_back(std::make_unique<game::ProcedureFirstRace>());
+  // Races again and again without the garage; it prepares the game the way the garage-only start does.
+  procedures.push_back(std::make_unique<game::ProcedureNormalMatchTest>([]() -> framework::Task<void> {
+    co_await game::GameInitializer::InitBase();
+    co_await game::GameInitializer::LoadDataTables();
+    co_await game::GameInitializer::PrepareCommonForms();
+  }));
   fw.Procedures().Initialize(std::move(procedures));
   if (options.bot) {
     // The bot plays through scripted pointer samples, which only the headless backend takes.
@@ -85,10 +99,17 @@ void GameApp::Start() {
       engine::Log::Warning("--bot plays only with --headless; playing by hand");
   }
   engine::Log::Info("Torque Yard starts ({0}, seed {1}, entrance {2})", platform->Name(), seed, options.entrance);
+  if (!options.headless && platform->Clock()) {
+    pacer.emplace(*platform->Clock(), [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); });
+    engine::Log::Info("frames are paced to at most {0:.0f} per second",
+                      1.0 / FramePacer::Interval(engine::Application::TargetFrameRate(), platform->DisplayRefreshRate()));
+  }
   fw.Procedures().StartProcedure(options.entrance);
 }
 
 void GameApp::Step() {
+  if (pacer)
+    pacer->WaitForNextFrame(FramePacer::Interval(engine::Application::TargetFrameRate(), platform->DisplayRefreshRate()));
   if (bot) bot->Update();
   double seconds = platform->Clock() ? platform->Clock()->FrameSeconds() : 1.0 / 60.0;
   loop->Step(static_cast<float>(seconds));
@@ -142,6 +163,7 @@ void GameApp::Shutdown() {
   systems = nullptr;
   bot.reset();
   loop.reset();
+  pacer.reset();
   engine::Platform::SetCurrent(nullptr);
   engine::Application::Reset();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/frame_pacer.h"
 #include "app/frame_loop.h"
 #include "engine/platform/platform.h"
 
@@ -49,6 +50,7 @@ class GameApp {
   LaunchOptions options;
   std::unique_ptr<engine::IPlatform> platform;
   std::optional<FrameLoop> loop;
+  std::optional<FramePacer> pacer;  // a window's frames only; headless runs go flat out
   game::SystemEntryHost* systems = nullptr;
   std::unique_ptr<GarageBot> bot;
   long framesRun = 0;

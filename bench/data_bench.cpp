@@ -1,6 +1,7 @@
 // Costs of the player-data paths that run during play: showing a huge amount, writing and reading
 // the save, and reading the seven tables at start-up.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "data/big_number/big_number_utility.h"
 #include "data/save/save_file.h"
 #include "data/save/save_file_codec.h"
+#include "data/save/save_writer.h"
 #include "data/table/table_schema.h"
 #include "data/table/unit_table.h"
 #include "test_support/shipped_save_key.h"
@@ -43,7 +45,30 @@ PersistenceData LateCareer() {
   return d;
 }
 
-std::filesystem::path BenchSavePath() { return std::filesystem::temp_directory_path() / "ty_bench_save.config"; }
+// A folder of this process's own, so two benchmark runs never share a save.
+std::filesystem::path BenchSavePath() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("ty-bench-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir / "save.config";
+}
+
+// Read once: reading the key is a setting load, not part of saving.
+const SaveKey& BenchKey() {
+  static const SaveKey key = game::testing::ShippedSaveKey();
+  return key;
+}
+
+// A save whose purchase history holds many levels, as a hand-edited or very old save may.
+std::string SaveWithPurchaseHistory(int levels) {
+  PersistenceData d = LateCareer();
+  CarPurchaseRecorder purchases;
+  for (int level = 1; level <= levels; ++level) purchases.Set(level, 1);
+  d.carPurchaseRecorder = purchases;
+  return SaveFileCodec::ToJson(d);
+}
 
 void BM_FormatSixtyDigitAmount(benchmark::State& state) {
   UnitTable::Parse(ReadTable("Unit"));
@@ -54,17 +79,38 @@ BENCHMARK(BM_FormatSixtyDigitAmount);
 
 void BM_SaveOnce(benchmark::State& state) {
   const PersistenceData data = LateCareer();
-  for (auto _ : state)
-    SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(data, game::testing::ShippedSaveKey()));
+  const SaveKey& key = BenchKey();
+  for (auto _ : state) SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(data, key));
 }
 BENCHMARK(BM_SaveOnce)->Unit(benchmark::kMicrosecond);
 
+// What a frame pays for a save: the record becomes bytes and goes to the worker.
+void BM_SaveFromAFrame(benchmark::State& state) {
+  const PersistenceData data = LateCareer();
+  const SaveKey& key = BenchKey();
+  SaveWriter writer([](std::string_view bytes) { return SaveFile::WriteAtomically(BenchSavePath(), bytes); });
+  for (auto _ : state) writer.Submit(SaveFileCodec::Encode(data, key));
+  writer.Flush();
+}
+BENCHMARK(BM_SaveFromAFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadOnce(benchmark::State& state) {
-  SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(LateCareer(), game::testing::ShippedSaveKey()));
-  for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Load(BenchSavePath(), game::testing::ShippedSaveKey()));
+  const SaveKey& key = BenchKey();
+  SaveFile::WriteAtomically(BenchSavePath(), SaveFileCodec::Encode(LateCareer(), key));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Load(BenchSavePath(), key));
   std::filesystem::remove(BenchSavePath());
 }
 BENCHMARK(BM_LoadOnce)->Unit(benchmark::kMicrosecond);
+
+// Purchase counts of 320 000 levels: the rebuild after reading is linear in the entries.
+void BM_ReadPurchaseHistory(benchmark::State& state) {
+  const std::string json = SaveWithPurchaseHistory(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::vector<std::string> corrections;
+    benchmark::DoNotOptimize(SaveFileCodec::FromJson(json, corrections));
+  }
+}
+BENCHMARK(BM_ReadPurchaseHistory)->Arg(40)->Arg(320000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseAllSevenTables(benchmark::State& state) {
   std::vector<std::pair<const TableSchema*, std::vector<std::uint8_t>>> files;

@@ -3,12 +3,12 @@
 // hundred lit meshes. Every frame ends with glFinish, so the time is the whole frame's.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
 
+#include "bench/gl_bench_platform.h"
 #include "engine/app/screen.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -19,29 +19,16 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
+#include "platform/sdl/gles/shader_library.h"
+#include "platform/sdl/gles/sprite_batch.h"
+#include "platform/sdl/gles/texture_cache.h"
 #include "platform/sdl/sdl_platform.h"
 
 using namespace engine;
 
 namespace {
 
-platform::SdlPlatform* Platform() {
-  static std::unique_ptr<platform::SdlPlatform> sdl;
-  static bool tried = false;
-  if (!tried) {
-    tried = true;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::SdlPlatformOptions options;
-    options.audio = false;
-    options.vsync = false;
-    try {
-      sdl = std::make_unique<platform::SdlPlatform>(options);
-    } catch (const std::exception& e) {
-      Log::Error("no OpenGL ES context: {0}", e.what());
-    }
-  }
-  return sdl.get();
-}
+platform::SdlPlatform* Platform() { return bench::SharedGlPlatform(); }
 
 std::shared_ptr<Mesh> Box(Color color) {
   std::vector<Vector3> positions, normals;
@@ -172,13 +159,6 @@ void BuildSceneFrame(int meshes) {
   }
 }
 
-/** CPU seconds of every thread of the process: the rasteriser's threads do most of a frame's work. */
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 void RunFrames(benchmark::State& state) {
   platform::SdlPlatform* sdl = Platform();
   if (!sdl) {
@@ -188,12 +168,12 @@ void RunFrames(benchmark::State& state) {
   Screen::SetSize(sdl->Window().DrawableWidth(), sdl->Window().DrawableHeight());
   sdl->Gles().Render();  // uploads, glyphs and shader compiles belong to loading, not to a frame
   sdl->Gles().Finish();
-  double cpuStart = ProcessCpuSeconds();
+  double cpuStart = bench::ProcessCpuSeconds();
   for (auto _ : state) {
     sdl->Gles().Render();
     sdl->Gles().Finish();
   }
-  double cpu = ProcessCpuSeconds() - cpuStart;
+  double cpu = bench::ProcessCpuSeconds() - cpuStart;
   const platform::FrameStats& stats = sdl->Gles().LastFrameStats();
   // All threads' CPU per frame: what the frame costs a machine with no other load on it.
   state.counters["all_threads_cpu_ms"] = benchmark::Counter(cpu * 1e3 / static_cast<double>(state.iterations()));
@@ -212,7 +192,44 @@ void BM_RenderSceneFrame(benchmark::State& state) {
   RunFrames(state);
 }
 
+/** The least a frame can cost: a clear and one opaque full-screen textured quad, presented. The
+ *  other frames' figures read against it, since the machine's speed moves them all alike. */
+void BM_RenderFloor(benchmark::State& state) {
+  platform::SdlPlatform* sdl = Platform();
+  if (!sdl) {
+    state.SkipWithError("no OpenGL ES context");
+    return;
+  }
+  const int w = sdl->Window().DrawableWidth(), h = sdl->Window().DrawableHeight();
+  Texture picture(256, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      picture.SetPixel(x, y, Color{static_cast<float>(x) / 255.0f, static_cast<float>(y) / 255.0f, 0.5f, 1});
+  platform::ShaderLibrary shaders;
+  platform::TextureCache textures;
+  platform::SpriteBatch batch;
+  const Matrix4 ortho = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f);
+  auto frame = [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0.2f, 0.3f, 0.4f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch.Begin();
+    batch.SetState(textures.Get(&picture), std::nullopt, platform::BlendKind::Opaque);
+    batch.AddRect(0, 0, static_cast<float>(w), static_cast<float>(h), 0, 0, 1, 1, Colors::White);
+    batch.End(shaders, ortho, false);
+    sdl->Window().Present();
+    glFinish();
+  };
+  frame();
+  double cpuStart = bench::ProcessCpuSeconds();
+  for (auto _ : state) frame();
+  double cpu = bench::ProcessCpuSeconds() - cpuStart;
+  state.counters["all_threads_cpu_ms"] = benchmark::Counter(cpu * 1e3 / static_cast<double>(state.iterations()));
+}
+
 }  // namespace
 
+BENCHMARK(BM_RenderFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RenderInterfaceFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RenderSceneFrame)->Arg(300)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <charconv>
 #include <ctime>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "core/events/sound_switch_changed_event_args.h"
 #include "core/events/vibration_switch_changed_event_args.h"
 #include "core/game_exception.h"
+#include "core/settings/ai_setting.h"
 #include "core/settings/iap_setting.h"
 #include "core/settings/save_file_setting.h"
 #include "core/settings/setting_registry.h"
@@ -29,6 +31,7 @@
 #include "data/table/level_table.h"
 #include "data/table/vehicle_table.h"
 #include "engine/app/application.h"
+#include "engine/app/data_folder_lock.h"
 #include "engine/core/log.h"
 #include "framework/framework.h"
 
@@ -48,6 +51,7 @@ BigInteger ParseBalance(const char* member, const std::string& text, std::vector
 void GameDataSystem::OnInit() {
   savePath = std::filesystem::path(engine::Application::PersistentDataPath()) / SaveSettings::FileName;
   if (!saveKey) saveKey = LoadSaveKey();
+  if (saveKey) TakeDataFolder();
   Load();
   ++data.gameLaunchTimes;
   focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
@@ -84,6 +88,9 @@ void GameDataSystem::OnShutdown() {
   engine::Application::FocusChanged().RemoveListener(focusListener);
   data.lastLeaveGameUTCTime = WallClock::NowUnixSeconds();
   Save();
+  // The run may end right after this: the last save must be on disk before the folder is let go.
+  writer.reset();
+  folderLock.reset();
 }
 
 void GameDataSystem::OnFocusChanged(bool hasFocus) {
@@ -101,7 +108,10 @@ void GameDataSystem::OnPurchaseResult(const framework::GameEventArgs& e) {
   Save();
 }
 
-int GameDataSystem::UnlockedSlotCount() const { return std::min(SlotCount, data.playerLevel + 3); }
+int GameDataSystem::UnlockedSlotCount() const {
+  // Widened first: a player level near the top of int must not wrap to a negative slot count.
+  return static_cast<int>(std::clamp<long long>(data.playerLevel + 3LL, 0, SlotCount));
+}
 
 void GameDataSystem::SetSoundEnable(bool enabled) {
   data.soundEnable = enabled;
@@ -309,9 +319,42 @@ bool GameDataSystem::Save() {
     engine::Log::Error("save: GameDataSystem has no save path before OnInit");
     return false;
   }
-  // Already reported when the key failed to load; every periodic save would only repeat it.
-  if (!saveKey) return false;
-  if (keepBadCopyBeforeSave) {
+  // Without the key or the data folder this run never writes; both were reported once already.
+  if (!saveKey || !writer) return false;
+  data.coinCount = coins.get_str();
+  data.exp = experience.get_str();
+  data.totalCoinCountInHistory = totalCoinsInHistory.get_str();
+  // The record becomes bytes here, on the main thread; the disk is the worker's.
+  writer->Submit(SaveFileCodec::Encode(data, *saveKey));
+  return true;
+}
+
+void GameDataSystem::WaitForPendingSave() {
+  if (writer) writer->Flush();
+}
+
+void GameDataSystem::TakeDataFolder() {
+  const std::string folder = savePath.parent_path().string();
+  std::string problem;
+  folderLock = engine::DataFolderLock::Acquire(folder, problem);
+  if (!folderLock) {
+    engine::Log::Error("save: the data folder {0} is not this run's ({1}); this run plays on without saving, so the "
+                       "save there stays as the other game writes it",
+                       folder, problem);
+    std::fprintf(stderr, "Torque Yard: the data folder %s is in use (%s); this run will not save.\n", folder.c_str(),
+                 problem.c_str());
+    return;
+  }
+  SaveFile::RemoveStaleTemporaries(savePath);
+  if (sinkOverride)
+    writer = std::make_unique<SaveWriter>(sinkOverride);
+  else
+    writer = std::make_unique<SaveWriter>([this](std::string_view bytes) { return WriteSave(bytes); });
+}
+
+bool GameDataSystem::WriteSave(std::string_view bytes) {
+  // Runs on the save worker: only savePath (fixed since OnInit) and the atomic flag are shared.
+  if (badCopyOwed.load()) {
     std::error_code error;
     if (std::filesystem::exists(savePath, error)) {
       std::filesystem::path copy = SaveFile::KeepBadCopy(savePath);
@@ -321,12 +364,9 @@ bool GameDataSystem::Save() {
       }
       engine::Log::Warning("save: the unusable save was kept as {0}", copy.string());
     }
-    keepBadCopyBeforeSave = false;
+    badCopyOwed.store(false);
   }
-  data.coinCount = coins.get_str();
-  data.exp = experience.get_str();
-  data.totalCoinCountInHistory = totalCoinsInHistory.get_str();
-  return SaveFile::WriteAtomically(savePath, SaveFileCodec::Encode(data, *saveKey));
+  return SaveFile::WriteAtomically(savePath, bytes);
 }
 
 void GameDataSystem::Load() {
@@ -342,11 +382,40 @@ void GameDataSystem::Load() {
   totalCoinsInHistory = ParseBalance("totalCoinCountInHistory", data.totalCoinCountInHistory, corrections);
   if (!data.carPurchaseRecorder) data.carPurchaseRecorder.emplace();
   if (data.currentSelectedCarLevel < 0) data.currentSelectedCarLevel = data.maxUnlockCarLevel;
-  int maxCarLevel = VehicleTable::Rows().empty() ? 0 : VehicleTable::MaxCarLevel();
-  PersistenceDataCheck::Apply(data, maxCarLevel, corrections);
+  for (auto [member, balance] : {std::pair{"coinCount", &coins}, std::pair{"exp", &experience},
+                                  std::pair{"totalCoinCountInHistory", &totalCoinsInHistory}}) {
+    if (*balance >= 0) continue;
+    corrections.push_back(fmt::format("{0} {1} raised to 0", member, balance->get_str()));
+    *balance = 0;
+  }
+  PersistenceDataCheck::Apply(data, LoadedLimits(), corrections);
   if (data.lastGetFreeDiamondUtcTime < 0) data.lastGetFreeDiamondUtcTime = WallClock::NowUnixSeconds();
   for (const auto& correction : corrections) engine::Log::Warning("save: {0}", correction);
-  keepBadCopyBeforeSave = result.NeedsBadCopy();
+  badCopyOwed.store(result.NeedsBadCopy());
+}
+
+RecordLimits GameDataSystem::LoadedLimits() {
+  RecordLimits limits;
+  if (!VehicleTable::Rows().empty()) limits.maxCarLevel = std::max(1, VehicleTable::MaxCarLevel());
+  // The top level is the one whose next row marks the end of the table.
+  if (!LevelTable::Rows().empty())
+    limits.maxPlayerLevel = std::max(1, static_cast<int>(LevelTable::Rows().size()) - 1);
+  if (const auto& ai = SettingRegistry::FirstLevelAiSetting()) {
+    limits.minAiForwardSpeed = ai->AiDynamicForwardSpeedMinValue();
+    limits.maxAiForwardSpeed = ai->AiDynamicForwardSpeedMaxValue();
+  }
+  return limits;
+}
+
+void GameDataSystem::CheckAgainstLoadedTables() {
+  std::vector<std::string> corrections;
+  PersistenceDataCheck::Apply(data, LoadedLimits(), corrections);
+  if (corrections.empty()) return;
+  for (const auto& correction : corrections) engine::Log::Warning("save: {0}", correction);
+  // The file still holds the values that were replaced: keep it aside before the repaired record
+  // replaces it.
+  badCopyOwed.store(true);
+  RequestSave();
 }
 
 }  // namespace game

@@ -3,8 +3,11 @@
 // twelve garage slots, switches and the timers of the side features. The record is loaded when the
 // system is added and written every 30 seconds of play, when the application loses focus and when
 // the system shuts down. Every change the screens show is announced with a game event.
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +18,10 @@
 #include "core/types/graphic_quality.h"
 #include "data/big_number/big_number_utility.h"
 #include "data/save/persistence_data.h"
+#include "data/save/persistence_data_check.h"
 #include "data/save/save_settings.h"
+#include "data/save/save_writer.h"
+#include "engine/app/data_folder_lock.h"
 
 namespace framework {
 class GameEventArgs;
@@ -31,6 +37,9 @@ class GameDataSystem final : public GameSystemBase {
   GameDataSystem() = default;
   /** Uses this key instead of the setting (tests and tools). */
   explicit GameDataSystem(SaveKey key) : saveKey(key) {}
+  /** Uses this key and hands each save's bytes to sink, on the save worker, instead of writing the
+   *  file (tests of a slow or failing disk). */
+  GameDataSystem(SaveKey key, SaveWriter::Sink sink) : saveKey(key), sinkOverride(std::move(sink)) {}
 
   /** The registered instance, or nullptr. */
   static GameDataSystem* Get() { return GetSystemAs<GameDataSystem>(SystemId::GameDataSystem); }
@@ -129,13 +138,21 @@ class GameDataSystem final : public GameSystemBase {
 
   /** Saves on the next tick. */
   void RequestSave();
-  /** Writes the record now; false when the file could not be written or there is no save key. */
+  /** Turns the record into the save's bytes and hands them to the save worker, which writes them
+   *  while frames go on; false when this run does not save (no key, or another game holds the
+   *  data folder). */
   bool Save();
+  /** Blocks until every save handed to the worker is on disk (shutdown, tests). */
+  void WaitForPendingSave();
   /** Reads the record from the save file, or starts a new one. */
   void Load();
-  /** False when the save key could not be had: the file on disk may be a career this run could
-   *  not read, so it is never overwritten. */
-  bool CanSave() const { return saveKey.has_value(); }
+  /** Repairs the record against the balance tables and settings once the start-up has loaded
+   *  them (car and player levels, waiting cars, purchase counts, the opponents' speed), logging
+   *  each value replaced; the original file is kept aside before the repaired record is saved. */
+  void CheckAgainstLoadedTables();
+  /** False when the save key could not be had (the file on disk may be a career this run could
+   *  not read, so it is never overwritten) or another running game holds the data folder. */
+  bool CanSave() const { return saveKey.has_value() && writer != nullptr; }
 
   const std::filesystem::path& SavePath() const { return savePath; }
 
@@ -149,15 +166,27 @@ class GameDataSystem final : public GameSystemBase {
   float secondAccumulator = 0;
   std::filesystem::path savePath;
   std::optional<SaveKey> saveKey;
-  // The file on disk holds something this record lost: copy it aside before overwriting it.
-  bool keepBadCopyBeforeSave = false;
+  // The file on disk holds something this record lost: copy it aside before overwriting it. Read
+  // by the save worker.
+  std::atomic<bool> badCopyOwed{false};
+  SaveWriter::Sink sinkOverride;
   int focusListener = 0;
   bool listening = false;
+  // Declared last: the worker stops (after its last write) before anything it reads is destroyed,
+  // and the folder is let go only after that.
+  std::unique_ptr<engine::DataFolderLock> folderLock;
+  std::unique_ptr<SaveWriter> writer;
 
   void OnFocusChanged(bool hasFocus);
   void OnPurchaseResult(const framework::GameEventArgs& e);
   static void CheckSlot(int slot);
+  /** Takes the data folder's lock and starts the save worker; without the lock this run does not save. */
+  void TakeDataFolder();
+  /** The save worker's write: keeps a copy of an unusable file first when one is owed. */
+  bool WriteSave(std::string_view bytes);
   static std::optional<SaveKey> LoadSaveKey();
+  /** The limits of the tables and settings loaded so far. */
+  static RecordLimits LoadedLimits();
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The save file as it comes from disk: any bytes must give a record or a clean error, and a record
-// that loads must write out and read back again.
+// that loads must write out and read back again, with nothing left to repair.
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   } catch (const std::invalid_argument&) {
     return 0;
   }
-  PersistenceDataCheck::Apply(data, 40, corrections);
+  PersistenceDataCheck::Apply(data, RecordLimits::Levels(40, 30), corrections);
   for (const std::string* balance : {&data.coinCount, &data.exp, &data.totalCoinCountInHistory}) {
     try {
       BigNumberUtility::ParseBigInteger(*balance);
@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   std::vector<std::string> none;
   PersistenceData reread = SaveFileCodec::Decode(again, kFuzzKey, none);
   if (reread.slotCarLevels != data.slotCarLevels || reread.extraCarLevels != data.extraCarLevels ||
-      reread.coinCount != data.coinCount || !none.empty())
+      reread.coinCount != data.coinCount || reread.aiForwardSpeed != data.aiForwardSpeed ||
+      reread.lastLeaveGameUTCTime != data.lastLeaveGameUTCTime || !none.empty())
     __builtin_trap();
   return 0;
 }

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(fuzz_save_loader fuzz_table_parser fuzz_big_integer)
+targets=(fuzz_save_loader fuzz_table_parser fuzz_big_integer fuzz_setting_reader)
 if ! command -v clang++-14 >/dev/null; then
   echo "fuzz.sh: clang++-14 is not installed; install clang-14 and libclang-rt-14-dev" >&2
   exit 1

@@ -6,12 +6,15 @@
 #include "core/events/car_merged_event_args.h"
 #include "core/events/car_recycled_event_args.h"
 #include "core/events/game_events.h"
+#include "core/events/race_enter_event_args.h"
+#include "core/procedures/garage_procedure_base.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/big_number/big_number_utility.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "engine/ui/button.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "garage/forms/car_merge_main_form.h"
@@ -30,6 +33,8 @@ using game::CarMergeSlotStatus;
 // Frames to let an animation (a merge takes half a second) settle before the next look.
 constexpr int kSettleFrames = 45;
 constexpr int kIdleFrames = 30;
+// Idle looks (half a second each) before the bot goes racing for coins.
+constexpr int kIdlePlansBeforeRace = 6;
 
 Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
 }  // namespace
@@ -41,6 +46,7 @@ GarageBot::~GarageBot() {
   game::GameEvents::Unsubscribe(game::CarMergedEventArgs::EventId, this);
   game::GameEvents::Unsubscribe(game::CarBoughtEventArgs::EventId, this);
   game::GameEvents::Unsubscribe(game::CarRecycledEventArgs::EventId, this);
+  game::GameEvents::Unsubscribe(game::RaceEnterEventArgs::EventId, this);
 }
 
 void GarageBot::Subscribe() {
@@ -52,9 +58,12 @@ void GarageBot::Subscribe() {
                               [this](const void*, const framework::GameEventArgs&) { ++purchases; });
   game::GameEvents::Subscribe(game::CarRecycledEventArgs::EventId, this,
                               [this](const void*, const framework::GameEventArgs&) { ++sales; });
+  game::GameEvents::Subscribe(game::RaceEnterEventArgs::EventId, this,
+                              [this](const void*, const framework::GameEventArgs&) { ++racesStarted; });
 }
 
 void GarageBot::Update() {
+  if (race.Update()) return;  // a race or its results: the race bot plays them
   if (!gesture.empty()) {
     // One sample list per frame, like a finger.
     input.PushFrames({gesture.front()});
@@ -68,7 +77,15 @@ void GarageBot::Update() {
   auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);
   if (!form || !game::GameDataSystem::Get() || game::VehicleTable::Rows().empty()) return;
   Subscribe();
-  waitFrames = Plan(*form) ? kSettleFrames : kIdleFrames;
+  const bool acted = Plan(*form);
+  idlePlans = acted ? 0 : idlePlans + 1;
+  // Only the full garage has a race behind its button; the garage-only start has none.
+  if (!acted && idlePlans >= kIdlePlansBeforeRace && form->RaceButton() && game::GarageProcedureBase::Current()) {
+    // Nothing to merge or buy: earn coins in a race. The car runs the road on its own.
+    idlePlans = 0;
+    Tap(Centre(*form->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  }
+  waitFrames = acted || !gesture.empty() ? kSettleFrames : kIdleFrames;
 }
 
 bool GarageBot::Plan(game::CarMergeMainForm& form) {
@@ -136,9 +153,11 @@ void GarageBot::Drag(Vector2 from, Vector2 to) {
 std::string GarageBot::Summary() const {
   const game::GameDataSystem* data = game::GameDataSystem::Get();
   if (!data) return "garage bot: no player data";
-  return fmt::format("player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}",
-                     data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales,
-                     giftBoxesOpened);
+  return fmt::format(
+      "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, races {7}, "
+      "race level {8}; {9}",
+      data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales, giftBoxesOpened,
+      racesStarted, data->RaceLevel(), race.Summary());
 }
 
 }  // namespace app

@@ -2,10 +2,13 @@
 // A scripted player for headless runs. It plays the garage the way a person does, only through
 // pointer samples on the real garage form: it opens gift boxes, merges the best equal pair,
 // quick-buys when it can pay, and sells its cheapest car when the garage is full and nothing
-// merges. Its choices follow the game's state alone, so a seeded run repeats frame for frame.
+// merges; when it has been waiting for coins a while it presses RACE and lets its car run the
+// race down the road. Its choices follow the game's state alone, so a seeded run repeats frame
+// for frame.
 #include <string>
 #include <vector>
 
+#include "app/bot/race_bot.h"
 #include "engine/math/types.h"
 #include "engine/ui/pointer_input.h"
 
@@ -33,6 +36,8 @@ class GarageBot {
 
   int Merges() const { return merges; }
   int Purchases() const { return purchases; }
+  int RacesStarted() const { return racesStarted; }
+  const RaceBot& Race() const { return race; }
 
  private:
   bool Plan(game::CarMergeMainForm& form);
@@ -41,12 +46,16 @@ class GarageBot {
   void Subscribe();
 
   platform::HeadlessInput& input;
+  RaceBot race{input};
   std::vector<std::vector<engine::PointerInput>> gesture;
   int waitFrames = 0;
   int merges = 0;
   int purchases = 0;
   int sales = 0;
   int giftBoxesOpened = 0;
+  int racesStarted = 0;
+  // Plans in a row that found nothing to do in the garage.
+  int idlePlans = 0;
   bool subscribed = false;
 };
 

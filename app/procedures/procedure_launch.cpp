@@ -32,11 +32,26 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   co_await GameInitializer::LoadDataTables();
   auto* loading = co_await UIUtility::OpenUIFormAsync<LoadingForm>(UIFormId::LoadingForm);
   if (!loading) throw GameException("open loading form failed");
+  // The bar counts the start-up's steps as they finish (the base and the tables are in before
+  // the form shows); the garage or the first race fills the last one once it is on screen.
+  constexpr int kSteps = 7;
+  int stepsDone = 2;
+  auto report = [&] {
+    // Looked up each time: nothing here may touch a form that has been closed meanwhile.
+    if (auto* form = UIUtility::GetUIForm<LoadingForm>(UIFormId::LoadingForm))
+      form->SetProgress(static_cast<float>(stepsDone) / kSteps, 0.1f);
+  };
+  auto stepDone = [&] {
+    ++stepsDone;
+    report();
+  };
+  report();
   co_await GameInitializer::WarmUpShaders();
+  stepDone();
   co_await GameInitializer::InitSdks();
-  loading->SetProgress(0.2f, 0.1f);
+  stepDone();
   co_await GameInitializer::PrepareCommonForms();
-  loading->SetProgress(0.4f, 0.1f);
+  stepDone();
   // The long-lived systems of the garage loop, in this order: earnings, offline earnings,
   // difficulty, analytics, advertisements, airdrops, guides; then free diamonds. Those not yet part
   // of the game are left out.
@@ -44,6 +59,7 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   if (!SystemEntry::ContainSystem(SystemId::AdSystem))
     SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
   if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
+  stepDone();
 
   GameDataSystem* data = GameDataSystem::Get();
   if (!data) {

@@ -102,6 +102,7 @@ framework::Task<void> GameInitializer::LoadDataTables() {
   co_await LoadTable<VehicleGoldPriceTable>("VehicleGoldPrice");
   co_await LoadTable<LuckyWheelCoinTable>("LuckyWheelCoin");
   co_await LoadTable<LuckyWheelProbabilityTable>("LuckyWheelProbability");
+  if (GameDataSystem* player = GameDataSystem::Get()) player->CheckAgainstLoadedTables();
 }
 
 framework::Task<void> GameInitializer::WarmUpShaders() {

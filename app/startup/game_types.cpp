@@ -11,8 +11,10 @@
 #include "core/ui/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "core/ui/tip_form.h"
-#include "race/track/track_types.h"
+#include "race/camera/race_camera_types.h"
 #include "race/hud/race_hud_types.h"
+#include "race/race_types.h"
+#include "race/track/track_types.h"
 #include "services/ads/ad_types.h"
 #include "services/art/builtin_art.h"
 
@@ -31,10 +33,12 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
 
   framework::ComponentRegistry::Register<BackGroundColor>("BackGroundColor");
   RegisterGarageTypes();
+  RegisterRaceTypes();
   RegisterMenuTypes();
   RegisterAdTypes();
   RegisterTrackTypes();
   RegisterRaceHudTypes();
+  RegisterRaceCameraTypes();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,13 +7,33 @@
 
 namespace game {
 
+/** The ranges a record must keep that come from the balance tables and settings; a limit that is
+ *  not known yet (tables not loaded) is not checked. */
+struct RecordLimits {
+  /** The Vehicle table's highest car level, or 0. */
+  int maxCarLevel = 0;
+  /** The highest player level the Level table lets a player reach, or 0. */
+  int maxPlayerLevel = 0;
+  /** The opponents' dynamic speed range from the first race's opponent setting. */
+  std::optional<float> minAiForwardSpeed;
+  std::optional<float> maxAiForwardSpeed;
+
+  /** Car and player level limits only. */
+  static RecordLimits Levels(int maxCarLevel, int maxPlayerLevel) {
+    RecordLimits limits;
+    limits.maxCarLevel = maxCarLevel;
+    limits.maxPlayerLevel = maxPlayerLevel;
+    return limits;
+  }
+};
+
 /** Brings a loaded record back into the shape the game relies on, describing each value it had to
- *  replace: gift boxes only on real slots, no negative diamonds, car levels the Vehicle table
- *  knows, a graphic quality that exists. */
+ *  replace. It keeps whatever is valid: levels and counts are brought into their ranges and a car
+ *  the player owns counts as unlocked; only what is no car at all (a level the Vehicle table does
+ *  not know) or no count (a negative purchase count) is dropped. */
 class PersistenceDataCheck {
  public:
-  /** maxCarLevel is the Vehicle table's highest level, or 0 when no table is loaded. */
-  static void Apply(PersistenceData& data, int maxCarLevel, std::vector<std::string>& corrections);
+  static void Apply(PersistenceData& data, const RecordLimits& limits, std::vector<std::string>& corrections);
 };
 
 }  // namespace game

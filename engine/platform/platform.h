@@ -24,6 +24,8 @@ class IPlatform {
   virtual IVibrator* Vibrator() = 0;
   virtual IUrlOpener* UrlOpener() = 0;
   virtual IClock* Clock() = 0;
+  /** How often the display shows a new picture, in Hz; 0 when unknown or there is no display. */
+  virtual double DisplayRefreshRate() const { return 0; }
 };
 
 class Platform {

@@ -11,7 +11,9 @@ std::uint64_t NextRenderTextureId() {
 }  // namespace
 
 RenderTexture::RenderTexture(int w, int h)
-    : id(NextRenderTextureId()), width(w), height(h), readback(std::make_shared<Texture>(w, h)) {}
+    : id(NextRenderTextureId()), width(w), height(h), readback(std::make_shared<Texture>(w, h)) {
+  readback->renderTargetId = id;
+}
 
 void RenderTexture::Resize(int newWidth, int newHeight) {
   if (newWidth == width && newHeight == height) return;

@@ -42,9 +42,14 @@ class Texture {
   WrapMode GetWrapMode() const { return wrapMode; }
   void SetWrapMode(WrapMode mode);
 
+  /** Non-zero for the texture of a render texture (that id): its picture lives in the backend's
+   *  target, which the backend samples directly; Pixels() hold what was last read back, if anything. */
+  std::uint64_t RenderTargetId() const { return renderTargetId; }
+
   std::string name;
 
  private:
+  friend class RenderTexture;
   std::size_t Offset(int x, int y) const;
 
   std::uint64_t id;
@@ -54,6 +59,7 @@ class Texture {
   std::vector<std::uint8_t> pixels;
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode wrapMode = WrapMode::Clamp;
+  std::uint64_t renderTargetId = 0;
 };
 
 }  // namespace engine

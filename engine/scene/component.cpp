@@ -10,7 +10,9 @@ Transform& Component::GetTransform() const { return owner->GetTransform(); }
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
   enabled = value;
+  GameObject::TouchHierarchy();
   RefreshLive();
+  GameObject::TouchHierarchy();
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -15,16 +15,12 @@ void GameObject::Register(GameObject* object, Transform* parent) {
   if (parent) {
     object->transform->parent = parent;
     parent->children.push_back(object->transform.get());
+    object->activeInHierarchy = parent->GetGameObject().activeInHierarchy;
   } else {
     world.AddRoot(object);
   }
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = transform.get(); t; t = t->Parent())
-    if (!t->GetGameObject().activeSelf) return false;
-  return true;
-}
 
 void GameObject::SetActive(bool value) {
   if (activeSelf == value) return;
@@ -33,22 +29,39 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshHierarchy() {
+  // Every flag below first, so a callback that looks up or down the hierarchy sees it whole;
+  // the generation moves again after the callbacks, so nothing they cached outlives them.
+  RefreshActiveInHierarchy();
+  TouchHierarchy();
+  RefreshLiveBelow();
+  TouchHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform->Parent();
+  activeInHierarchy = activeSelf && (!parent || parent->GetGameObject().activeInHierarchy);
+  for (Transform* child : transform->Children()) child->GetGameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshLiveBelow() {
   // Copy: an OnEnable may add components or children.
   std::vector<Component*> list;
   list.reserve(components.size());
   for (auto& c : components) list.push_back(c.get());
   for (Component* c : list) c->RefreshLive();
   std::vector<Transform*> kids = transform->Children();
-  for (Transform* child : kids) child->GetGameObject().RefreshHierarchy();
+  for (Transform* child : kids) child->GetGameObject().RefreshLiveBelow();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.owner = this;
+  TouchHierarchy();
   components.push_back(std::move(component));
   if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) World::Get().AddBehaviour(behaviour);
   Guarded("Awake", [&ref] { ref.Awake(); });
   ref.RefreshLive();
+  TouchHierarchy();
   return ref;
 }
 
@@ -56,6 +69,7 @@ void GameObject::RemoveComponent(Component* component) {
   auto it = std::find_if(components.begin(), components.end(),
                          [component](const auto& c) { return c.get() == component; });
   if (it == components.end()) return;
+  TouchHierarchy();
   if (component->live) {
     component->live = false;
     Guarded("OnDisable", [component] { component->OnDisable(); });
@@ -63,10 +77,12 @@ void GameObject::RemoveComponent(Component* component) {
   Guarded("OnDestroy", [component] { component->OnDestroy(); });
   if (auto* behaviour = dynamic_cast<Behaviour*>(component)) World::Get().RemoveBehaviour(behaviour);
   components.erase(it);
+  TouchHierarchy();
 }
 
 void GameObject::MarkDestroyed() {
   if (destroyed) return;
+  TouchHierarchy();
   std::vector<Transform*> kids = transform->Children();
   for (Transform* child : kids) child->GetGameObject().MarkDestroyed();
   // Snapshots: an OnDisable may add a component (a tween guard) while we go through the list.
@@ -86,6 +102,7 @@ void GameObject::MarkDestroyed() {
     Guarded("OnDestroy", [component] { component->OnDestroy(); });
     if (auto* behaviour = dynamic_cast<Behaviour*>(component)) World::Get().RemoveBehaviour(behaviour);
   }
+  TouchHierarchy();
 }
 
 void GameObject::Destroy(GameObject* object) {

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, an active flag, a transform and a list of components. The world owns
 // every scene object; code holds plain pointers and checks IsDestroyed() when it keeps them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,7 +40,9 @@ class GameObject {
   T* GetTransformAs() const { return dynamic_cast<T*>(transform.get()); }
 
   bool ActiveSelf() const { return activeSelf; }
-  bool ActiveInHierarchy() const;
+  /** Active itself and under active parents; kept up to date when an object is activated,
+   *  deactivated or moved, so asking costs nothing. */
+  bool ActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool value);
   bool IsDestroyed() const { return destroyed; }
 
@@ -91,6 +94,13 @@ class GameObject {
   void RemoveComponent(Component* component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+  /** Grows whenever the shape of the scene changes in a way that can change what a search up the
+   *  hierarchy finds: an object activated, deactivated, moved or destroyed, a component added,
+   *  removed, enabled or disabled, or a UI group's switches changed. Caches of such searches
+   *  compare it with the value they were made at. */
+  static std::uint64_t HierarchyGeneration() { return hierarchyGeneration; }
+  static void TouchHierarchy() { ++hierarchyGeneration; }
+
  private:
   friend class Transform;
   friend class World;
@@ -99,14 +109,18 @@ class GameObject {
   Component& Attach(std::unique_ptr<Component> component);
   /** Runs OnEnable/OnDisable on components whose live state changed below this object. */
   void RefreshHierarchy();
+  void RefreshActiveInHierarchy();
+  void RefreshLiveBelow();
   void MarkDestroyed();
 
   std::string name;
   int layer = 0;
   bool activeSelf = true;
+  bool activeInHierarchy = true;
   bool destroyed = false;
   std::unique_ptr<Transform> transform;
   std::vector<std::unique_ptr<Component>> components;
+  static inline std::uint64_t hierarchyGeneration = 0;
 };
 
 }  // namespace engine

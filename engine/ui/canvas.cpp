@@ -39,9 +39,13 @@ Canvas* Canvas::FindCanvas(const GameObject& object) {
 }
 
 Canvas* Canvas::RootCanvas() const {
+  const std::uint64_t generation = GameObject::HierarchyGeneration();
+  if (rootFoundAt == generation) return cachedRoot;
   Canvas* root = const_cast<Canvas*>(this);
   for (const Transform* t = GetTransform().Parent(); t; t = t->Parent())
     if (Canvas* c = ActiveCanvasOn(t->GetGameObject())) root = c;
+  cachedRoot = root;
+  rootFoundAt = generation;
   return root;
 }
 
@@ -66,24 +70,30 @@ float Canvas::ScaleFactor() const {
 
 RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
+Rect Canvas::LayoutArea() const {
+  auto* scaler = RootCanvas()->GetGameObject().GetComponent<CanvasScaler>();
+  if (scaler && scaler->IsActiveAndEnabled()) return scaler->LayoutArea();
+  return Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
 void Canvas::RefreshLayout() {
   if (!IsActiveAndEnabled() || renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
   RectTransform* rect = GetRectTransform();
   if (!rect) return;
   float scale = ScaleFactor();
-  Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  Rect area = LayoutArea();
   // Centre pivot and meeting anchors: the rectangle's size is its size delta and its local
   // position the anchored one, whatever object holds the canvas.
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta(screen / scale);
-  rect->SetAnchoredPosition3D({screen * 0.5f, 0});
+  rect->SetSizeDelta(area.Size() / scale);
+  rect->SetAnchoredPosition3D({area.Center(), 0});
   rect->SetLocalRotation(IdentityRotation);
   rect->SetLocalScale({scale, scale, scale});
-  Vector3 layout{screen, scale};
-  if (layout != lastLayout) {
-    bool first = lastLayout == Vector3{0, 0, 0};
-    lastLayout = layout;
+  if (area != lastArea || scale != lastScale) {
+    bool first = lastScale == 0;
+    lastArea = area;
+    lastScale = scale;
     if (!first) layoutChanged.Invoke();
   }
 }

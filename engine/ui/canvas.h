@@ -1,8 +1,10 @@
 #pragma once
-// A canvas is the root of a piece of UI. A root canvas in screen space covers the window: its
-// rectangle is the screen divided by the scale factor, so the UI keeps its layout at any window
-// size, and its units map to pixels by that factor. A nested canvas draws with its parent unless
+// A canvas is the root of a piece of UI. A root canvas in screen space covers the window, or the
+// part of it its scaler lays it in (the safe area, a range of shapes): its rectangle is that area
+// divided by the scale factor, so the UI keeps its layout at any window size, and its units map
+// to pixels by that factor. A nested canvas draws with its parent unless
 // it overrides sorting, which lets a drag icon or a badge draw above later siblings.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -50,7 +52,10 @@ class Canvas : public Behaviour {
   int EffectiveSortingOrder() const { return SortingCanvas()->sortingOrder; }
   RectTransform* GetRectTransform() const;
 
-  /** Lays a root screen-space canvas over the screen (size, position and scale from Screen). */
+  /** The screen rectangle (pixels) a root screen-space canvas covers: its scaler's layout area,
+   *  or the whole screen. */
+  Rect LayoutArea() const;
+  /** Lays a root screen-space canvas over its layout area (size, position and scale). */
   void RefreshLayout();
   /** Refreshes every active root canvas (the frame loop calls this before drawing). */
   static void ForceUpdateCanvases();
@@ -60,7 +65,7 @@ class Canvas : public Behaviour {
   /** The nearest active canvas at or above an object, or null. */
   static Canvas* FindCanvas(const GameObject& object);
 
-  /** Invoked by RefreshLayout when the screen size or the scale factor of a root canvas changed. */
+  /** Invoked by RefreshLayout when the layout area or the scale factor of a root canvas changed. */
   Signal<>& LayoutChanged() { return layoutChanged; }
 
   void Update() override { RefreshLayout(); }
@@ -76,7 +81,11 @@ class Canvas : public Behaviour {
   float planeDistance = 100;
   Component* worldCamera = nullptr;
   float ownScaleFactor = 1;
-  Vector3 lastLayout{0, 0, 0};  // screen width, height and scale of the last refresh
+  Rect lastArea{};  // layout area and scale of the last refresh
+  float lastScale = 0;
+  // The root is asked for every frame and changes only with the hierarchy.
+  mutable Canvas* cachedRoot = nullptr;
+  mutable std::uint64_t rootFoundAt = ~std::uint64_t{0};
   Signal<> layoutChanged;
 };
 

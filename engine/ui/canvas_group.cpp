@@ -25,6 +25,25 @@ void ForEachGroup(const Transform& t, Visit visit) {
 
 void CanvasGroup::SetAlpha(float value) { alpha = std::clamp(value, 0.0f, 1.0f); }
 
+// The switches change what the searches up the hierarchy find, so they count as a change of it.
+void CanvasGroup::SetInteractable(bool value) {
+  if (interactable == value) return;
+  interactable = value;
+  GameObject::TouchHierarchy();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+  if (blocksRaycasts == value) return;
+  blocksRaycasts = value;
+  GameObject::TouchHierarchy();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+  if (ignoreParentGroups == value) return;
+  ignoreParentGroups = value;
+  GameObject::TouchHierarchy();
+}
+
 float CanvasGroup::CumulativeAlpha(const Transform& t) {
   float a = 1;
   ForEachGroup(t, [&a](const CanvasGroup& g) {

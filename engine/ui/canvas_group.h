@@ -14,12 +14,12 @@ class CanvasGroup : public Component {
   /** Clamped to 0..1. */
   void SetAlpha(float value);
   bool Interactable() const { return interactable; }
-  void SetInteractable(bool value) { interactable = value; }
+  void SetInteractable(bool value);
   bool BlocksRaycasts() const { return blocksRaycasts; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+  void SetBlocksRaycasts(bool value);
   /** Stops the effect of groups above this one. */
   bool IgnoreParentGroups() const { return ignoreParentGroups; }
-  void SetIgnoreParentGroups(bool value) { ignoreParentGroups = value; }
+  void SetIgnoreParentGroups(bool value);
 
   /** Product of the alphas of the enabled groups at and above t. */
   static float CumulativeAlpha(const Transform& t);

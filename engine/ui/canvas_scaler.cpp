@@ -26,16 +26,58 @@ void CanvasScaler::SetMatchWidthOrHeight(float value) {
   Refresh();
 }
 
+void CanvasScaler::SetMatchMode(ScreenMatchMode value) {
+  matchMode = value;
+  Refresh();
+}
+
+void CanvasScaler::SetFitSafeArea(bool value) {
+  fitSafeArea = value;
+  Refresh();
+}
+
+void CanvasScaler::SetAspectRange(float minValue, float maxValue) {
+  if (!(minValue >= 0 && maxValue >= 0) || (minValue > 0 && maxValue > 0 && minValue > maxValue))
+    throw std::invalid_argument("CanvasScaler aspect range must be 0 or positive, the narrowest first");
+  minAspect = minValue;
+  maxAspect = maxValue;
+  Refresh();
+}
+
 void CanvasScaler::SetConstantScaleFactor(float value) {
   if (!(value > 0)) throw std::invalid_argument("CanvasScaler scale factor must be positive");
   constantScaleFactor = value;
   Refresh();
 }
 
+Rect CanvasScaler::LayoutArea() const {
+  Rect area = fitSafeArea ? Screen::SafeArea()
+                          : Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  area.width = std::max(area.width, 1.0f);
+  area.height = std::max(area.height, 1.0f);
+  // Too wide: narrower and centred across; too tall: lower and centred up and down.
+  if (maxAspect > 0 && area.width > area.height * maxAspect) {
+    float width = area.height * maxAspect;
+    area.x += (area.width - width) * 0.5f;
+    area.width = width;
+  } else if (minAspect > 0 && area.width < area.height * minAspect) {
+    float height = area.width / minAspect;
+    area.y += (area.height - height) * 0.5f;
+    area.height = height;
+  }
+  return area;
+}
+
 float CanvasScaler::ScaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor;
-  float logWidth = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
-  float logHeight = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
+  Rect area = LayoutArea();
+  float logWidth = std::log2(area.width / referenceResolution.x);
+  float logHeight = std::log2(area.height / referenceResolution.y);
+  switch (matchMode) {
+    case ScreenMatchMode::Expand: return std::exp2(std::min(logWidth, logHeight));
+    case ScreenMatchMode::Shrink: return std::exp2(std::max(logWidth, logHeight));
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
   return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 }
 

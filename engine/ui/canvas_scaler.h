@@ -1,13 +1,17 @@
 #pragma once
 // Scales a root canvas with the window: the UI is authored for a reference resolution (portrait
 // 1080 x 1920) and keeps that layout on any screen, matching the screen's width, its height or a
-// blend of both (in log space, so halving one and doubling the other cancels out).
+// blend of both (in log space, so halving one and doubling the other cancels out), or the
+// smaller or larger of the two ratios. A canvas may keep to the screen's safe area and to a range
+// of shapes: a window wider (or taller) than the range gets bands and the canvas sits centred.
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+/** Expand shows the whole reference area (the smaller ratio); Shrink fills the area with it. */
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public Component {
  public:
@@ -19,11 +23,23 @@ class CanvasScaler : public Component {
   /** 0 matches the screen width, 1 its height; values between blend the two. */
   float MatchWidthOrHeight() const { return matchWidthOrHeight; }
   void SetMatchWidthOrHeight(float value);
+  ScreenMatchMode MatchMode() const { return matchMode; }
+  void SetMatchMode(ScreenMatchMode value);
+  /** Lays the canvas inside Screen::SafeArea() instead of over the whole screen. */
+  bool FitSafeArea() const { return fitSafeArea; }
+  void SetFitSafeArea(bool value);
+  /** The narrowest and widest width / height the canvas takes (0: no limit); beyond them the
+   *  canvas keeps the limit's shape, centred, and the rest of the screen is left to what lies behind. */
+  void SetAspectRange(float minAspect, float maxAspect);
+  float MinAspect() const { return minAspect; }
+  float MaxAspect() const { return maxAspect; }
   /** The factor used in ConstantPixelSize mode. */
   float ConstantScaleFactor() const { return constantScaleFactor; }
   void SetConstantScaleFactor(float value);
 
-  /** Screen pixels per canvas unit for the current Screen size. */
+  /** The part of the screen the canvas covers, in pixels from the lower-left corner. */
+  Rect LayoutArea() const;
+  /** Screen pixels per canvas unit for the current layout area. */
   float ScaleFactor() const;
 
  protected:
@@ -36,6 +52,10 @@ class CanvasScaler : public Component {
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
+  ScreenMatchMode matchMode = ScreenMatchMode::MatchWidthOrHeight;
+  bool fitSafeArea = false;
+  float minAspect = 0;
+  float maxAspect = 0;
   float constantScaleFactor = 1;
 };
 

@@ -21,7 +21,14 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetTransform());
+  if (!interactable || !IsActiveAndEnabled()) return false;
+  // Every selectable asks this every frame; the groups above it change rarely.
+  const std::uint64_t generation = GameObject::HierarchyGeneration();
+  if (groupsCheckedAt != generation) {
+    groupsAllowInteraction = CanvasGroup::AllowsInteraction(GetTransform());
+    groupsCheckedAt = generation;
+  }
+  return groupsAllowInteraction;
 }
 
 void Selectable::SetTargetGraphic(Graphic* value) {

@@ -2,6 +2,8 @@
 // Base of pressable controls: whether the control can be used and how its graphic shows that
 // (normal, highlighted, pressed, disabled colour tints). A control under a canvas group that is
 // not interactable is not usable either.
+#include <cstdint>
+
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_interfaces.h"
@@ -57,6 +59,8 @@ class Selectable : public Behaviour,
   void ApplyTransition();
 
   bool interactable = true;
+  mutable std::uint64_t groupsCheckedAt = ~std::uint64_t{0};
+  mutable bool groupsAllowInteraction = true;
   Graphic* targetGraphic = nullptr;
   SelectionTransition transition = SelectionTransition::ColorTint;
   ColorBlock colors;

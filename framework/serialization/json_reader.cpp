@@ -81,6 +81,8 @@ nlohmann::json ParseJsonFile(std::string_view bytes, const std::string& context)
     return nlohmann::json::parse(bytes.begin(), bytes.end());
   } catch (const nlohmann::json::parse_error& e) {
     throw std::invalid_argument(fmt::format("{0}: invalid JSON at byte {1}: {2}", context, e.byte, e.what()));
+  } catch (const nlohmann::json::exception& e) {  // a number too large for a double: out_of_range
+    throw std::invalid_argument(fmt::format("{0}: invalid JSON: {1}", context, e.what()));
   }
 }
 

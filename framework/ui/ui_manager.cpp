@@ -45,7 +45,12 @@ UIManager::UIManager(ResourceManager& resources, EventPool& events) : resources(
   rootCanvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
   rootCanvas->SetWorldCamera(camera);
   rootCanvas->SetPlaneDistance(camera->farClipPlane - 1);
-  root->AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+  // Forms lie in the safe area (clear of notches and a banner) and keep to portrait shapes
+  // between 9:21 and 9:16; a wider or taller window shows bands beside or above them.
+  auto& scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler.SetReferenceResolution({1080, 1920});
+  scaler.SetFitSafeArea(true);
+  scaler.SetAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
 }
 
 UIManager::~UIManager() {

@@ -21,6 +21,7 @@ void LoadingForm::Bind(framework::TemplateBinder& b) {
   b.Required("logoImage", logoImage);
   b.Required("carImage", carImage);
   b.Required("loadingProgressText", loadingProgressText);
+  b.Field("loadingProgressBar", loadingProgressBar);
 }
 
 void LoadingForm::OnOpen(const framework::UserData& userData) {
@@ -64,6 +65,7 @@ void LoadingForm::SetShownProgress(float value) {
   // Rounded up, so the bar never claims less than has been done; two digits at least ("05%").
   int percent = static_cast<int>(std::ceil(shownProgress * 100.0f));
   loadingProgressText->SetText(fmt::format("{:02}%", percent));
+  if (loadingProgressBar) loadingProgressBar->SetFillAmount(shownProgress);
 }
 
 }  // namespace game

@@ -47,6 +47,7 @@ class SdlPlatform : public engine::IPlatform {
   engine::IVibrator* Vibrator() override { return &vibrator; }
   engine::IUrlOpener* UrlOpener() override { return &urlOpener; }
   engine::IClock* Clock() override { return &clock; }
+  double DisplayRefreshRate() const override { return window->RefreshRate(); }
 
   SdlWindow& Window() { return *window; }
   GlesRenderer& Gles() { return *renderer; }

@@ -37,10 +37,11 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) {
     throw std::runtime_error("OpenGL ES 3.0 context could not be created: " + reason);
   }
   SDL_GL_MakeCurrent(window, context);
-  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
-    engine::Log::Info("vsync is not available: frames are paced by the frame loop");
+  vsyncOn = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
   SDL_SetWindowMinimumSize(window, 160, 240);
   RefreshSize();
+  if (options.vsync && !vsyncOn) engine::Log::Info("vsync is not available: the frame loop paces the frames by sleeping");
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   engine::Log::Info("window {0}x{1} pixels, {2} on {3}", drawableWidth, drawableHeight, version ? version : "?",
@@ -60,6 +61,9 @@ bool SdlWindow::RefreshSize() {
   int w = 0, h = 0, pointsW = 0, pointsH = 0;
   SDL_GL_GetDrawableSize(window, &w, &h);
   SDL_GetWindowSize(window, &pointsW, &pointsH);
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : 0;
   if (w < 1 || h < 1) return false;  // minimised windows report nothing useful
   pixelScaleX = pointsW > 0 ? static_cast<float>(w) / static_cast<float>(pointsW) : 1.0f;
   pixelScaleY = pointsH > 0 ? static_cast<float>(h) / static_cast<float>(pointsH) : 1.0f;

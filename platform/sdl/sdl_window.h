@@ -32,7 +32,12 @@ class SdlWindow : public GlSurface {
   int DrawableHeight() const override { return drawableHeight; }
   void Present() override;
 
-  /** Reads the drawable size again and passes it to engine::Screen; true if it changed. */
+  /** The refresh of the display the window is on, in Hz; 0 when the display does not say. */
+  double RefreshRate() const { return refreshRate; }
+  /** True when presenting waits for the display's refresh. */
+  bool VsyncOn() const { return vsyncOn; }
+  /** Reads the drawable size (and the display's refresh) again and passes the size to
+   *  engine::Screen; true if it changed. */
   bool RefreshSize();
   /** Drawable pixels per window point (1 unless the display is high-density). */
   float PixelScaleX() const { return pixelScaleX; }
@@ -45,6 +50,8 @@ class SdlWindow : public GlSurface {
   void* context = nullptr;
   int drawableWidth = 0, drawableHeight = 0;
   float pixelScaleX = 1, pixelScaleY = 1;
+  double refreshRate = 0;
+  bool vsyncOn = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/assets/asset_utility.h"
+#include "core/events/car_break_event_args.h"
 #include "core/events/game_events.h"
 #include "core/events/local_player_place_changed_event_args.h"
 #include "core/events/race_coin_changed_event_args.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
+#include "race/entities/car_entity.h"
+#include "race/hud/car_name_and_region.h"
 #include "race/hud/combo_show.h"
 #include "race/hud/race_standings.h"
 #include "tween/shortcuts.h"
@@ -107,6 +110,12 @@ void RaceMatchForm::Subscribe() {
   GameEvents::Subscribe(RaceCoinChangedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
     if (const auto* coins = EventAs<RaceCoinChangedEventArgs>(e)) ShowRaceCoins(coins->Coins());
   });
+  GameEvents::Subscribe(CarBreakEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
+    const auto* broken = EventAs<CarBreakEventArgs>(e);
+    // Only opponents carry a name and a country; the player's own wreck shows no notice.
+    if (const CarNameAndRegion* tag = broken ? CarNameAndRegion::Of(broken->Broken()) : nullptr)
+      ShowEliminated(tag->DisplayName(), tag->RegionCode());
+  });
 }
 
 void RaceMatchForm::Unsubscribe() {
@@ -114,6 +123,7 @@ void RaceMatchForm::Unsubscribe() {
   subscribed = false;
   GameEvents::Unsubscribe(LocalPlayerPlaceChangedEventArgs::EventId, this);
   GameEvents::Unsubscribe(RaceCoinChangedEventArgs::EventId, this);
+  GameEvents::Unsubscribe(CarBreakEventArgs::EventId, this);
 }
 
 void RaceMatchForm::ShowPlace(int place) {

@@ -28,7 +28,8 @@ class RaceStandings {
   /** The opponents in spawn order: the last one led at the start. */
   virtual std::vector<Opponent> Opponents() const = 0;
 
-  /** The standings of the running race, or nullptr when no race is placing its cars. */
+  /** The standings of the running race (its placing system), or nullptr when no race is placing
+   *  its cars. */
   static const RaceStandings* Current();
   /** Puts other standings in place of the match systems' (nullptr goes back to them). */
   static void SetOverride(const RaceStandings* standings) { override_ = standings; }

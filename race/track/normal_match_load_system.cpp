@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/entities/entity_utility.h"
+#include "core/settings/ai_setting.h"
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/road_entity_name_set.h"
@@ -12,8 +13,24 @@
 #include "core/settings/setting_registry.h"
 #include "core/utility/shuffle_from.h"
 #include "data/game_data_system.h"
+#include "data/table/vehicle_table.h"
 #include "engine/core/random.h"
+#include "engine/math/mathf.h"
 #include "framework/entity/entity.h"
+#include "race/components/ai/car_ai_control.h"
+#include "race/components/ai/car_ai_start_boosting.h"
+#include "race/components/booster/ramp_booster_movement.h"
+#include "race/components/booster/ramp_booster_start_waiting.h"
+#include "race/components/car/car_finish_line_detector.h"
+#include "race/components/car/car_logic_move.h"
+#include "race/components/car/car_model_loader.h"
+#include "race/components/car/car_movement_property.h"
+#include "race/components/car/car_view_move.h"
+#include "race/components/car/car_wheel_control.h"
+#include "race/components/road/road_detector.h"
+#include "race/entities/booster_entity.h"
+#include "race/entities/car_entity.h"
+#include "race/systems/local_player_car_system.h"
 #include "race/track/road_entity.h"
 #include "race/track/road_path_utility.h"
 
@@ -21,6 +38,7 @@ namespace game {
 namespace {
 
 constexpr const char* kRoadGroup = "Road";
+constexpr const char* kCarGroup = "CarLogic";
 
 std::string RoadAsset(const std::string& templatePath) { return "Road/" + templatePath; }
 
@@ -118,6 +136,192 @@ std::vector<RoadUnitType> NormalMatchLoadSystem::PlanRoadUnits(const RoadSetting
 framework::Task<void> NormalMatchLoadSystem::LoadRoadAsync(std::shared_ptr<const RoadSetting> setting) {
   ChooseRoadStyle();
   co_await GenerateRoadAsync(setting);
+  co_await SpawnPlaneBoostersAsync(setting);
+}
+
+int NormalMatchLoadSystem::RampBoosterIndex(const AiSetting& aiSetting, const RoadSetting& roadSetting) {
+  const int k = aiSetting.AICount() - roadSetting.RampBoosterSpawnPlaceInCars();
+  if (k < 0) {
+    throw GameException(fmt::format("加速斜坡所在名次异常,比AI个数还少,ramp booster place: {0},ai count: {1}",
+                                    roadSetting.RampBoosterSpawnPlaceInCars(), aiSetting.AICount()));
+  }
+  return k;
+}
+
+framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player, std::shared_ptr<const AiSetting> aiSetting,
+                                                              std::shared_ptr<const RoadSetting> roadSetting) {
+  (void)roadSetting;
+  if (!player || !aiSetting) throw GameException("NormalMatchLoadSystem needs the player's car and an opponent setting");
+  const std::shared_ptr<bool> stillAlive = alive;
+  float distance = aiSetting->AILeadingDistanceAtStart();
+  const int count = aiSetting->AICount();
+  const int weak = engine::Mathf::RoundToInt(aiSetting->LowAiLevelSpawnProbability() * static_cast<float>(count));
+
+  const int key = GameDataSystem::Get() ? GameDataSystem::Get()->MaxUnlockCarLevel() : 1;
+  const VehicleRow* row = VehicleTable::Find(key);
+  if (!row) throw GameException(fmt::format("{0} no id: {1}", "VehicleTable", key));
+  if (row->LowAiLevelRange.size() != 2)
+    throw GameException(fmt::format("{0} 中 id{1} LowAiLevelRange 的数据数量不是2", "VehicleTable", key));
+  if (row->HighAiLevelRange.size() != 2)
+    throw GameException(fmt::format("{0} 中 id {1} HighAiLevelRange 的数据数量不是2", "VehicleTable", key));
+  if (row->LowAiLevelRange[0] > row->LowAiLevelRange[1])
+    throw GameException(fmt::format("{0} 中 id {1} LowAiLevelRange 第一个数据比第二个数据大", "VehicleTable", key));
+  if (row->HighAiLevelRange[0] > row->HighAiLevelRange[1])
+    throw GameException(fmt::format("{0} 中 id {1} HighAiLevelRange 第一个数据比第二个数据大", "VehicleTable", key));
+  std::vector<int> weakLevels, strongLevels;
+  PickAiLevels(weakLevels, row->LowAiLevelRange[0], row->LowAiLevelRange[1], weak, key);
+  PickAiLevels(strongLevels, row->HighAiLevelRange[0], row->HighAiLevelRange[1], count - weak, key);
+  if (weakLevels.empty() && strongLevels.empty())
+    throw GameException(fmt::format("{0} 中 id {1} has no opponent level besides the player's", "VehicleTable", key));
+
+  for (int i = 0; i < count; ++i) {
+    framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("AiCarLogic", kCarGroup);
+    if (!*stillAlive) {
+      Discard(entity);
+      co_return;
+    }
+    auto* car = entity ? dynamic_cast<CarEntity*>(entity->Logic()) : nullptr;
+    if (!car) {
+      Discard(entity);
+      continue;
+    }
+    entity->GameObject()->SetName(fmt::format("AI {0}", i));
+    car->CachedTransform().SetPosition(RoadPathUtility::GetPositionAheadOfCar(*player, allRoadList, distance));
+    car->CachedTransform().SetRotation(engine::IdentityRotation);
+    car->Add<CarMovementProperty>();
+    car->Add<RoadDetector>(fmt::format("AI {0} road detector", i));
+    car->Add<CarWheelControl>();
+    // A narrow level range gives fewer levels than opponents: they share levels then, rather than
+    // the field failing to load. One group's levels stand in for the other's when it has none.
+    const std::vector<int>& group = (i < weak && !weakLevels.empty()) || strongLevels.empty() ? weakLevels : strongLevels;
+    const int index = &group == &weakLevels ? i : i - weak;
+    const int level = group[static_cast<std::size_t>(std::max(0, index)) % group.size()];
+    car->Add<CarModelLoader>(car->ModelRoot(), level);
+    distance += aiSetting->EachAiDistanceAtStartPoint();
+    aiCarList.push_back(car);
+  }
+}
+
+framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersAsync(std::shared_ptr<const RoadSetting> setting) {
+  if (!setting) co_return;
+  const std::shared_ptr<bool> stillAlive = alive;
+  const std::vector<RoadEntity*> units(roadUnitList.begin(), roadUnitList.end());
+  for (const BoosterDrop& drop : PlanPlaneBoosters(*setting, static_cast<int>(units.size()))) {
+    co_await SpawnPlaneBoostersOnRoadAsync(drop.count, units[static_cast<std::size_t>(drop.unitIndex)]);
+    if (!*stillAlive) co_return;
+  }
+}
+
+framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersOnRoadAsync(int count, RoadEntity* road) {
+  const std::shared_ptr<bool> stillAlive = alive;
+  for (int i = 0; i < count && road; ++i) {
+    framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("PlaneBooster", kRoadGroup);
+    if (!*stillAlive) {
+      Discard(entity);
+      co_return;
+    }
+    auto* booster = entity ? dynamic_cast<BoosterEntity*>(entity->Logic()) : nullptr;
+    if (!booster) {
+      Discard(entity);
+      continue;
+    }
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    road->GetRandomPositionInRoad(position, rotation, 0);
+    booster->CachedTransform().SetPosition(position);
+    booster->CachedTransform().SetRotation(rotation);
+    boosterList.push_back(booster);
+  }
+}
+
+framework::Task<void> NormalMatchLoadSystem::SpawnRampBoosterAsync(std::shared_ptr<const AiSetting> aiSetting,
+                                                                   std::shared_ptr<const RoadSetting> roadSetting) {
+  if (aiCarList.empty()) throw GameException("生成加速斜板之前,必须先生成AI");
+  if (!aiSetting || !roadSetting || !roadSetting->RampBoosterSpawnAllowed()) co_return;
+  const int k = RampBoosterIndex(*aiSetting, *roadSetting);
+  const engine::Vector3 position = RoadPathUtility::GetPositionAtDistance(
+      allRoadList, aiSetting->AILeadingDistanceAtStart() + aiSetting->EachAiDistanceInMatch() * static_cast<float>(k + 1));
+  const std::shared_ptr<bool> stillAlive = alive;
+  framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("RampBooster", kRoadGroup);
+  if (!*stillAlive) {
+    Discard(entity);
+    co_return;
+  }
+  auto* booster = entity ? dynamic_cast<BoosterEntity*>(entity->Logic()) : nullptr;
+  if (!booster) {
+    Discard(entity);
+    co_return;
+  }
+  booster->CachedTransform().SetPosition(position);
+  booster->Add<RoadDetector>("ramp booster road detector");
+  if (k > 0) {
+    // Opponents that failed to show leave the list short: the last one paces the ramp then.
+    CarEntity* pacer = aiCarList[std::min(static_cast<std::size_t>(k - 1), aiCarList.size() - 1)];
+    booster->Add<RampBoosterStartWaiting>(pacer, roadSetting->RampBoosterDistanceToPreviousCar());
+  } else {
+    booster->Add<RampBoosterMovement>(nullptr);
+  }
+  boosterList.push_back(booster);
+}
+
+void NormalMatchLoadSystem::StartAiCars(const std::shared_ptr<const AiSetting>& aiSetting, const RoadSetting& roadSetting) {
+  if (!aiSetting) return;
+  float distance = aiSetting->AILeadingDistanceAtStart();
+  for (std::size_t i = 0; i < aiCarList.size(); ++i) {
+    CarEntity* car = aiCarList[i];
+    car->Add<CarLogicMove>();
+    car->Add<CarViewMove>();
+    car->Add<CarAiControl>(aiSetting);
+    car->Add<CarFinishLineDetector>();
+    float step = aiSetting->EachAiDistanceInMatch();
+    if (roadSetting.RampBoosterSpawnAllowed()) {
+      const int k = RampBoosterIndex(*aiSetting, roadSetting);
+      // The opponent beyond the ramp keeps an extra gap, so the ramp lies between two of them.
+      if (static_cast<int>(i) == k) step += roadSetting.RampBoosterDistanceToNextCar();
+    }
+    distance += step;
+    car->Add<CarAiStartBoosting>(distance);
+  }
+}
+
+void NormalMatchLoadSystem::TrimRoadAheadOfPlayer() {
+  CarEntity* player = LocalPlayerCarSystem::LocalPlayerCar();
+  if (!player) throw GameException("local player is null");
+  auto* detector = player->Get<RoadDetector>(EntityComponentID::RoadDetector);
+  if (!detector) return;
+  const RoadEntity* current = RoadPathUtility::RoadOf(*detector);
+  if (!current) throw GameException("local player can not detect road");
+  auto node = std::find(allRoadList.begin(), allRoadList.end(), current);
+  if (node == allRoadList.end())
+    throw GameException("can not find local player road in road list: " + current->GameObject()->Name());
+  const auto last = std::prev(allRoadList.end());
+  const auto& setting = SettingRegistry::GameSetting();
+  const int keep = setting ? setting->FirstRaceDeleteAheadOfPlayerRoadCountWhenPlayerIsSpecificPlace() : 10;
+  for (int step = 0; step < keep; ++step) {
+    if (node == last || std::next(node) == allRoadList.end()) return;
+    ++node;
+  }
+  if (node == last) return;
+  // Every piece between the kept ones and the finish line goes.
+  for (auto it = std::next(node); it != last;) {
+    RoadEntity* piece = *it;
+    roadUnitList.remove(piece);
+    it = allRoadList.erase(it);
+    if (piece->Entity()) EntityUtility::HideEntity(piece->Entity());
+  }
+  // Boosters on the pieces that went, or on the finish line, go too.
+  for (std::size_t i = boosterList.size(); i-- > 0;) {
+    BoosterEntity* booster = boosterList[i];
+    auto* probe = booster->Get<RoadDetector>(EntityComponentID::RoadDetector);
+    if (!probe) probe = booster->Add<RoadDetector>("test is need to delete: " + booster->GameObject()->Name());
+    if (probe) probe->Detect();
+    const RoadEntity* under = probe ? RoadPathUtility::RoadOf(*probe) : nullptr;
+    if (!under || under == allRoadList.back()) {
+      if (booster->Entity()) EntityUtility::HideEntity(booster->Entity());
+      boosterList.erase(boosterList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  RoadPathUtility::AttachAfter(**node, *allRoadList.back());
 }
 
 namespace {
@@ -208,6 +412,12 @@ void NormalMatchLoadSystem::OnShutdown() {
     if (piece->Entity()) EntityUtility::HideEntity(piece->Entity());
   allRoadList.clear();
   roadUnitList.clear();
+  for (CarEntity* car : aiCarList)
+    if (car->Entity()) EntityUtility::HideEntity(car->Entity());
+  aiCarList.clear();
+  for (BoosterEntity* booster : boosterList)
+    if (booster->Entity()) EntityUtility::HideEntity(booster->Entity());
+  boosterList.clear();
 }
 
 }  // namespace game

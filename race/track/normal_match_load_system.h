@@ -1,8 +1,10 @@
 #pragma once
-// The track builder of a match: chooses the road style from the player's race level, decides how
-// many straights, bends and crests the track gets, shuffles them behind a straight start, picks
-// for each curve a template that keeps the accumulated bend within the limit and joins every
-// piece to the one before. It owns the pieces and hides them when it shuts down.
+// The builder of a match: chooses the road style from the player's race level, decides how many
+// straights, bends and crests the track gets, shuffles them behind a straight start, picks for
+// each curve a template that keeps the accumulated bend within the limit and joins every piece
+// to the one before; then spreads the opponents in a column ahead of the player and puts the
+// boosters on the road. It owns the pieces, the opponents and the boosters and hides them all
+// when it shuts down.
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,10 @@ class Entity;
 
 namespace game {
 
+class AiSetting;
+class BoosterEntity;
+class CarEntity;
+class RoadEntity;
 class RoadSetting;
 
 class NormalMatchLoadSystem : public GameSystemBase {
@@ -35,14 +41,34 @@ class NormalMatchLoadSystem : public GameSystemBase {
   /** Shows and joins every piece of a new track. */
   framework::Task<void> GenerateRoadAsync(std::shared_ptr<const RoadSetting> setting);
 
+  /** The opponents, the player's nearest first and the leader last. */
+  framework::Task<void> SpawnAiCarsAsync(CarEntity* player, std::shared_ptr<const AiSetting> aiSetting,
+                                         std::shared_ptr<const RoadSetting> roadSetting);
+  /** Puts the plane boosters of the setting on their units. */
+  framework::Task<void> SpawnPlaneBoostersAsync(std::shared_ptr<const RoadSetting> setting);
+  framework::Task<void> SpawnPlaneBoostersOnRoadAsync(int count, RoadEntity* road);
+  /** Puts the ramp between the opponents the setting names; needs the opponents. */
+  framework::Task<void> SpawnRampBoosterAsync(std::shared_ptr<const AiSetting> aiSetting,
+                                              std::shared_ptr<const RoadSetting> roadSetting);
+  /** Gives every opponent its driving and its start rush to its place in the field. */
+  void StartAiCars(const std::shared_ptr<const AiSetting>& aiSetting, const RoadSetting& roadSetting);
+  /** The first race's shortening: keeps a few pieces ahead of the player and moves the finish
+   *  line up behind them. */
+  void TrimRoadAheadOfPlayer();
+
   /** Every piece in driving order: the lead-in straight, the units, the finish line. */
   const RoadList& AllRoadList() const { return allRoadList; }
   /** Only the generated units. */
   const RoadList& RoadUnitList() const { return roadUnitList; }
   int RoadStyleIndex() const { return roadStyleIndex; }
+  const std::vector<CarEntity*>& AiCarList() const { return aiCarList; }
+  const std::vector<BoosterEntity*>& BoosterList() const { return boosterList; }
 
   /** The style index of a race level: (level - 1) / levels per style, 0 when that is 0. */
   static int StyleIndexForLevel(int raceLevel, int levelsPerStyle);
+  /** The ramp booster's place among the opponents: aiCount - rampBoosterSpawnPlaceInCars; the
+   *  game's error when the setting puts it further back than there are opponents. */
+  static int RampBoosterIndex(const AiSetting& aiSetting, const RoadSetting& roadSetting);
   /** The units of a new track, drawn from the seeded random source: the straight start, then
    *  the bends and crests shuffled among the remaining straights. A setting whose counts cannot
    *  fit is the game's error. */
@@ -71,6 +97,8 @@ class NormalMatchLoadSystem : public GameSystemBase {
 
   RoadList allRoadList;
   RoadList roadUnitList;
+  std::vector<CarEntity*> aiCarList;
+  std::vector<BoosterEntity*> boosterList;
   int roadStyleIndex = 0;
   // Loads that resume after a shutdown find this false and stop touching the system.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -2,6 +2,9 @@
 
 #include "core/game_exception.h"
 #include "engine/math/vector_math.h"
+#include "race/components/entity_component_id.h"
+#include "race/components/road/road_detector.h"
+#include "race/entities/car_entity.h"
 #include "race/track/road_entity.h"
 
 namespace game {
@@ -105,6 +108,39 @@ float RoadPathUtility::GetDistanceBetween(const RoadList& roads, const RoadEntit
                    : GetForwardDistance(roads, roadB, pointB, roadA, pointA);
   }
   return 0;
+}
+
+const RoadEntity* RoadPathUtility::RoadOf(const RoadDetector& detector) {
+  return detector.CurrentRoad();
+}
+
+float RoadPathUtility::GetCarDistanceFromStart(const CarEntity& car, const RoadList& roads) {
+  const auto* detector = car.Get<RoadDetector>(EntityComponentID::RoadDetector);
+  if (!detector) throw GameException(car.GameObject()->Name() + " 没有 RoadDetector 组件");
+  const RoadEntity* road = RoadOf(*detector);
+  if (!road) throw GameException(car.GameObject()->Name() + " 检测不到道路");
+  return GetDistanceFromStart(roads, road, detector->RoadCenterPoint());
+}
+
+Vector3 RoadPathUtility::GetPositionAheadOfCar(const CarEntity& car, const RoadList& roads, float distance) {
+  const auto* detector = car.Get<RoadDetector>(EntityComponentID::RoadDetector);
+  const RoadEntity* road = detector ? RoadOf(*detector) : nullptr;
+  if (!road) return car.CachedTransform().Position();
+  return GetPositionAhead(roads, *road, car.CachedTransform().Position(), distance);
+}
+
+float RoadPathUtility::GetForwardDistance(const RoadDetector& x, const RoadDetector& y, const RoadList& roads) {
+  const RoadEntity* roadX = RoadOf(x);
+  const RoadEntity* roadY = RoadOf(y);
+  if (!roadX || !roadY) return 0;
+  return GetForwardDistance(roads, *roadX, x.HitPoint(), *roadY, y.HitPoint());
+}
+
+float RoadPathUtility::GetDistanceBetween(const RoadDetector& a, const RoadDetector& b, const RoadList& roads) {
+  const RoadEntity* roadA = RoadOf(a);
+  const RoadEntity* roadB = RoadOf(b);
+  if (!roadA || !roadB) return 0;
+  return GetDistanceBetween(roads, *roadA, a.HitPoint(), *roadB, b.HitPoint());
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class CarEntity;
+class RoadDetector;
 class RoadEntity;
 
 class RoadPathUtility {
@@ -34,6 +36,19 @@ class RoadPathUtility {
   /** Road distance between two points, whichever is ahead; 0 when neither piece is in the list. */
   static float GetDistanceBetween(const RoadList& roads, const RoadEntity& roadA, engine::Vector3 pointA,
                                   const RoadEntity& roadB, engine::Vector3 pointB);
+
+  // The same queries for cars and road detectors, where the race asks them.
+
+  /** Distance from the start of the list to the car's detected centre point; the game's error
+   *  for a car without a road detector or over no road. */
+  static float GetCarDistanceFromStart(const CarEntity& car, const RoadList& roads);
+  /** A point distance ahead of the car with a random lateral offset; the car's own position when
+   *  it detects no road. */
+  static engine::Vector3 GetPositionAheadOfCar(const CarEntity& car, const RoadList& roads, float distance);
+  static float GetForwardDistance(const RoadDetector& x, const RoadDetector& y, const RoadList& roads);
+  static float GetDistanceBetween(const RoadDetector& a, const RoadDetector& b, const RoadList& roads);
+  /** The road piece a detector stands on, or nothing. */
+  static const RoadEntity* RoadOf(const RoadDetector& detector);
 
   /** The lateral margin every point-on-road query keeps from the road's edge. */
   static constexpr float EdgeMargin = 1.0f;

@@ -1,9 +1,13 @@
 #pragma once
 // The desktop's banner: a strip of the standard banner height along the bottom of the screen,
-// above the forms. It lets pointers through, so it never takes a press meant for the game.
+// above the forms. While it is shown its band is kept out of the screen's safe area, so the forms
+// lay themselves out above it, and it takes the presses that land on it: a tap on the banner
+// never reaches the game.
 namespace engine {
+class Canvas;
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace game {
 
@@ -20,9 +24,17 @@ class DesktopAdBanner {
   DesktopAdBanner& operator=(const DesktopAdBanner&) = delete;
 
   engine::GameObject* Root() const { return root; }
+  engine::RectTransform* Strip() const { return strip; }
+  /** The banner's height on screen, in pixels: the band it keeps free. */
+  float HeightPixels() const;
 
  private:
+  void ReserveBand();
+
   engine::GameObject* root = nullptr;
+  engine::Canvas* canvas = nullptr;
+  engine::RectTransform* strip = nullptr;
+  int layoutListener = 0;
 };
 
 }  // namespace game

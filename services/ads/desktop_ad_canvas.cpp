@@ -17,6 +17,9 @@ engine::GameObject* DesktopAdCanvas::CreateRoot(const std::string& name, int sor
   auto& scaler = root->AddComponent<engine::CanvasScaler>();
   scaler.SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler.SetReferenceResolution({1080, 1920});
+  // The whole reference stays in view at any window shape; the spare room goes to the sides or
+  // to the top and bottom, so nothing laid out against the reference's height runs together.
+  scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
   canvas.RefreshLayout();
   return root;
 }

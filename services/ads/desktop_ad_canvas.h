@@ -16,7 +16,8 @@ namespace game {
 
 class DesktopAdCanvas {
  public:
-  /** A root screen-space canvas scaled from the 1080 x 1920 reference, drawn at sortingOrder. */
+  /** A root screen-space canvas over the whole window, scaled so the 1080 x 1920 reference fits
+   *  in it, drawn at sortingOrder. */
   static engine::GameObject* CreateRoot(const std::string& name, int sortingOrder);
   /** A child rectangle between the anchors, inset by the offsets (canvas units). */
   static engine::RectTransform* CreateRect(const std::string& name, engine::GameObject* parent, engine::Vector2 anchorMin,

@@ -13,6 +13,7 @@
 #include "framework/framework.h"
 #include "framework/templates/named_asset_lookup.h"
 #include "services/art/art_library.h"
+#include "services/art/booster_art.h"
 #include "services/art/audio_clip_asset.h"
 #include "services/art/flag_painter.h"
 #include "services/art/mesh_factory.h"
@@ -30,16 +31,23 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Pictures are painted when a screen first shows them: most of them wait for forms a launch
+// never opens.
 void RegisterSprites() {
-  for (const auto& entry : UiSpritePainter::All()) engine::SpriteRegistry::Get().Register(entry.name, entry.paint());
+  for (const auto& entry : UiSpritePainter::All()) engine::SpriteRegistry::Get().RegisterPainter(entry.name, entry.paint);
 }
 
 void RegisterFlags(const std::filesystem::path& file) {
   for (const FlagDesign& flag : FlagPainter::Parse(ReadFile(file), file.string())) {
-    // Billboards ask for "Flag/<code>", the UI for "UI/Flag/<code>": both are the same picture.
-    auto sprite = engine::Sprite::Create("Flag/" + flag.code, FlagPainter::Paint(flag));
-    engine::SpriteRegistry::Get().Register("Flag/" + flag.code, sprite);
-    engine::SpriteRegistry::Get().Register("UI/Flag/" + flag.code, sprite);
+    // Billboards ask for "Flag/<code>", the UI for "UI/Flag/<code>": both are the same picture,
+    // painted once for whichever asks first.
+    auto shared = std::make_shared<std::shared_ptr<engine::Sprite>>();
+    auto paint = [flag, shared] {
+      if (!*shared) *shared = engine::Sprite::Create("Flag/" + flag.code, FlagPainter::Paint(flag));
+      return *shared;
+    };
+    engine::SpriteRegistry::Get().RegisterPainter("Flag/" + flag.code, paint);
+    engine::SpriteRegistry::Get().RegisterPainter("UI/Flag/" + flag.code, paint);
   }
 }
 
@@ -69,6 +77,7 @@ void RegisterMeshesAndMaterials() {
   art.RegisterMesh("Art/Podium", MeshFactory::Podium(2.6f, 0.3f, {0.92f, 0.94f, 0.98f, 1}, {1.0f, 0.55f, 0.1f, 1}, "Art/Podium"));
   art.RegisterMesh("Art/Coin", MeshFactory::Cylinder(0.3f, 0.08f, 14, {0.85f, 0.55f, 0.0f, 1}, {1.0f, 0.8f, 0.2f, 1}, "Art/Coin"));
   art.RegisterMesh("Art/Box", MeshFactory::Box({1, 1, 1}, engine::Colors::White, "Art/Box"));
+  BoosterArt::Register();
 }
 
 void InstallLookups(const std::filesystem::path& soundDir) {

@@ -67,6 +67,16 @@ json CarModelTemplate::Write(const CarBlueprint& car) {
                          {"gravityModifier", 0.8}, {"bursts", json::array({{{"time", 0}, {"count", 30}}})},
                          {"shape", "Cone"}, {"shapeAngle", 40}, {"shapeRadius", 0.3}, {"material", "Fx/Star"}}})),
   });
+  // A puff of dust and smoke rises with the sparks when the car breaks.
+  json smoke = Node("Smoke", {0, 0, 0},
+                    json::array({{{"type", "ParticleSystem"}, {"looping", false}, {"playOnAwake", false}, {"duration", 1},
+                                  {"startLifetime", json::array({0.8, 1.6})}, {"startSpeed", json::array({0.8, 2.2})},
+                                  {"startSize", json::array({0.6, 1.3})}, {"startColor", "#6E6A6480"}, {"rateOverTime", 0},
+                                  {"gravityModifier", -0.05}, {"bursts", json::array({{{"time", 0}, {"count", 14}}})},
+                                  {"shape", "Sphere"}, {"shapeRadius", 0.6}, {"material", "Fx/Spark"},
+                                  {"simulationSpace", "World"}}}));
+  smoke["transform"]["rotation"] = json::array({-90, 0, 0});
+  fx[2]["children"] = json::array({smoke});
   json nitro = Node("Nitro", {0, car.centerOffset.y * 0.6f, back - 0.05f});
   nitro["active"] = false;
   json flame = Node("Flame", {0, 0, 0},

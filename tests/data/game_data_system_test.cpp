@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include "core/settings/setting_json_loader.h"
 #include "core/settings/setting_registry.h"
 #include "core/utility/wall_clock.h"
+#include "data/save/persistence_data_check.h"
+#include "data/save/save_file.h"
 #include "data/save/save_file_codec.h"
 #include "data_test_tables.h"
 #include "engine/core/log.h"
@@ -261,16 +264,19 @@ TEST_F(GameDataSystemTest, SavesEveryThirtySecondsOnRequestAndOnFocusLoss) {
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
   // A long frame counts as one second, both for the timer and for the play time.
   player.OnUpdate(5.0f);
+  player.WaitForPendingSave();
   ASSERT_TRUE(std::filesystem::exists(SaveFile()));
   EXPECT_EQ(Decode(ReadFile(SaveFile())).totalGameTime, 30u);
 
   player.SetPlayerName("After request");
   player.RequestSave();
   player.OnUpdate(0.01f);
+  player.WaitForPendingSave();
   EXPECT_EQ(Decode(ReadFile(SaveFile())).playerName, "After request");
 
   player.SetPlayerName("After focus");
   engine::Application::NotifyFocus(false);
+  player.WaitForPendingSave();
   PersistenceData onDisk = Decode(ReadFile(SaveFile()));
   EXPECT_EQ(onDisk.playerName, "After focus");
   EXPECT_EQ(onDisk.lastLeaveGameUTCTime, 1700000000.0);
@@ -289,6 +295,7 @@ TEST_F(GameDataSystemTest, RemoveAdsPurchaseSavesAtOnce) {
   EXPECT_FALSE(player.IsAdsRemoved());
   GameEvents::FireNow(nullptr, PurchaseResultEventArgs::Create("noads", true));
   EXPECT_TRUE(player.IsAdsRemoved());
+  player.WaitForPendingSave();
   EXPECT_TRUE(Decode(ReadFile(SaveFile())).isAdsRemoved);
   SettingRegistry::SetIAPSetting(nullptr);
 }
@@ -302,10 +309,12 @@ TEST_F(GameDataSystemTest, CorruptSaveIsKeptAsideBeforeTheFirstNewSave) {
   // Until the first save the broken file is untouched.
   EXPECT_EQ(ReadFile(SaveFile()), broken);
   EXPECT_TRUE(player.Save());
+  player.WaitForPendingSave();
   EXPECT_EQ(ReadFile(dir / "save.config.bad"), broken);
   EXPECT_EQ(Decode(ReadFile(SaveFile())).gameLaunchTimes, 1u);
   // Only once: the next save does not copy the now healthy file.
   EXPECT_TRUE(player.Save());
+  player.WaitForPendingSave();
   EXPECT_FALSE(std::filesystem::exists(dir / "save.config.bad1"));
 }
 
@@ -329,6 +338,7 @@ TEST_F(GameDataSystemTest, ReplacedNumbersKeepTheOriginalAndLoadTheRest) {
   EXPECT_EQ(player.Data().giftBoxOnSlotIndexList, std::vector<int>{0});
   EXPECT_EQ(player.RaceLevel(), 5);
   EXPECT_TRUE(player.Save());
+  player.WaitForPendingSave();
   EXPECT_EQ(ReadFile(dir / "save.config.bad"), bytes);
 }
 
@@ -343,6 +353,7 @@ TEST_F(GameDataSystemTest, TheKeyComesFromTheSaveFileSetting) {
   EXPECT_EQ(player.RaceLevel(), 6);
   EXPECT_TRUE(player.CanSave());
   EXPECT_TRUE(player.Save());
+  player.WaitForPendingSave();
   EXPECT_EQ(Decode(ReadFile(SaveFile())).gameLaunchTimes, 1u);
 }
 
@@ -385,6 +396,93 @@ TEST_F(GameDataSystemTest, WithoutAKeyTheGameRunsOnDefaultsAndNeverWritesTheSave
     EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(dir), {}).size(),
               c.asset ? 2u : 1u);  // the save (and the setting folder); no copy, no temporary file
   }
+}
+
+// A hand-edited save is loaded before the tables; once they are there the record is repaired,
+// and what the player owns stays.
+TEST_F(GameDataSystemTest, TheRecordIsRepairedAgainstTheTablesOnceTheyAreLoaded) {
+  PersistenceData edited;
+  edited.raceLevel = 4;
+  edited.playerLevel = 2147483647;
+  edited.maxUnlockCarLevel = 999;
+  edited.currentSelectedCarLevel = 999;
+  edited.slotCarLevels = {2, 999, 0, 1};
+  edited.extraCarLevels = {999, 2};
+  CarPurchaseRecorder purchases;
+  purchases.Set(1, -1000000);
+  purchases.Set(2, 4);
+  edited.carPurchaseRecorder = purchases;
+  const std::string bytes = SaveFileCodec::Encode(edited, testing::TestSaveKey());
+  WriteFile(SaveFile(), bytes);
+  VehicleTable::Clear();
+  LevelTable::Clear();
+  GameDataSystem& player = StartPlayer();
+  // Before the tables nothing bounds the levels, but the slot count cannot overflow.
+  EXPECT_EQ(player.MaxUnlockCarLevel(), 999);
+  EXPECT_EQ(player.UnlockedSlotCount(), 12);
+
+  testing::SetLevels({"10", "20", "30", "40", "50", "60"});
+  testing::SetVehicles({{1, 100, 50, "0"}, {2, 150, 60, "5"}, {3, 200, 80, "12"}});
+  player.CheckAgainstLoadedTables();
+  EXPECT_EQ(player.MaxUnlockCarLevel(), 3);
+  EXPECT_EQ(player.CurrentSelectedCarLevel(), 3);
+  EXPECT_EQ(player.PlayerLevel(), 5);
+  EXPECT_EQ(player.UnlockedSlotCount(), 8);
+  EXPECT_EQ(player.GetSlotCarLevels(), (std::vector<int>{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(player.ExtraCarLevels(), (std::vector<int>{2}));
+  EXPECT_EQ(player.GetCarPurchaseCount(1), 0);
+  EXPECT_EQ(player.GetCarPurchaseCount(2), 4);
+  EXPECT_EQ(player.RaceLevel(), 4);
+
+  // The repaired record is saved on the next tick, after the original was kept aside.
+  player.OnUpdate(0.01f);
+  player.WaitForPendingSave();
+  EXPECT_EQ(ReadFile(dir / "save.config.bad"), bytes);
+  SaveLoadResult saved = SaveFile::Load(SaveFile(), testing::TestSaveKey());
+  ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
+  EXPECT_EQ(saved.data.maxUnlockCarLevel, 3);
+  std::vector<std::string> corrections;
+  PersistenceDataCheck::Apply(saved.data, RecordLimits::Levels(3, 5), corrections);
+  EXPECT_TRUE(corrections.empty());
+}
+
+TEST_F(GameDataSystemTest, AHandEditedNumberOutOfRangeKeepsTheCareerAndSavesReadably) {
+  WriteFile(SaveFile(), [] {
+    std::string json = SaveFileCodec::ToJson(PersistenceData{});
+    const std::string race = "\"raceLevel\": 1";
+    json.replace(json.find(race), race.size(), "\"raceLevel\": 7");
+    const std::string speed = "\"aiForwardSpeed\": 0.0";
+    json.replace(json.find(speed), speed.size(), "\"aiForwardSpeed\": 1e39");
+    SaveFileCodec::Scramble(json, testing::TestSaveKey());
+    return json;
+  }());
+  GameDataSystem& player = StartPlayer();
+  EXPECT_EQ(player.RaceLevel(), 7);
+  EXPECT_EQ(player.AiForwardSpeed(), 0.0f);
+  player.SetAiForwardSpeed(std::numeric_limits<float>::quiet_NaN());
+  StopPlayer();
+  SaveLoadResult saved = SaveFile::Load(SaveFile(), testing::TestSaveKey());
+  ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded) << saved.problem;
+  EXPECT_EQ(saved.data.raceLevel, 7);
+  EXPECT_EQ(saved.data.aiForwardSpeed, 0.0f);
+  EXPECT_TRUE(saved.corrections.empty());
+}
+
+// A long queue of won cars read from a 3 MB save is written back as a file the next launch reads.
+TEST_F(GameDataSystemTest, ALargeSaveIsWrittenBackWithinTheLimit) {
+  PersistenceData late;
+  late.raceLevel = 12;
+  late.extraCarLevels.assign(1500000, 1);
+  const std::string bytes = SaveFileCodec::Encode(late, testing::TestSaveKey());
+  ASSERT_GT(bytes.size(), 3000000u);
+  WriteFile(SaveFile(), bytes);
+  GameDataSystem& player = StartPlayer();
+  ASSERT_EQ(player.ExtraCarLevels().size(), 1500000u);
+  StopPlayer();
+  SaveLoadResult saved = SaveFile::Load(SaveFile(), testing::TestSaveKey());
+  ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded) << saved.problem;
+  EXPECT_LE(std::filesystem::file_size(SaveFile()), bytes.size() + 256);
+  EXPECT_EQ(saved.data.raceLevel, 12);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A registered GameDataSystem on a temporary data folder, with the framework's event pool, and a
 // recorder that writes every delivered game event as a short line ("LevelUp 3 50").
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -60,7 +61,8 @@ class PlayerDataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("ty-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("ty-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Application::SetPersistentDataPath(dir.string());

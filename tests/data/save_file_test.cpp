@@ -369,14 +369,14 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
       "{\"slotCarLevels\":[3,2,1,0,0,0,0,0,0,0,0,0,9,9],\"giftBoxOnSlotIndexList\":[-1,2,12,11],"
       "\"diamondCount\":-4,\"maxUnlockCarLevel\":99,\"currentSelectedCarLevel\":0,\"graphicQuality\":7}",
       corrections);
-  PersistenceDataCheck::Apply(d, 40, corrections);
+  PersistenceDataCheck::Apply(d, RecordLimits::Levels(40, 0), corrections);
   EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{3, 2, 1}));
-  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{2, 11}));
+  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{2}));  // slot 11 holds no car to wrap
   EXPECT_EQ(d.diamondCount, 0);
   EXPECT_EQ(d.maxUnlockCarLevel, 40);
   EXPECT_EQ(d.currentSelectedCarLevel, 40);
   EXPECT_EQ(d.graphicQuality, GraphicQuality::High);
-  EXPECT_EQ(corrections.size(), 6u);
+  EXPECT_EQ(corrections.size(), 7u);
 
   std::vector<std::string> none;
   PersistenceData shortSlots = SaveFileCodec::FromJson("{\"slotCarLevels\":[4,4]}", none);
@@ -385,9 +385,79 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
 
   std::vector<std::string> clean;
   PersistenceData good = Career();
-  PersistenceDataCheck::Apply(good, 40, clean);
+  PersistenceDataCheck::Apply(good, RecordLimits::Levels(40, 30), clean);
   EXPECT_TRUE(clean.empty());
   ExpectSameRecord(good, Career());
+}
+
+// What the tables and settings bound is repaired once they are known; the player keeps every
+// valid car, count and level.
+TEST(PersistenceDataCheckTest, ValuesTheTablesBoundAreRepairedNotDiscarded) {
+  PersistenceData d = Career();
+  d.playerLevel = 2147483647;
+  d.raceLevel = -3;
+  d.slotCarLevels = {999, 4, -2, 3, 3, 0, 0, 0, 0, 0, 0, 2};
+  d.giftBoxOnSlotIndexList = {0, 2, 3};
+  d.maxUnlockCarLevel = 999;
+  d.currentSelectedCarLevel = 999;
+  d.extraCarLevels = {4, 0, 77, -1, 2};
+  CarPurchaseRecorder purchases;
+  purchases.Set(1, 3);
+  purchases.Set(2, -40);
+  purchases.Set(500, 2);
+  purchases.Set(3, 1);
+  d.carPurchaseRecorder = purchases;
+  d.aiForwardSpeed = 500;
+  d.luckyWheelPlayedCount = -1;
+  d.freeDiamondGetTimes = -7;
+  d.guideStep = -2;
+
+  std::vector<std::string> before;
+  PersistenceData early = d;
+  PersistenceDataCheck::Apply(early, RecordLimits(), before);  // no tables yet: only what needs none
+  EXPECT_EQ(early.maxUnlockCarLevel, 999);
+  EXPECT_EQ(early.slotCarLevels[0], 999);
+  EXPECT_EQ(early.slotCarLevels[2], 0);
+  EXPECT_EQ(early.raceLevel, 1);
+
+  std::vector<std::string> corrections;
+  RecordLimits limits = RecordLimits::Levels(40, 30);
+  limits.minAiForwardSpeed = 65;
+  limits.maxAiForwardSpeed = 76;
+  PersistenceDataCheck::Apply(d, limits, corrections);
+  EXPECT_EQ(d.playerLevel, 30);
+  EXPECT_EQ(d.raceLevel, 1);
+  EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{0, 4, 0, 3, 3, 0, 0, 0, 0, 0, 0, 2}));
+  EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{3}));
+  EXPECT_EQ(d.maxUnlockCarLevel, 40);
+  EXPECT_EQ(d.currentSelectedCarLevel, 40);
+  EXPECT_EQ(d.extraCarLevels, (std::vector<int>{4, 2}));
+  d.carPurchaseRecorder->OnBeforeSerialize();
+  EXPECT_EQ(d.carPurchaseRecorder->keyList, (std::vector<int>{1, 3}));
+  EXPECT_EQ(d.carPurchaseRecorder->valueList, (std::vector<int>{3, 1}));
+  EXPECT_EQ(d.aiForwardSpeed, 76);
+  EXPECT_EQ(d.luckyWheelPlayedCount, 0);
+  EXPECT_EQ(d.freeDiamondGetTimes, 0);
+  EXPECT_EQ(d.guideStep, 0);
+  EXPECT_FALSE(corrections.empty());
+
+  // A car owned above the recorded maximum counts as unlocked; a fresh 0 speed stays for the
+  // opponents' system to raise.
+  PersistenceData owned;
+  owned.slotCarLevels = {1, 12};
+  owned.maxUnlockCarLevel = 5;
+  owned.currentSelectedCarLevel = 5;
+  std::vector<std::string> ownedCorrections;
+  PersistenceDataCheck::Apply(owned, limits, ownedCorrections);
+  EXPECT_EQ(owned.maxUnlockCarLevel, 12);
+  EXPECT_EQ(owned.currentSelectedCarLevel, 5);
+  EXPECT_EQ(owned.aiForwardSpeed, 0);
+  EXPECT_EQ(ownedCorrections.size(), 1u);
+
+  // Repairing twice changes nothing more.
+  std::vector<std::string> again;
+  PersistenceDataCheck::Apply(d, limits, again);
+  EXPECT_TRUE(again.empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ class UILayoutTest : public ::testing::Test {
   void TearDown() override {
     World::Get().Clear();
     Screen::SetSize(540, 960);
+    Screen::SetReservedBottom(0);
   }
   static RectTransform& Rt(GameObject* o) { return *RectTransform::Of(*o); }
 };
@@ -163,4 +164,83 @@ TEST_F(UILayoutTest, ScreenPointsConvertToLocalPointsIgnoringPlaneDistance) {
   area->GetTransform().SetLocalScale({0, 0, 1});
   Vector2 local;
   EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(Rt(area), {10, 10}, local));
+}
+
+TEST_F(UILayoutTest, ACanvasKeepsToTheSafeAreaAndItsShapeRangeCentred) {
+  struct Case {
+    const char* name;
+    int width, height;
+    float reservedBottom;
+    Rect area;  // where the canvas lies, in pixels
+  } cases[] = {
+      {"9:16 window", 540, 960, 0, {0, 0, 540, 960}},
+      {"a tall window keeps its height", 540, 1200, 0, {0, 0, 540, 1200}},
+      {"taller than 9:21 gets bands above and below", 540, 1400, 0, {0, 70, 540, 1260}},
+      {"a wide window gets bands at the sides", 900, 960, 0, {180, 0, 540, 960}},
+      {"a short window too", 540, 600, 0, {101.25f, 0, 337.5f, 600}},
+      {"a bottom band lifts the canvas and narrows it", 540, 960, 80, {22.5f, 80, 495, 880}},
+      {"a band taller than the window leaves a row", 540, 600, 900, {269.71875f, 599, 0.5625f, 1}},
+  };
+  auto* root = GameObject::Create<RectTransform>("canvas");
+  auto& canvas = root->AddComponent<Canvas>();
+  auto& scaler = root->AddComponent<CanvasScaler>();
+  scaler.SetFitSafeArea(true);
+  scaler.SetAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
+  int layoutChanges = 0;
+  canvas.LayoutChanged().AddListener([&] { ++layoutChanges; });
+  auto* full = GameObject::Create<RectTransform>("full", &root->GetTransform());
+  Rt(full).SetAnchors({0, 0}, {1, 1});
+  Rt(full).SetSizeDelta({0, 0});
+  for (const Case& c : cases) {
+    Screen::SetSize(c.width, c.height);
+    Screen::SetReservedBottom(c.reservedBottom);
+    canvas.RefreshLayout();
+    Rect area = scaler.LayoutArea();
+    EXPECT_NEAR(area.x, c.area.x, 1e-2) << c.name;
+    EXPECT_NEAR(area.y, c.area.y, 1e-2) << c.name;
+    EXPECT_NEAR(area.width, c.area.width, 1e-2) << c.name;
+    EXPECT_NEAR(area.height, c.area.height, 1e-2) << c.name;
+    // A stretched child covers exactly that area on screen, so taps and drawing agree with it.
+    Rect onScreen = RectTransformUtility::GetScreenRect(Rt(full));
+    EXPECT_NEAR(onScreen.x, c.area.x, 1e-2) << c.name;
+    EXPECT_NEAR(onScreen.y, c.area.y, 1e-2) << c.name;
+    EXPECT_NEAR(onScreen.width, c.area.width, 1e-2) << c.name;
+    EXPECT_NEAR(onScreen.height, c.area.height, 1e-2) << c.name;
+    EXPECT_NEAR(canvas.ScaleFactor(), c.area.width / 1080, 1e-4) << c.name << ": the width matches the reference";
+  }
+  EXPECT_EQ(layoutChanges, static_cast<int>(std::size(cases)) - 1);
+  // Without the safe area fit the canvas ignores the band; the device's own safe area is
+  // replaced by the full window on a resize, the band stays.
+  scaler.SetFitSafeArea(false);
+  scaler.SetAspectRange(0, 0);
+  Screen::SetSize(540, 960);
+  Screen::SetReservedBottom(80);
+  Screen::SetSafeArea({0, 30, 540, 880});
+  EXPECT_EQ(scaler.LayoutArea(), (Rect{0, 0, 540, 960}));
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 80, 540, 830}));
+  Screen::SetSize(600, 800);
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 80, 600, 720}));
+  Screen::SetReservedBottom(0);
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 600, 800}));
+  EXPECT_THROW(scaler.SetAspectRange(0.8f, 0.5f), std::invalid_argument);
+}
+
+TEST_F(UILayoutTest, ExpandShowsTheWholeReferenceAndShrinkFillsTheScreenWithIt) {
+  auto* root = GameObject::Create<RectTransform>("canvas");
+  root->AddComponent<Canvas>();
+  auto& scaler = root->AddComponent<CanvasScaler>();
+  struct Case {
+    int width, height;
+    ScreenMatchMode mode;
+    float scale;
+  } cases[] = {
+      {900, 960, ScreenMatchMode::Expand, 0.5f},          {900, 960, ScreenMatchMode::Shrink, 900.0f / 1080},
+      {540, 1200, ScreenMatchMode::Expand, 0.5f},         {540, 1200, ScreenMatchMode::Shrink, 0.625f},
+      {900, 960, ScreenMatchMode::MatchWidthOrHeight, 900.0f / 1080},
+  };
+  for (const Case& c : cases) {
+    Screen::SetSize(c.width, c.height);
+    scaler.SetMatchMode(c.mode);
+    EXPECT_NEAR(scaler.ScaleFactor(), c.scale, 1e-4) << c.width << "x" << c.height << " mode " << static_cast<int>(c.mode);
+  }
 }

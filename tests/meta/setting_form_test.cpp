@@ -70,6 +70,7 @@ TEST_F(SettingFormTest, TheSwitchesWriteTheRecordAnnounceItAndAreSaved) {
   EXPECT_EQ(soundEvents, (std::vector<bool>{false, true}));
 
   // The switches reach the save file without waiting for the periodic save.
+  GameDataSystem::Get()->WaitForPendingSave();
   SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
   ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
   EXPECT_TRUE(saved.data.soundEnable);

@@ -18,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
@@ -235,10 +236,26 @@ TEST_F(RenderTest, InterfaceOrderClipsFillsAndBatches) {
   dial.SetFillOrigin(FillOrigin::RadialTop);
   dial.SetFillAmount(0.25f);  // clockwise from twelve o'clock to three
 
+  // A label under everything: text may reach anywhere, so nothing after it turns into a clear.
+  GameObject* labelObject = GameObject::Create<RectTransform>("label", &lower->GetTransform());
+  labelObject->GetTransform().SetSiblingIndex(0);
+  Place(labelObject, {0, 0}, {100, 40}, {200, 60});
+  labelObject->AddComponent<Text>().SetText("yard");
+
   sdl->Gles().Render();
-  // Untextured images share the white pixel: only entering and leaving the mask breaks the batch.
-  EXPECT_EQ(sdl->Gles().LastFrameStats().uiDrawCalls, 3);
+  // After the label, untextured images share one batch: only entering and leaving the mask breaks it.
+  EXPECT_EQ(sdl->Gles().LastFrameStats().uiDrawCalls, 4);
+  EXPECT_EQ(sdl->Gles().LastFrameStats().clearedGraphics, 0);
+  Picture quads = Shoot("order_quads");
+  // Without the label the plain rectangles nothing overlaps go out as clears, the masked one
+  // clipped by its mask; the dial is left to draw. The picture is the same.
+  labelObject->SetActive(false);
+  sdl->Gles().Render();
+  EXPECT_EQ(sdl->Gles().LastFrameStats().uiDrawCalls, 1);
+  EXPECT_EQ(sdl->Gles().LastFrameStats().clearedGraphics, 3);
   Picture picture = Shoot("order");
+  for (Vector2 at : {Vector2{270, 480}, Vector2{130, 190}, Vector2{270, 150}, Vector2{100, 150}, Vector2{300, 800}})
+    EXPECT_TRUE(Near(picture.At(at), quads.At(at), 0.01f)) << at.x << "," << at.y;
 
   Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
   EXPECT_TRUE(Near(picture.At(middle), Colors::Red));
@@ -426,6 +443,85 @@ TEST_F(RenderTest, OpaqueImagesHideWhatIsUnderThem) {
   EXPECT_TRUE(Near(covered.At(Vector2(4, 4)), Colors::White));
   Rect b = RectTransformUtility::GetScreenRect(*badge.GetRectTransform());
   EXPECT_TRUE(Near(covered.At(b.Center()), Colors::Yellow)) << "drawn after the background";
+}
+
+// Plain-colour rectangles at the bottom of the interface (a form's background and floor) go out
+// as clears, and one-colour pictures draw as plain colour; the picture is the same either way.
+TEST_F(RenderTest, PlainColourRectanglesUnderTheInterfaceBecomeClears) {
+  auto white = std::make_shared<Texture>(4, 4, Colors::White);
+  auto whiteSprite = Sprite::Create("white", white);
+  const Color sky{0.24f, 0.5f, 0.88f, 1}, floor{0.18f, 0.39f, 0.74f, 1}, badgeColor{1, 0.5f, 0, 1};
+  GameObject* canvas = MakeCanvas();
+  Image& background = MakeImage("background", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10}, sky);
+  background.SetSprite(whiteSprite);
+  background.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+  background.GetRectTransform()->SetSizeDelta({0, 0});
+  Image& floorImage = MakeImage("floor", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10}, floor);
+  floorImage.GetRectTransform()->SetAnchors({0, 0}, {1, 0.5f});
+  floorImage.GetRectTransform()->SetSizeDelta({0, 0});
+  Image& panel = MakeImage("panel", canvas, {0.5f, 0.5f}, {0, 0}, {600, 400}, Color{1, 1, 1, 0.5f});
+  panel.SetSprite(whiteSprite);
+  // Drawn after the panel and over it: it must stay a quad, or the panel would cover it.
+  Image& badge = MakeImage("badge", canvas, {0.5f, 0.5f}, {0, 0}, {100, 100}, badgeColor);
+  badge.SetSprite(whiteSprite);
+  // Drawn after the panel but clear of it: as good as drawn first.
+  Image& corner = MakeImage("corner", canvas, {0, 1}, {60, -60}, {80, 80}, Colors::Green);
+
+  sdl->Gles().Render();
+  EXPECT_EQ(sdl->Gles().LastFrameStats().clearedGraphics, 3);
+  Picture picture = Shoot("solid_clears");
+  const int w = Screen::Width(), h = Screen::Height();
+  EXPECT_TRUE(Near(picture.At(w / 2, h - 200), sky, 0.01f)) << "background";
+  EXPECT_TRUE(Near(picture.At(w / 2, 20), floor, 0.01f)) << "floor";
+  Rect p = RectTransformUtility::GetScreenRect(*panel.GetRectTransform());
+  EXPECT_TRUE(Near(picture.At(Vector2(p.x + 4, p.YMax() - 4)), (sky + Colors::White) * 0.5f, 0.02f)) << "panel over the background";
+  EXPECT_TRUE(Near(picture.At(Vector2(p.x + 4, p.y + 4)), (floor + Colors::White) * 0.5f, 0.02f)) << "panel over the floor";
+  EXPECT_TRUE(Near(picture.At(Vector2(p.Center())), badgeColor, 0.01f)) << "badge over the panel";
+  Rect c = RectTransformUtility::GetScreenRect(*corner.GetRectTransform());
+  EXPECT_TRUE(Near(picture.At(Vector2(c.Center())), Colors::Green, 0.01f)) << "corner";
+  EXPECT_TRUE(Near(picture.At(Vector2(c.XMax() + 2, c.Center().y)), sky, 0.01f)) << "beside the corner";
+}
+
+// A camera drawing into a render texture, shown by a raw image: the image samples the target itself
+// each frame (no copy back), the camera's background where it saw nothing; pixels come back on request.
+TEST_F(RenderTest, RenderTextureShowsOnARawImageEveryFrame) {
+  auto target = std::make_shared<RenderTexture>(128, 128);
+  GameObject* stage = GameObject::Create("stage");
+  stage->GetTransform().SetPosition({0, -100, 0});
+  GameObject* cameraObject = GameObject::Create("preview camera", &stage->GetTransform());
+  cameraObject->GetTransform().SetLocalPosition({0, 0, -4});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  const Color backdropColor{0.1f, 0.15f, 0.25f, 0};  // a clear's alpha is always 1
+  camera.backgroundColor = backdropColor;
+  camera.depth = -50;
+  camera.targetTexture = target;
+  GameObject* cube = GameObject::Create("cube", &stage->GetTransform());
+  auto cubeMaterial = std::make_shared<Material>("cube", "Unlit/Color");
+  cubeMaterial->SetColor(Colors::Red);
+  cube->AddComponent<MeshRenderer>(ColouredCube(Colors::White, Colors::White), cubeMaterial);
+
+  GameObject* canvas = MakeCanvas();
+  GameObject* shown = GameObject::Create<RectTransform>("preview", &canvas->GetTransform());
+  Place(shown, {0.5f, 0.5f}, {0, 0}, {512, 512});
+  shown->AddComponent<RawImage>().SetTexture(target->Readback());
+
+  sdl->Gles().Render();
+  Picture first = Shoot("render_texture");
+  Rect r = RectTransformUtility::GetScreenRect(*RectTransform::Of(*shown));
+  EXPECT_TRUE(Near(first.At(Vector2(r.Center())), Colors::Red)) << "the cube, seen through the preview";
+  EXPECT_TRUE(Near(first.At(Vector2(r.x + 6, r.y + 6)), backdropColor)) << "where the camera saw nothing";
+
+  // The next frame's picture shows without any copy: the cube turns green.
+  cubeMaterial->SetColor(Colors::Green);
+  sdl->Gles().Render();
+  EXPECT_TRUE(Near(Shoot("render_texture_next").At(Vector2(r.Center())), Colors::Green));
+  EXPECT_EQ(target->Readback()->GetPixel(64, 64).a, 0) << "nothing read back unasked";
+
+  target->RequestReadback();
+  sdl->Gles().Render();
+  EXPECT_TRUE(Near(target->Readback()->GetPixel(64, 64), Colors::Green));
+  EXPECT_TRUE(Near(target->Readback()->GetPixel(2, 2), backdropColor));
 }
 
 // Cubes sharing a mesh and a material go out as one instanced draw, each still in its own place;

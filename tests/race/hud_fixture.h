@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,7 +47,11 @@ struct FakeStandings final : RaceStandings {
   int CarCount() const override { return carCount; }
   float LocalPlayerProgress() const override { return localProgress; }
   float FirstPlaceProgress() const override { return firstProgress; }
-  std::vector<Opponent> Opponents() const override { return opponents; }
+  bool broken = false;  // the opponents cannot be told
+  std::vector<Opponent> Opponents() const override {
+    if (broken) throw std::runtime_error("no opponents to tell");
+    return opponents;
+  }
 };
 
 /** Vehicle rows 1..levels that pay these collision and place coins in a race. */
@@ -113,12 +118,13 @@ class HudFixture : public CoreFixture {
   }
 
   /** Copies a form template as it ships into this test's content folder. */
-  void CopyShippedForm(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / "UI/Form" / (name + ".prefab"));
-    ASSERT_TRUE(in) << name;
+  void CopyShippedForm(const std::string& name) { CopyShipped("UI/Form/" + name + ".prefab"); }
+  void CopyShipped(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / relative);
+    ASSERT_TRUE(in) << relative;
     std::stringstream text;
     text << in.rdbuf();
-    WriteContent("UI/Form/" + name + ".prefab", text.str());
+    WriteContent(relative, text.str());
   }
 
   template <typename T>

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/screen.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -89,6 +90,39 @@ TEST_F(DesktopAdsTest, AnInterstitialClosesItselfAfterItsCountdown) {
   Step(190);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(provider->Screen(), nullptr);
+}
+
+TEST_F(DesktopAdsTest, TheVideoScreenKeepsItsPartsApartAtEveryWindowShape) {
+  StartAds();
+  ads->ShowRewardedVideo([](bool) {});
+  Step();
+  ASSERT_NE(provider->Screen(), nullptr);
+  auto rectOf = [](engine::GameObject& o) {
+    return engine::RectTransformUtility::GetScreenRect(*o.GetTransformAs<engine::RectTransform>());
+  };
+  for (engine::Vector2 size : {engine::Vector2{540, 960}, {900, 960}, {540, 600}, {540, 1200}}) {
+    engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Step();
+    engine::GameObject* root = provider->Screen()->Root();
+    const std::pair<const char*, engine::Rect> parts[] = {
+        {"product", rectOf(root->GetTransform().Find("Product")->GetGameObject())},
+        {"countdown", rectOf(provider->Screen()->CountdownText().GetGameObject())},
+        {"skip", rectOf(provider->Screen()->SkipButton()->GetGameObject())}};
+    engine::Rect backdrop = rectOf(root->GetTransform().Find("Backdrop")->GetGameObject());
+    EXPECT_TRUE(backdrop.x <= 0 && backdrop.y <= 0 && backdrop.XMax() >= size.x && backdrop.YMax() >= size.y)
+        << "the backdrop covers the window at " << size.x << "x" << size.y;
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+      const engine::Rect& a = parts[i].second;
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.XMax() <= size.x + 0.01f && a.YMax() <= size.y + 0.01f)
+          << parts[i].first << " at " << size.x << "x" << size.y;
+      for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+        const engine::Rect& b = parts[j].second;
+        bool overlap = a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+        EXPECT_FALSE(overlap) << parts[i].first << " and " << parts[j].first << " at " << size.x << "x" << size.y;
+      }
+    }
+  }
+  engine::Screen::SetSize(540, 960);
 }
 
 class RewardAdButtonTest : public MenuFixture {

@@ -366,7 +366,15 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     glViewport(vx, vy, vw, vh);
     radialBlur.Apply(shaders, camera.radialBlur, upsideDown);
   }
-  if (target) ReadBackTarget(camera, *target);
+  if (target) {
+    // A colour clear writes alpha 1 and every blend keeps it there: a camera that clears all of
+    // its target leaves an opaque picture, which draws without blending.
+    const bool clearsAll = (camera.clearFlags == engine::CameraClearFlags::SolidColor ||
+                            camera.clearFlags == engine::CameraClearFlags::Skybox) &&
+                           vx <= 0 && vy <= 0 && vw >= targetWidth && vh >= targetHeight;
+    textures.SetRenderTarget(camera.targetTexture->Id(), target->ColorTexture(), clearsAll);
+    if (camera.targetTexture->TakeReadbackRequest()) ReadBackTarget(camera, *target);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
 }
 
@@ -623,7 +631,75 @@ bool GlesRenderer::FindHiddenGraphics() {
     occluders.push_back(bounds);
     if (inside(screen, bounds)) screenCovered = true;
   }
+  FindSolidClears();
   return screenCovered;
+}
+
+bool GlesRenderer::IsSolidRect(const engine::Graphic& graphic, const ScreenItem& placed, engine::Rect& bounds,
+                               engine::Color& color) {
+  const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+  if (!image) return false;
+  const engine::Vector2* c = placed.corners;
+  if (!(c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y)) return false;
+  engine::ImageType type = image->GetType();
+  bool fills = (type == engine::ImageType::Simple && !image->PreserveAspect()) ||
+               (type == engine::ImageType::Sliced && image->FillCenter()) ||
+               (type == engine::ImageType::Filled && image->FillAmount() >= 1 && !image->PreserveAspect());
+  if (!fills) return false;
+  std::uint8_t solid[4];
+  if (!textures.SolidColor(image->GetSprite() ? image->GetSprite()->GetTexture().get() : nullptr, solid)) return false;
+  // In the bytes a quad's vertices would carry, so the clear gives the very pixels the quad would.
+  std::uint8_t tint[4];
+  ToBytes(UiBatcher::DrawColor(graphic), tint);
+  color = engine::Color{tint[0], tint[1], tint[2], tint[3]} * engine::Color{solid[0], solid[1], solid[2], solid[3]} /
+          (255.0f * 255.0f);
+  if (color.a < 0.999f) return false;
+  float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+  float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+  bounds = engine::Rect{x0, y0, x1 - x0, y1 - y0};
+  engine::Rect clipRect;
+  if (graphic.GetClipRect(clipRect)) {
+    float cx0 = std::max(bounds.XMin(), clipRect.XMin()), cy0 = std::max(bounds.YMin(), clipRect.YMin());
+    float cx1 = std::min(bounds.XMax(), clipRect.XMax()), cy1 = std::min(bounds.YMax(), clipRect.YMax());
+    bounds = engine::Rect{cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)};
+  }
+  return true;
+}
+
+void GlesRenderer::FindSolidClears() {
+  // A rectangle of one opaque colour that nothing drawn before it overlaps can be cleared before
+  // the interface draws: a clear is a fill of memory, where a stretched quad is shaded pixel by
+  // pixel. Form backgrounds and floors are such rectangles, at the bottom of the interface.
+  solidClears.clear();
+  drawnBounds.clear();
+  const auto& items = drawList.Items();
+  auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+    // A pixel of slack: both are rounded to pixels when drawn.
+    return a.XMin() < b.XMax() + 1 && b.XMin() < a.XMax() + 1 && a.YMin() < b.YMax() + 1 && b.YMin() < a.YMax() + 1;
+  };
+  constexpr std::size_t maxDrawnBounds = 8;  // past a few graphics, looking further rarely pays
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    ScreenItem& placed = screenItems[n];
+    const engine::Graphic& graphic = *items[n].graphic;
+    if (!placed.onScreen || placed.hidden || !graphic.DrawsGeometry() || UiBatcher::DrawColor(graphic).a <= 0) continue;
+    engine::Rect bounds;
+    engine::Color color;
+    if (IsSolidRect(graphic, placed, bounds, color)) {
+      if (std::none_of(drawnBounds.begin(), drawnBounds.end(), [&](const engine::Rect& d) { return overlaps(d, bounds); })) {
+        placed.cleared = true;
+        ++stats.clearedGraphics;
+        const ClipRect rect = ToClip(bounds);
+        if (rect.width > 0 && rect.height > 0) solidClears.push_back(SolidClear{rect, color});
+        continue;
+      }
+    }
+    // Text may reach past its rectangle, and so may anything else this does not follow.
+    if (dynamic_cast<const engine::Text*>(&graphic) || drawnBounds.size() >= maxDrawnBounds) break;
+    const engine::Vector2* c = placed.corners;
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    drawnBounds.push_back(engine::Rect{x0, y0, x1 - x0, y1 - y0});
+  }
 }
 
 void GlesRenderer::DrawScreenCanvases() {
@@ -631,6 +707,17 @@ void GlesRenderer::DrawScreenCanvases() {
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  for (const SolidClear& clear : solidClears) {
+    const bool whole = clear.rect.x <= 0 && clear.rect.y <= 0 && clear.rect.x + clear.rect.width >= width &&
+                       clear.rect.y + clear.rect.height >= height;
+    if (!whole) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(clear.rect.x, clear.rect.y, clear.rect.width, clear.rect.height);
+    }
+    glClearColor(clear.color.r, clear.color.g, clear.color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
   // Two passes at most: if the glyph atlas had to start over, the first pass used stale glyphs.
   for (int pass = 0; pass < 2; ++pass) {
     std::uint32_t generation = text.Atlas().Generation();
@@ -640,7 +727,7 @@ void GlesRenderer::DrawScreenCanvases() {
     for (std::size_t i = 0; i < items.size(); ++i) {
       const engine::CanvasDrawItem& item = items[i];
       const ScreenItem& placed = screenItems[i];
-      if (!placed.onScreen || placed.hidden) continue;
+      if (!placed.onScreen || placed.hidden || placed.cleared) continue;
       engine::RectTransform* rect = item.graphic->GetRectTransform();
       const engine::Vector2* corners = placed.corners;
       std::optional<ClipRect> clip;
@@ -668,6 +755,7 @@ void GlesRenderer::DrawScreenCanvases() {
 void GlesRenderer::ReadBackTarget(const engine::Camera& camera, FrameBuffer& target) {
   const auto& texture = camera.targetTexture->Readback();
   if (!texture || texture->Width() != target.Width() || texture->Height() != target.Height()) return;
+  // Only on request: a copy into a new vector and an upload of it every frame cost more than the preview.
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target.Width()) * static_cast<std::size_t>(target.Height()) * 4);
   glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

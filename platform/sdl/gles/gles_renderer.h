@@ -33,6 +33,7 @@ class MeshRenderer;
 class ParticleSystem;
 class TrailRenderer;
 class GameObject;
+class Graphic;
 }  // namespace engine
 
 namespace platform {
@@ -52,6 +53,8 @@ struct FrameStats {
   int uiGraphics = 0;
   /** Screen-space graphics skipped because a later opaque image covers them. */
   int hiddenGraphics = 0;
+  /** Plain-colour rectangles drawn as clears instead of quads. */
+  int clearedGraphics = 0;
   /** Cameras skipped because an opaque image covers the whole screen. */
   int hiddenCameras = 0;
 };
@@ -124,6 +127,8 @@ class GlesRenderer : public engine::IRenderer {
                          float viewportHeight);
   /** Finds the screen-space graphics that later opaque images cover; true if one covers the screen. */
   bool FindHiddenGraphics();
+  /** Turns the plain-colour rectangles the interface starts with into clears. */
+  void FindSolidClears();
   void DrawScreenCanvases();
   void ReadBackTarget(const engine::Camera& camera, FrameBuffer& target);
 
@@ -150,9 +155,18 @@ class GlesRenderer : public engine::IRenderer {
     engine::Vector2 corners[4];
     bool onScreen = false;
     bool hidden = false;
+    bool cleared = false;  // drawn as a clear before the interface
   };
+  struct SolidClear {
+    ClipRect rect;
+    engine::Color color;
+  };
+  /** Whether an on-screen graphic is an opaque rectangle of one colour (bounds and colour then set). */
+  bool IsSolidRect(const engine::Graphic& graphic, const ScreenItem& placed, engine::Rect& bounds, engine::Color& color);
   std::vector<ScreenItem> screenItems;  // parallel to drawList.Items()
   std::vector<engine::Rect> occluders;
+  std::vector<SolidClear> solidClears;
+  std::vector<engine::Rect> drawnBounds;
   std::vector<MeshDraw> opaqueDraws;
   std::vector<MeshDraw> transparentDraws;
   std::vector<MeshBatch> meshBatches;

@@ -57,6 +57,14 @@ GLuint TextureCache::Get(const engine::Texture* texture, bool* opaque) {
     if (opaque) *opaque = true;
     return White();
   }
+  if (texture->RenderTargetId()) {
+    // Until its camera first draws, the texture shows its own (clear) pixels.
+    auto target = renderTargets.find(texture->RenderTargetId());
+    if (target != renderTargets.end()) {
+      if (opaque) *opaque = target->second.opaque;
+      return target->second.texture;
+    }
+  }
   Entry& e = entries[texture->Id()];
   e.lastUsed = frame;
   if (e.id && e.version == texture->Version()) {
@@ -83,8 +91,24 @@ GLuint TextureCache::Get(const engine::Texture* texture, bool* opaque) {
   const auto& pixels = texture->Pixels();
   e.opaque = true;
   for (std::size_t i = 3; i < pixels.size() && e.opaque; i += 4) e.opaque = pixels[i] == 255;
+  e.solid = pixels.size() >= 4;
+  if (e.solid) std::copy(pixels.begin(), pixels.begin() + 4, e.color);
+  for (std::size_t i = 4; i < pixels.size() && e.solid; i += 4)
+    e.solid = std::equal(e.color, e.color + 4, pixels.begin() + static_cast<std::ptrdiff_t>(i));
   if (opaque) *opaque = e.opaque;
   return e.id;
+}
+
+bool TextureCache::SolidColor(const engine::Texture* texture, std::uint8_t rgba[4]) {
+  if (!texture) {
+    std::fill(rgba, rgba + 4, std::uint8_t{255});
+    return true;
+  }
+  if (texture->RenderTargetId()) return false;  // its pixels are on the GPU and change every frame
+  Get(texture);
+  const Entry& e = entries[texture->Id()];
+  if (e.solid) std::copy(e.color, e.color + 4, rgba);
+  return e.solid;
 }
 
 void TextureCache::EndFrame(int maxIdleFrames) {

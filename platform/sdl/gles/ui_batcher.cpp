@@ -60,7 +60,15 @@ void UiBatcher::AddImage(SpriteBatch& batch, const engine::Image& image, const G
                          std::optional<ClipRect> clip) {
   const engine::Sprite* sprite = image.GetSprite().get();
   bool opaque = true;
-  GLuint texture = sprite ? textures.Get(sprite->GetTexture().get(), &opaque) : 0;
+  GLuint texture = 0;
+  std::uint8_t solid[4];
+  if (sprite && textures.SolidColor(sprite->GetTexture().get(), solid)) {
+    // A one-colour picture (the stretched white of backgrounds and bars) is plain colour: no
+    // texture fetch, and it batches with every other plain quad.
+    color *= engine::Color{solid[0], solid[1], solid[2], solid[3]} / 255.0f;
+  } else if (sprite) {
+    texture = textures.Get(sprite->GetTexture().get(), &opaque);
+  }
   batch.SetState(texture, clip, BlendFor(color, opaque));
   engine::Rect uv = sprite ? sprite->UvRect() : engine::Rect{0, 0, 1, 1};
   engine::Rect area{0, 0, 1, 1};

@@ -1,0 +1,55 @@
+#pragma once
+// The scripted player's hands in a race: it holds the joystick and weaves gently along the road
+// through pointer samples on the real steering form, and on the results it takes the reward,
+// through the advertisement every other race when one is ready. Its moves follow the frame count
+// alone, so a seeded run repeats frame for frame.
+#include <string>
+
+#include "engine/math/types.h"
+
+namespace platform {
+class HeadlessInput;
+}
+
+namespace game {
+class ControlForm;
+class MatchEvaluationForm;
+}  // namespace game
+
+namespace app {
+
+class RaceBot {
+ public:
+  /** The finger the bot steers with. */
+  static constexpr int FingerId = 7;
+
+  explicit RaceBot(platform::HeadlessInput& input) : input(input) {}
+
+  /** Called once per frame before the frame step; true while a race or its results are on. */
+  bool Update();
+
+  int RacesSteered() const { return racesSteered; }
+  int RewardsTaken() const { return rewardsTaken; }
+  int RewardsByAd() const { return rewardsByAd; }
+  std::string Summary() const;
+
+ private:
+  void Steer(game::ControlForm& form);
+  void LiftFinger();
+  void TakeReward(game::MatchEvaluationForm& form);
+  void Tap(engine::Vector2 at);
+
+  platform::HeadlessInput& input;
+  bool fingerDown = false;
+  engine::Vector2 fingerAt{0, 0};
+  engine::Vector2 pressedAt{0, 0};
+  int steerFrame = 0;
+  /** The results the bot has pressed a button on, until they close. */
+  const game::MatchEvaluationForm* rewardedOn = nullptr;
+  int waitForAd = 0;
+  int racesSteered = 0;
+  int rewardsTaken = 0;
+  int rewardsByAd = 0;
+};
+
+}  // namespace app

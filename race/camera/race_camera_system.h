@@ -1,0 +1,36 @@
+#pragma once
+// Shows the race camera for a race and hides it when the race is left.
+#include <memory>
+
+#include "core/system/game_system_base.h"
+#include "core/system/system_entry.h"
+#include "core/system/system_id.h"
+#include "framework/task/task.h"
+
+namespace game {
+
+class RaceCameraEntity;
+
+class RaceCameraSystem final : public GameSystemBase {
+ public:
+  static constexpr const char* TemplateName = "RaceCamera";
+  static constexpr const char* GroupName = "RaceCamera";
+
+  static RaceCameraSystem* Get() { return GetSystemAs<RaceCameraSystem>(SystemId::RaceCameraSystem); }
+  /** The camera of the running race, or nothing without the system or before it loaded. */
+  static RaceCameraEntity* GetRaceCamera();
+
+  ~RaceCameraSystem() override { *alive = false; }
+  int Id() const override { return SystemId::RaceCameraSystem; }
+  /** Shows the camera; completes with it, or with nothing when the template is no race camera. */
+  framework::Task<RaceCameraEntity*> LoadRaceCameraAsync();
+  RaceCameraEntity* CameraEntity() const { return cameraEntity; }
+  void OnShutdown() override;
+
+ private:
+  RaceCameraEntity* cameraEntity = nullptr;
+  bool shutDown = false;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// Shows an opponent's name billboard above the car while the component is attached.
+#include <memory>
+
+#include "race/components/entity_component_id.h"
+#include "race/components/typed_entity_component_base.h"
+
+namespace game {
+
+class CarEntity;
+class NameBillboardEntity;
+
+class CarNameBillboardLoader final : public TypedEntityComponentBase<CarEntity> {
+ public:
+  static constexpr const char* TemplateName = "PlayerNameBillBoard";
+  static constexpr const char* GroupName = "NameBillboard";
+
+  ~CarNameBillboardLoader() override { *alive = false; }
+  int ID() const override { return EntityComponentID::CarNameBillboardLoader; }
+  void OnComponentAttach() override;
+  void OnComponentDetach() override;
+  NameBillboardEntity* Billboard() const { return billboard; }
+
+ private:
+  NameBillboardEntity* billboard = nullptr;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace game

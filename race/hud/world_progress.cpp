@@ -1,0 +1,100 @@
+#include "race/hud/world_progress.h"
+
+#include <fmt/format.h>
+
+#include "core/assets/asset_utility.h"
+#include "core/game_exception.h"
+#include "core/settings/game_setting.h"
+#include "core/settings/road_entity_name_set.h"
+#include "core/settings/setting_registry.h"
+#include "data/game_data_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/task/task.h"
+#include "framework/task/tween_awaiter.h"
+#include "framework/templates/template_binder.h"
+#include "tween/shortcuts.h"
+#include "tween/tween_manager.h"
+
+namespace game {
+
+WorldProgress::~WorldProgress() {
+  *alive = false;
+  if (presenting.Valid()) framework::TaskScheduler::Get().Cancel(presenting);
+  AssetUtility::CancelLoad(iconRequest);
+}
+
+void WorldProgress::Bind(framework::TemplateBinder& b) {
+  b.Required("progressDotRectTransforms", progressDotRectTransforms);
+  b.Required("roadStyleImage", roadStyleImage);
+}
+
+void WorldProgress::OnDestroy() {
+  AssetUtility::CancelLoad(iconRequest);
+  ReleaseIcon();
+}
+
+bool WorldProgress::IsShowing() const {
+  return presenting.Valid() && framework::TaskScheduler::Get().IsRunning(presenting);
+}
+
+void WorldProgress::ReleaseIcon() {
+  if (!iconSprite) return;
+  AssetUtility::UnloadAsset(iconSprite);
+  iconSprite = nullptr;
+}
+
+void WorldProgress::Hide() {
+  if (presenting.Valid()) framework::TaskScheduler::Get().Cancel(presenting);
+  presenting = {};
+  GetGameObject().SetActive(false);
+}
+
+void WorldProgress::Show() {
+  const auto& setting = SettingRegistry::GameSetting();
+  const int perStyle = setting ? setting->SwitchToNextRoadStylePerLevel() : 0;
+  const int dots = static_cast<int>(progressDotRectTransforms.size());
+  if (perStyle != dots || perStyle <= 0) {
+    GetGameObject().SetActive(false);
+    throw GameException(fmt::format("world progress dot count is not match: {0},setting is: {1}", dots, perStyle));
+  }
+  GetGameObject().SetActive(true);
+  GameDataSystem* data = GameDataSystem::Get();
+  const int driven = data ? std::max(0, data->RaceLevel() - 1) : 0;  // the race just driven, from 0
+
+  // The icon of the style the player drives towards.
+  if (const auto& styles = SettingRegistry::RoadEntityNameSet(); styles && !styles->AllRoadStyleSetList().empty()) {
+    const std::string icon = styles->GetStyleIconSprite(driven / perStyle + 1);
+    AssetUtility::CancelLoad(iconRequest);
+    std::weak_ptr<bool> weak = alive;
+    iconRequest = AssetUtility::LoadSprite(icon, [this, weak](std::shared_ptr<SpriteAsset> asset) {
+      if (!asset) return;
+      if (weak.expired()) {
+        AssetUtility::UnloadAsset(asset);
+        return;
+      }
+      ReleaseIcon();
+      iconSprite = std::move(asset);
+      roadStyleImage->SetSprite(iconSprite->sprite);
+    });
+  }
+  if (presenting.Valid()) framework::TaskScheduler::Get().Cancel(presenting);
+  presenting = framework::TaskScheduler::Get().Spawn(Present(driven % perStyle));
+}
+
+framework::Task<void> WorldProgress::Present(int shownAtOnce) {
+  for (auto* dot : progressDotRectTransforms) {
+    tween::KillTweensOf(dot);
+    dot->SetLocalScale({0, 0, 0});
+  }
+  for (int i = 0; i < shownAtOnce; ++i) progressDotRectTransforms[static_cast<std::size_t>(i)]->SetLocalScale({1, 1, 1});
+  engine::Transform& self = GetGameObject().GetTransform();
+  tween::KillTweensOf(&self);
+  self.SetLocalScale({0, 0, 0});
+  co_await tween::DoScale(self, 1.0f, 0.5f)->SetEase(tween::Ease::OutBack);
+  co_await tween::DoScale(*progressDotRectTransforms[static_cast<std::size_t>(shownAtOnce)], 1.0f, 0.5f)
+      ->SetEase(tween::Ease::OutBack);
+}
+
+}  // namespace game

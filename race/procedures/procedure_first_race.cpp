@@ -1,0 +1,72 @@
+#include "race/procedures/procedure_first_race.h"
+
+#include "core/settings/game_setting.h"
+#include "core/settings/setting_registry.h"
+#include "core/system/system_entry.h"
+#include "core/system/system_id.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
+#include "framework/task/task_waits.h"
+#include "race/camera/race_camera_entity.h"
+#include "race/camera/race_camera_system.h"
+#include "race/components/entity_component_id.h"
+#include "race/track/normal_match_load_system.h"
+
+namespace game {
+
+framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
+  // The launch's loading form is still open, if there is one; progress goes to it.
+  co_await LoadScene();
+  co_await LoadSounds();
+  SetLoadingProgress(0.5f);
+  match.StartLoads();
+  co_await match.AwaitRoad();
+  SetLoadingProgress(0.7f);
+  co_await match.AwaitPlayerCar();
+  SetLoadingProgress(0.8f);
+  co_await match.AwaitRaceCamera();
+  SetLoadingProgress(0.9f);
+  co_await match.AwaitCarModel();
+  co_await UIUtility::OpenUIFormAsync(UIFormId::ControlForm);
+  co_await match.SpawnOpponents();
+  co_await match.SpawnRampBooster();
+  SetLoadingProgress(1);
+  co_await framework::WaitSeconds(0.5f);
+  UIUtility::ShowBlackMask(FadeSeconds);
+  co_await framework::WaitSeconds(FadeSeconds);
+  UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  UIUtility::HideBlackMask(FadeSeconds);
+  RevealRaceScene();
+  match.StartPlayerCar();
+  PlaySound(StartSoundEntry);
+  match.StartAiCars();
+  racing = true;
+  match.AddRaceSystems();
+  co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  // The camera's opening move comes first; the control guide follows it.
+  auto opening = [] {
+    RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
+    return camera && camera->ContainComponent(EntityComponentID::CameraMovementInRaceBegin);
+  };
+  co_await framework::WaitWhile(opening);
+}
+
+void ProcedureFirstRace::OnLocalPlayerPlaceChanged(int place) {
+  RaceProcedureBase::OnLocalPlayerPlaceChanged(place);
+  const auto& setting = SettingRegistry::GameSetting();
+  const int trimFrom = setting ? setting->FirstRaceDeleteAheadOfPlayerRoadWhenPlayerInPlace() : 4;
+  if (trimFrom < place) return;
+  if (NormalMatchLoadSystem* match = NormalMatchLoadSystem::Get()) match->TrimRoadAheadOfPlayer();
+}
+
+void ProcedureFirstRace::RaceEvaluation() {
+  SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
+  PlaySound(FinishSoundEntry);
+  StopCameraFollowing(false);
+  RemoveOpponentBillboards();
+  SlideOutRaceForm();
+  // The steering control stays until the procedure is left.
+  OpenEvaluation(false, [this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, false); });
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "race/track/match_place_system.h"
+
+#include "core/events/game_events.h"
+#include "core/events/local_player_place_changed_event_args.h"
+#include "core/game_exception.h"
+#include "race/components/entity_component_id.h"
+#include "race/entities/car_entity.h"
+#include "race/systems/local_player_car_system.h"
+#include "race/track/normal_match_load_system.h"
+#include "race/track/road_path_utility.h"
+
+namespace game {
+
+void MatchPlaceSystem::OnInit() {
+  NormalMatchLoadSystem* match = NormalMatchLoadSystem::Get();
+  if (!match) throw GameException("MatchPlaceSystem 无法获取到当前的比赛赛道");
+  CarEntity* player = LocalPlayerCarSystem::LocalPlayerCar();
+  if (!player) throw GameException("MatchPlaceSystem 无法获取到玩家的车辆");
+  roadList = match->AllRoadList();
+  totalRoadLength = RoadPathUtility::GetTotalLength(roadList);
+  aiCarList = match->AiCarList();
+  localPlayerCar = player;
+  place = static_cast<int>(aiCarList.size()) + 1;
+  GameEvents::Fire(this, LocalPlayerPlaceChangedEventArgs::Create(place));
+}
+
+void MatchPlaceSystem::OnUpdate(float) {
+  // The place is settled at the finish line; braking beyond it (even off the road's end) changes
+  // nothing.
+  if (!localPlayerCar || localPlayerCar->ContainComponent(EntityComponentID::CarRaceCompleteFlag)) return;
+  const float distance = RoadPathUtility::GetCarDistanceFromStart(*localPlayerCar, roadList);
+  const int opponents = static_cast<int>(aiCarList.size());
+  if (place > 1) {
+    // The opponent directly ahead: the column starts with the slowest nearest the player.
+    CarEntity* ahead = aiCarList[static_cast<std::size_t>(opponents - place + 1)];
+    if (!ahead->ContainComponent(EntityComponentID::CarRaceCompleteFlag) &&
+        distance >= RoadPathUtility::GetCarDistanceFromStart(*ahead, roadList)) {
+      --place;
+      GameEvents::Fire(this, LocalPlayerPlaceChangedEventArgs::Create(place));
+    }
+  }
+  // A track without length (a broken setting) shows no progress rather than a division by zero.
+  const float total = totalRoadLength > 0 ? totalRoadLength : 1.0f;
+  localPlayerProgress = distance / total;
+  if (place == 1 || aiCarList.empty()) {
+    firstPlaceProgress = localPlayerProgress;
+  } else {
+    CarEntity* leader = aiCarList.back();
+    firstPlaceProgress = leader->ContainComponent(EntityComponentID::CarRaceCompleteFlag)
+                             ? 1.0f
+                             : RoadPathUtility::GetCarDistanceFromStart(*leader, roadList) / total;
+  }
+}
+
+std::vector<RaceStandings::Opponent> MatchPlaceSystem::Opponents() const {
+  std::vector<Opponent> opponents(aiCarList.size());
+  return opponents;
+}
+
+}  // namespace game

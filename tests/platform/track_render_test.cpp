@@ -1,0 +1,136 @@
+// A generated track seen through a camera behind the start, rendered off-screen: the road's own
+// colours lie where its geometry says, the land beside it, and the sky above.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/frame_loop.h"
+#include "app/startup/game_initializer.h"
+#include "app/startup/game_types.h"
+#include "core/settings/setting_registry.h"
+#include "core/system/system_entry.h"
+#include "engine/app/application.h"
+#include "engine/app/screen.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "framework/framework.h"
+#include "framework/task/task_scheduler.h"
+#include "platform/sdl/sdl_platform.h"
+#include "race/track/normal_match_load_system.h"
+#include "tween/tween_manager.h"
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  engine::Color At(int x, int y) const {  // from the bottom-left
+    std::size_t o = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return engine::Color{rgba[o], rgba[o + 1], rgba[o + 2], rgba[o + 3]} / 255.0f;
+  }
+};
+
+Picture LoadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) throw std::runtime_error("unreadable png " + path);
+  image.format = PNG_FORMAT_RGBA;
+  Picture p;
+  p.width = static_cast<int>(image.width);
+  p.height = static_cast<int>(image.height);
+  p.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) throw std::runtime_error("bad png " + path);
+  return p;
+}
+
+// Lighting darkens or brightens a colour, but keeps which channel leads.
+bool Greenish(engine::Color c) { return c.g > c.r + 0.05f && c.g > c.b + 0.05f; }
+bool Greyish(engine::Color c) {
+  return std::abs(c.r - c.g) < 0.06f && std::abs(c.g - c.b) < 0.08f && c.r > 0.08f && c.r < 0.6f;
+}
+
+TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderTheSky) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  platform::SdlPlatformOptions options;
+  options.audio = false;
+  options.vsync = false;
+  std::unique_ptr<platform::SdlPlatform> sdl;
+  try {
+    sdl = std::make_unique<platform::SdlPlatform>(options);
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << "no OpenGL ES context: " << e.what();
+  }
+  const auto dataDir = std::filesystem::temp_directory_path() / ("ty-track-render-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dataDir);
+  engine::Application::SetPersistentDataPath(dataDir.string());
+  engine::Time::Reset();
+  engine::Random::InitState(4);
+  engine::Screen::SetSize(sdl->Window().DrawableWidth(), sdl->Window().DrawableHeight());
+  framework::FrameworkConfig config;
+  config.contentRoot = TY_CONTENT_DIR;
+  framework::Framework::Create(config);
+  game::RegisterGameTypes(framework::Framework::Get().Resources());
+  auto systems = std::make_unique<game::SystemEntry>();
+  std::optional<app::FrameLoop> loop;
+  loop.emplace(*sdl, *systems);
+
+  bool done = false;
+  framework::TaskScheduler::Get().Spawn([](bool* finished) -> framework::Task<void> {
+    co_await game::GameInitializer::InitBase();
+    co_await game::GameInitializer::LoadDataTables();
+    game::SystemEntry::AddSystem(std::make_unique<game::NormalMatchLoadSystem>());
+    co_await game::NormalMatchLoadSystem::Get()->LoadRoadAsync(game::SettingRegistry::FirstLevelRoadSetting());
+    *finished = true;
+  }(&done));
+  for (int i = 0; i < 3000 && !done; ++i) loop->Step(1.0f / 60.0f);
+  ASSERT_TRUE(done);
+
+  // Behind and above the start, looking down the first straights (the first ten units are straight).
+  engine::GameObject* cameraObject = engine::GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 16, -14});
+  cameraObject->GetTransform().SetRotation(engine::EulerToQuaternion({28, 0, 0}));
+  auto& camera = cameraObject->AddComponent<engine::Camera>();
+  camera.clearFlags = engine::CameraClearFlags::SolidColor;
+  camera.backgroundColor = engine::Color{0.45f, 0.7f, 0.95f, 1};
+  camera.farClipPlane = 600;
+  loop->Step(1.0f / 60.0f);
+  sdl->Gles().Render();
+  const std::string path = ::testing::TempDir() + "track.png";
+  ASSERT_TRUE(sdl->Gles().Screenshot(path));
+  const Picture picture = LoadPng(path);
+  const int w = picture.width, h = picture.height;
+
+  // Straight ahead, low in the picture: asphalt (the lane dashes lie on the centre line itself).
+  const engine::Color road = picture.At(w / 2 + w / 10, h / 4);
+  EXPECT_TRUE(Greyish(road)) << road.r << " " << road.g << " " << road.b;
+  // Far to both sides, further up the picture: the land.
+  const engine::Color left = picture.At(w / 50, h / 2), right = picture.At(w - w / 50, h / 2);
+  EXPECT_TRUE(Greenish(left)) << left.r << " " << left.g << " " << left.b;
+  EXPECT_TRUE(Greenish(right)) << right.r << " " << right.g << " " << right.b;
+  // The top is sky.
+  const engine::Color sky = picture.At(w / 2, h - 5);
+  EXPECT_GT(sky.b, sky.r + 0.2f) << sky.r << " " << sky.g << " " << sky.b;
+
+  systems->Disable();
+  framework::TaskScheduler::Get().Clear();
+  tween::TweenManager::Get().Clear();
+  framework::Framework::Destroy();
+  loop.reset();
+  systems.reset();
+  engine::World::Get().Clear();
+  engine::Physics::Reset();
+  std::filesystem::remove_all(dataDir);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The name billboards as they ship: name and flag, facing the race camera, the fade with distance,
+// and a flag that arrives after its billboard went.
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/entity/entity.h"
+#include "race/hud/first_place_billboard_entity.h"
+#include "race/hud/name_billboard_entity.h"
+#include "tests/race/camera_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class BillboardTest : public CameraFixture {
+ protected:
+  void SetUp() override {
+    CameraFixture::SetUp();
+    CopyShipped("Entity/PlayerNameBillBoard.prefab");
+    CopyShipped("Entity/FirstPlaceBillboard.prefab");
+    framework::Framework::Get().Entities().AddEntityGroup("NameBillboard", 10, 4, 60, 0);
+    SetGameSetting(R"({"nameBillboardFadeMinDistance": 20, "nameBillboardFadeMaxDistance": 40})");
+  }
+  template <typename T>
+  T* Show(const std::string& name) {
+    T* shown = nullptr;
+    EntitySystem::Get()->ShowEntity(name, "NameBillboard", [&shown](framework::Entity* e) { shown = dynamic_cast<T*>(e->Logic()); });
+    StepUntil([&] { return shown != nullptr; });
+    return shown;
+  }
+};
+
+TEST_F(BillboardTest, TheNameBillboardFadesBetweenTheFadeDistances) {
+  auto* billboard = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  ASSERT_NE(billboard, nullptr);
+  billboard->SetNameAndRegion("Kasia", "pl");
+  Step(2);
+  EXPECT_EQ(billboard->NameText()->GetText(), "Kasia");
+  ASSERT_NE(billboard->FlagImage()->GetSprite(), nullptr);
+  const float bgAlpha = billboard->BgImage()->GetColor().a;
+  struct Case {
+    float distance;
+    float share;  // of the colour's own alpha
+  };
+  for (const Case& c : {Case{10, 1}, Case{30, 0.5f}, Case{50, 0}}) {
+    billboard->ApplyCameraDistance(c.distance);
+    EXPECT_NEAR(billboard->NameText()->GetColor().a, c.share, 1e-5f) << c.distance;
+    EXPECT_NEAR(billboard->BgImage()->GetColor().a, bgAlpha * c.share, 1e-5f) << c.distance;
+  }
+  // Hidden and shown again, it starts from its own colours with no flag.
+  EntitySystem::Get()->HideEntity(billboard->Entity());
+  Step();
+  EXPECT_EQ(billboard->FlagImage()->GetSprite(), nullptr);
+  EXPECT_NEAR(billboard->NameText()->GetColor().a, 1, 1e-5f);
+}
+
+TEST_F(BillboardTest, BillboardsFaceTheRaceCameraAndFadeByItsDistance) {
+  RaceCameraEntity* camera = LoadCamera();
+  ASSERT_NE(camera, nullptr);
+  camera->CachedTransform().SetPosition({0, 0, 0});
+  camera->CameraRoot()->SetRotation(engine::AngleAxis(30, {0, 1, 0}));
+  auto* name = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  auto* first = Show<FirstPlaceBillboardEntity>("FirstPlaceBillboard");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(first, nullptr);
+  name->CachedTransform().SetPosition({0, 0, 30});
+  Step();
+  const engine::Quaternion facing = camera->CameraRoot()->Rotation();
+  EXPECT_NEAR(glm::dot(name->CachedTransform().Rotation(), facing), 1, 1e-5f);
+  EXPECT_NEAR(glm::dot(first->CachedTransform().Rotation(), facing), 1, 1e-5f);
+  EXPECT_NEAR(name->NameText()->GetColor().a, 0.5f, 1e-4f);
+}
+
+TEST_F(BillboardTest, AFlagArrivingAfterItsBillboardWentIsGivenBack) {
+  auto* billboard = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  ASSERT_NE(billboard, nullptr);
+  billboard->SetNameAndRegion("Ana", "es");
+  EntitySystem::Get()->HideEntity(billboard->Entity());
+  Step(3);
+  EXPECT_EQ(billboard->FlagImage()->GetSprite(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing

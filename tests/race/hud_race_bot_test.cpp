@@ -1,0 +1,73 @@
+// The scripted player in a race: it steers through the joystick's pointer samples and takes the
+// results' reward, through the advertisement every other race.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/bot/race_bot.h"
+#include "core/settings/advertisement_setting.h"
+#include "race/hud/control_form.h"
+#include "race/hud/match_evaluation_form.h"
+#include "services/ads/ad_system.h"
+#include "services/ads/scripted_ad_provider.h"
+#include "tests/race/hud_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class RaceBotTest : public HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    CopyShippedForm("ControlForm");
+    CopyShippedForm("MatchEvaluationForm");
+    CopyShipped("UI/Item/RankEntry.prefab");
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      bot.Update();
+      Step();
+    }
+  }
+  app::RaceBot bot{platform.input};
+};
+
+TEST_F(RaceBotTest, TheBotWeavesWithTheJoystickAndLetsGoWhenTheRaceEnds) {
+  UIUtility::OpenUIForm(UIFormId::ControlForm);
+  Frames(200);
+  ASSERT_FALSE(sticks.empty());
+  const auto [left, right] = std::minmax_element(sticks.begin(), sticks.end(),
+                                                 [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x; });
+  EXPECT_LT(left->x, -0.3f);
+  EXPECT_GT(right->x, 0.3f);
+  EXPECT_LE(right->x, 1.0f);
+  UIUtility::CloseUIForm(UIFormId::ControlForm);
+  Frames(3);
+  EXPECT_FALSE(engine::UIEventSystem::Get().IsPointerPressed(app::RaceBot::FingerId));
+  EXPECT_EQ(bot.RacesSteered(), 1);
+}
+
+TEST_F(RaceBotTest, TheBotTakesTheRewardAndEveryOtherRaceThroughAnAdvertisement) {
+  const std::string json = R"({"androidApplKey": "k", "iosAppKey": "k"})";
+  std::vector<std::uint8_t> bytes(json.begin(), json.end());
+  SettingRegistry::SetAdvertisementSetting(ReadSettingAsset<AdvertisementSetting>(bytes, "Setting/AdvertisementSetting.asset"));
+  SystemEntry::AddSystem(std::make_unique<AdSystem>(std::make_unique<ScriptedAdProvider>(AdScript::Instant())));
+  std::vector<bool> byAd;
+  for (int race = 0; race < 2; ++race) {
+    auto data = std::make_shared<MatchEvaluationData>();
+    data->onCollected = [&](const mpz_class&, bool ad) {
+      byAd.push_back(ad);
+      UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
+    };
+    UIUtility::OpenUIForm(UIFormId::MatchEvaluationForm, {}, data);
+    for (int i = 0; i < 900 && byAd.size() < static_cast<std::size_t>(race + 1); ++i) Frames(1);
+    Frames(2);
+  }
+  SettingRegistry::SetAdvertisementSetting(nullptr);
+  EXPECT_EQ(byAd, (std::vector<bool>{false, true}));
+  EXPECT_EQ(bot.RewardsTaken(), 2);
+  EXPECT_EQ(bot.RewardsByAd(), 1);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,147 @@
+// The race phases in the real game, headless: from the garage's RACE button, pressed through
+// pointer events, through a whole race down the road to the garage again; and a fresh player's
+// first launch straight into the first race.
+#include <gtest/gtest.h>
+
+#include "app/procedures/procedure_merge.h"
+#include "core/ui/ui_form_id.h"
+#include "engine/ui/button.h"
+#include "core/ui/ui_utility.h"
+#include "framework/entity/entity_manager.h"
+#include "framework/framework.h"
+#include "garage/garage_scenario.h"
+#include "race/components/entity_component_id.h"
+#include "race/entities/booster_entity.h"
+#include "race/entities/car_entity.h"
+#include "race/hud/match_evaluation_form.h"
+#include "race/hud/race_standings.h"
+#include "race/procedures/procedure_first_race.h"
+#include "race/procedures/procedure_race.h"
+#include "race/systems/local_player_car_system.h"
+#include "race/track/match_place_system.h"
+#include "race/track/normal_match_load_system.h"
+
+namespace garage_test {
+namespace {
+
+framework::ProcedureBase* Current() { return framework::Framework::Get().Procedures().CurrentProcedure(); }
+
+int ShownIn(const std::string& group) {
+  int count = 0;
+  for (framework::Entity* entity : framework::Framework::Get().Entities().GetAllLoadedEntities())
+    if (entity->Group() && entity->Group()->Name() == group) ++count;
+  return count;
+}
+
+class RaceScenario : public GarageScenario {
+ protected:
+  // A race runs well under two minutes of game time.
+  static constexpr int kRaceFrames = 60 * 120;
+
+  /** The real launch on a save; a race level of 1 goes to the first race, any other to the garage. */
+  void Launch(const game::PersistenceData& save, std::uint32_t seed = 5) {
+    ASSERT_TRUE(game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
+                                                game::SaveFileCodec::Encode(save, game::testing::ShippedSaveKey())));
+    app::LaunchOptions options;
+    options.headless = true;
+    options.seedGiven = true;
+    options.seed = seed;
+    options.entrance = "ProcedureLaunch";
+    options.dataDir = dataDir.string();
+    options.contentDir = TY_CONTENT_DIR;
+    auto headless = std::make_unique<platform::HeadlessPlatform>();
+    input = &headless->input;
+    game = std::make_unique<app::GameApp>(options, std::move(headless));
+    game->Start();
+  }
+  /** Takes the plain reward on the results, as a finger would, once the form lets it. */
+  void TakeReward() {
+    game::MatchEvaluationForm* form = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      form = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
+      return form && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !form->IsPresenting() &&
+             form->CollectButton() && form->CollectButton()->Interactable();
+    }, 1200));
+    Tap(Centre(*form->CollectButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  }
+  bool GarageLoaded() {
+    auto* garage = dynamic_cast<game::ProcedureMerge*>(Current());
+    return garage && garage->IsLoaded() && Form();
+  }
+};
+
+TEST_F(RaceScenario, TheRaceButtonLeadsThroughARaceAndBackToTheGarageWithTheRaceCounted) {
+  Launch(Garage({1, 1, 2}));
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  Seconds(1);
+  ASSERT_NE(Form()->RaceButton(), nullptr);
+  Tap(Centre(*Form()->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<game::ProcedureRace*>(Current()) != nullptr; }));
+  auto* race = static_cast<game::ProcedureRace*>(Current());
+  ASSERT_TRUE(RunUntil([&] { return race->IsRacing(); }, 1200));
+
+  // The match as it starts: the track, the player's car, the field and the boosters.
+  game::NormalMatchLoadSystem* match = game::NormalMatchLoadSystem::Get();
+  ASSERT_NE(match, nullptr);
+  EXPECT_EQ(match->AllRoadList().size(), match->RoadUnitList().size() + 2);
+  EXPECT_EQ(match->AiCarList().size(), 9u);
+  game::CarEntity* player = game::LocalPlayerCarSystem::LocalPlayerCar();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarInput));
+  EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarLogicMove));
+  for (game::CarEntity* ai : match->AiCarList()) EXPECT_TRUE(ai->ContainComponent(game::EntityComponentID::CarAiStartBoosting));
+  int ramps = 0;
+  for (game::BoosterEntity* booster : match->BoosterList()) ramps += booster->BoosterType() == game::BoosterType::Ramp;
+  EXPECT_EQ(ramps, 1);
+  EXPECT_GE(match->BoosterList().size(), 4u) << "at least the normal track's three plane boosters";
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm));
+  EXPECT_TRUE(game::UIUtility::IsUIFormOpen(game::UIFormId::ControlForm));
+  EXPECT_TRUE(game::UIUtility::IsUIFormOpen(game::UIFormId::RaceMatchForm));
+  ASSERT_NE(game::MatchPlaceSystem::Get(), nullptr);
+  EXPECT_EQ(game::RaceStandings::Current(), game::MatchPlaceSystem::Get());
+  EXPECT_EQ(game::MatchPlaceSystem::Get()->CarCount(), 10);
+
+  // Nobody steers: the car follows the road to the finish, and the race ends there.
+  const float startProgress = game::MatchPlaceSystem::Get()->LocalPlayerProgress();
+  Seconds(10);
+  EXPECT_GT(game::MatchPlaceSystem::Get()->LocalPlayerProgress(), startProgress + 0.1f);
+  ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, kRaceFrames));
+  EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarRaceCompleteFlag));
+  EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarBrakeAtFinish));
+  const mpz_class coinsBefore = Data().Coins();
+  TakeReward();
+
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  EXPECT_EQ(Data().RaceLevel(), 3);
+  EXPECT_GT(Data().Coins(), coinsBefore) << "the reward was paid";
+  // The race took everything it showed with it.
+  Frames(2);
+  EXPECT_EQ(game::NormalMatchLoadSystem::Get(), nullptr);
+  EXPECT_EQ(game::MatchPlaceSystem::Get(), nullptr);
+  EXPECT_EQ(game::LocalPlayerCarSystem::Get(), nullptr);
+  EXPECT_EQ(ShownIn("Road") + ShownIn("CarLogic"), 0);
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::ControlForm));
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::RaceMatchForm));
+  EXPECT_NE(Form(), nullptr);
+}
+
+TEST_F(RaceScenario, AFreshPlayerLaunchesIntoTheFirstRaceAndThenTheGarage) {
+  Launch(game::PersistenceData{});
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<game::ProcedureFirstRace*>(Current()) != nullptr; }));
+  auto* first = static_cast<game::ProcedureFirstRace*>(Current());
+  ASSERT_TRUE(RunUntil([&] { return first->IsRacing(); }, 1200));
+  // The launch's loading form was the first race's, and it is gone once the cars go.
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm));
+  EXPECT_EQ(game::NormalMatchLoadSystem::Get()->AiCarList().size(), 6u);
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] { ++frames; return first->IsRaceEvaluation(); }, kRaceFrames));
+  // Up among the leaders the first race's road is cut short: it is over in seconds.
+  EXPECT_LE(game::MatchPlaceSystem::Get()->Place(), 4);
+  EXPECT_LT(frames, 60 * 30);
+  TakeReward();
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  EXPECT_EQ(Data().RaceLevel(), 2);
+}
+
+}  // namespace
+}  // namespace garage_test
