@@ -78,8 +78,8 @@ int GameSetting::GetAirDropRewardCarLevel(int maxUnlockCarLevel) const {
     if (config.targetMaxUnlockCarLevel >= maxUnlockCarLevel)
       return std::max(airDropCarRewardMinLevel, maxUnlockCarLevel - config.levelLowerThanTargetLevel);
   }
-  throw GameException(
-      fmt::format("{0} 空投车辆等级配置找不到合适的. maxUnlockCarLevel: {1}", "GameSetting", maxUnlockCarLevel));
+  // A highest level past the last entry uses the last entry, so a won gift box always has a car.
+  return std::max(airDropCarRewardMinLevel, maxUnlockCarLevel - airDropRewardCarLevelConfigs.back().levelLowerThanTargetLevel);
 }
 
 GameSetting::FreeDiamondReward GameSetting::GetFreeDiamondReward(int claimCount) const {

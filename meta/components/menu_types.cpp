@@ -11,12 +11,14 @@
 #include "meta/forms/app_evaluation_form.h"
 #include "meta/forms/setting_form.h"
 #include "meta/forms/terms_form.h"
+#include "meta/lucky_wheel/lucky_wheel_form.h"
 
 namespace game {
 void RegisterMenuTypes() {
   framework::LogicRegistry::Register<SettingForm>("SettingForm");
   framework::LogicRegistry::Register<TermsForm>("TermsForm");
   framework::LogicRegistry::Register<AppEvaluationForm>("AppEvaluationForm");
+  framework::LogicRegistry::Register<LuckyWheelForm>("LuckyWheelForm");
 
   framework::ComponentRegistry::RegisterBound<ToggleButton>("ToggleButton");
   framework::ComponentRegistry::RegisterBound<MultiClickInvoker>("MultiClickInvoker");

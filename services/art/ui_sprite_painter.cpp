@@ -232,6 +232,24 @@ std::shared_ptr<engine::Sprite> LuckyWheel() {
   return Make("UI/Wheel", c);
 }
 
+std::shared_ptr<engine::Sprite> PrizeWheel() {
+  // Six sectors with their boundaries 30 degrees either side of the top.
+  VectorCanvas c(256, 256);
+  Vector2 m{128, 128};
+  c.FillCircle(m, 126, Hex(0x2A1F5C));
+  c.FillCircle(m, 118, Hex(0x4B3A9A));
+  const unsigned colours[6] = {0xFFC93C, 0xFF5A5F, 0x3DDC97, 0x3FA9F5, 0xFF8C1A, 0x8E5CF7};
+  for (int i = 0; i < 6; ++i)
+    c.FillSector(m, 108, 60.0f * static_cast<float>(i), 60.0f * static_cast<float>(i + 1), Hex(colours[i]));
+  for (int i = 0; i < 6; ++i) {
+    float a = glm::radians(60.0f * static_cast<float>(i));
+    c.FillCapsule(m, m + Vector2{std::cos(a), std::sin(a)} * 108.0f, 2.5f, kWhite);
+  }
+  c.FillCircle(m, 24, kGoldDark);
+  c.FillCircle(m, 18, Paint::Vertical(kGold, kGoldLight, 110, 146));
+  return Make("UI/PrizeWheel", c);
+}
+
 /** Glyph strokes of the logo's letters in a box 0.7 wide and 1 high. */
 std::vector<std::vector<Vector2>> Glyph(char letter) {
   const std::vector<Vector2> ring = {{0.15f, 0}, {0.55f, 0}, {0.7f, 0.2f}, {0.7f, 0.8f}, {0.55f, 1},
@@ -359,6 +377,7 @@ const std::vector<UiSpritePainter::Entry>& UiSpritePainter::All() {
       {"UI/Arrow", Arrow},
       {"UI/Gear", Gear},
       {"UI/Wheel", LuckyWheel},
+      {"UI/PrizeWheel", PrizeWheel},
       {"UI/Logo", Logo},
       {"UI/LoadingCar", LoadingCar},
       {"UI/GarageBackdrop", GarageBackdrop},

@@ -151,11 +151,15 @@ TEST_F(CarInfoScenario, TheLuckyWheelButtonAppearsWithItsLevelAndPulsesWhileASpi
   Data().AddDiamonds(5);
   Frames(2);
   EXPECT_TRUE(side.IsLuckyWheelPulsing());
-  // The wheel form is not part of the game yet: the tap fails quietly and the garage stays.
+  // The tap opens the wheel over the garage; its close button brings the garage back.
   TapButton(*side.LuckyWheelButton());
-  Frames(5);
-  EXPECT_FALSE(game::UIUtility::IsUIFormOpen(game::UIFormId::LuckyWheelForm));
+  EXPECT_TRUE(RunUntil([] { return game::UIUtility::IsUIFormOpen(game::UIFormId::LuckyWheelForm); }, 60));
   EXPECT_TRUE(game::UIUtility::IsUIFormOpen(game::UIFormId::CarMergeMainForm));
+  Frames(30);
+  engine::GameObject& close =
+      game::UIUtility::GetUIForm(game::UIFormId::LuckyWheelForm)->GetGameObject().GetTransform().Find("Window/CloseButton")->GetGameObject();
+  Tap(Centre(RectOf(close)));
+  EXPECT_TRUE(RunUntil([] { return !game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LuckyWheelForm); }, 60));
 
   TapButton(*Form()->SettingButton());
   EXPECT_TRUE(RunUntil([] { return game::UIUtility::IsUIFormOpen(game::UIFormId::SettingForm); }, 60));
