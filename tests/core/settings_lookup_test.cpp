@@ -58,8 +58,9 @@ TEST(GameSetting, LookupsWalkTheirThresholdsInOrder) {
   // The default airdrop entry (34, 6) with the default minimum level 2.
   EXPECT_EQ(s.GetAirDropRewardCarLevel(5), 2);
   EXPECT_EQ(s.GetAirDropRewardCarLevel(20), 14);
-  EXPECT_EQ(GameExceptionOf([&] { s.GetAirDropRewardCarLevel(35); }),
-            "GameSetting 空投车辆等级配置找不到合适的. maxUnlockCarLevel: 35");
+  // Past the last entry the last entry still gives the level, so a won gift box always has a car.
+  EXPECT_EQ(s.GetAirDropRewardCarLevel(35), 29);
+  EXPECT_EQ(s.GetAirDropRewardCarLevel(400), 394);
   EXPECT_EQ(GameExceptionOf([] { game::GameSetting().GetAirDropRewardCarLevel(1); }),
             "GameSetting 没有添加空投车辆等级配置");
 
