@@ -77,6 +77,10 @@ void GarageBot::Update() {
   auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);
   if (!form || !game::GameDataSystem::Get() || game::VehicleTable::Rows().empty()) return;
   Subscribe();
+  if (wheel.Plan(*form, gesture)) {
+    waitFrames = kSettleFrames;
+    return;
+  }
   const bool acted = Plan(*form);
   idlePlans = acted ? 0 : idlePlans + 1;
   // Only the full garage has a race behind its button; the garage-only start has none.
@@ -157,7 +161,8 @@ std::string GarageBot::Summary() const {
       "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, races {7}, "
       "race level {8}; {9}",
       data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales, giftBoxesOpened,
-      racesStarted, data->RaceLevel(), race.Summary());
+      racesStarted, data->RaceLevel(), race.Summary()) +
+         fmt::format(", wheel spins {0}", wheel.Spins());
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/bot/race_bot.h"
+#include "app/bot/wheel_bot.h"
 #include "engine/math/types.h"
 #include "engine/ui/pointer_input.h"
 
@@ -38,6 +39,7 @@ class GarageBot {
   int Purchases() const { return purchases; }
   int RacesStarted() const { return racesStarted; }
   const RaceBot& Race() const { return race; }
+  const WheelBot& Wheel() const { return wheel; }
 
  private:
   bool Plan(game::CarMergeMainForm& form);
@@ -47,6 +49,7 @@ class GarageBot {
 
   platform::HeadlessInput& input;
   RaceBot race{input};
+  WheelBot wheel;
   std::vector<std::vector<engine::PointerInput>> gesture;
   int waitFrames = 0;
   int merges = 0;

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/events/player_level_up_event_args.h"
+#include "app/bot/garage_bot.h"
 #include "data/table/lucky_wheel_probability_table.h"
 #include "data/table/table_writer.h"
 #include "engine/core/random.h"
@@ -160,6 +160,24 @@ TEST_F(LuckyWheelScenario, ASpinThatCannotBeDrawnChargesNothingAndLeavesTheWheel
   EXPECT_NE(wheel->LastError().find("LuckyWheelProbabilityTable"), std::string::npos);
   Press("Window/CloseButton");
   EXPECT_TRUE(RunUntil([] { return !game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LuckyWheelForm); }, 60));
+}
+
+TEST_F(LuckyWheelScenario, TheBotTakesTheFreeSpinThroughTheGarageButtonAndClosesTheWheel) {
+  game::PersistenceData save = Garage({1, 1, 2, 0});
+  save.playerLevel = 6;
+  Start(save);
+  app::GarageBot bot(*input);
+  bool opened = false;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    bot.Update();
+    Frames(1);
+    opened = opened || game::UIUtility::IsUIFormOpen(game::UIFormId::LuckyWheelForm);
+  }
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(bot.Wheel().Spins(), 1);
+  EXPECT_EQ(Data().LuckyWheelPlayedCount(), 1);
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LuckyWheelForm));
+  EXPECT_GT(bot.Merges() + bot.Purchases(), 0) << "the garage goes on after the wheel";
 }
 
 TEST(LuckyWheelDraw, WeightedDrawsFollowTheWeightsWithAFixedSeed) {

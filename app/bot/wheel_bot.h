@@ -1,0 +1,29 @@
+#pragma once
+// The bot's hand on the lucky wheel: while a spin is free it opens the wheel from the garage's
+// wheel button, presses the free spin, watches the wheel turn and pay, and closes it again. It
+// acts only through pointer samples on the real forms, like the rest of the bot.
+#include <vector>
+
+#include "engine/ui/pointer_input.h"
+
+namespace game {
+class CarMergeMainForm;
+}
+
+namespace app {
+
+class WheelBot {
+ public:
+  using Gesture = std::vector<std::vector<engine::PointerInput>>;
+
+  /** Plans the next tap into gesture when the wheel wants one; true while the wheel has the
+   *  player's attention (the garage waits). */
+  bool Plan(game::CarMergeMainForm& garage, Gesture& gesture);
+  int Spins() const { return spins; }
+
+ private:
+  int spins = 0;
+  bool spunThisVisit = false;
+};
+
+}  // namespace app
