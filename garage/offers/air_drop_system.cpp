@@ -40,8 +40,9 @@ bool AirDropSystem::TryDeliverExtraCar() {
   data->SetSlotCar(slot, level);
   data->AddGiftBox(slot);
   // The garage drops it in wrapped, as it does with a car bought in the shop.
-  GameEvents::Fire(reinterpret_cast<const void*>(static_cast<std::intptr_t>(CarBoughtEventArgs::EventId)),
-                   CarBoughtEventArgs::Create(level, slot, PurchaseType::PurchaseInShop));
+  // Announced at once, so the open grid knows the slot is taken before any drop lands on it.
+  GameEvents::FireNow(reinterpret_cast<const void*>(static_cast<std::intptr_t>(CarBoughtEventArgs::EventId)),
+                      CarBoughtEventArgs::Create(level, slot, PurchaseType::PurchaseInShop));
   return true;
 }
 
