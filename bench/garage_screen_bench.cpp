@@ -12,7 +12,7 @@
 
 #include "app/game_app.h"
 #include "bench/gl_bench_platform.h"
-#include "core/procedures/procedure_merge.h"
+#include "app/procedures/procedure_merge.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/save/save_file.h"

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "race/components/car/car_utility.h"
+#include "race/entities/race_coin_entity.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void CarCollideSystem::OnShutdown() {
   subscribed = false;
   StopSlowMotion();
   engine::Time::SetTimeScale(1);
+  RaceCoinEntity::HideAll();  // the race's scenery goes with it
 }
 
 void CarCollideSystem::OnCarBreak(CarEntity* breaker, CarEntity* broken) {

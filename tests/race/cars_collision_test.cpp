@@ -14,6 +14,7 @@
 #include "race/components/car/car_logic_move.h"
 #include "race/components/car/car_view_move.h"
 #include "race/components/car/car_utility.h"
+#include "race/entities/race_coin_entity.h"
 #include "race/systems/car_collide_system.h"
 
 namespace game::testing {
@@ -103,10 +104,18 @@ TEST_F(CarCollisionTest, RammingBreaksTheOpponentBoostsThePlayerAndSlowsTheWorld
   Step(31);
   EXPECT_EQ(combos, (std::vector<int>{1, 2}));
   EXPECT_NEAR(engine::Time::TimeScale(), 0.1f, 0.03f);
-  // The race ends mid-dip: the world runs at full speed again.
+  auto coinsShown = [] {
+    int count = 0;
+    for (framework::Entity* e : framework::Framework::Get().Entities().GetAllLoadedEntities())
+      count += dynamic_cast<RaceCoinEntity*>(e->Logic()) != nullptr;
+    return count;
+  };
+  EXPECT_EQ(coinsShown(), 4);  // two from each break, for a few seconds
+  // The race ends mid-dip: the world runs at full speed again and the coins go with the race.
   SystemEntry::RemoveSystem(SystemId::CarCollideSystem);
   Step();
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(coinsShown(), 0);
   opponent->UnSubscribeComponentInnerEvent(ComponentInnerEventId::CarBreak, this);
 }
 
