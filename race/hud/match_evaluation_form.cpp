@@ -265,6 +265,9 @@ void MatchEvaluationForm::AddRow(int place, bool isLocalPlayer, const std::optio
     throw GameException(fmt::format("{0} is not a RankEntry template", rankingEntryTemplate));
   }
   row->GetGameObject().SetActive(true);
+  // Rows stack down from the top of the list, one row's height apart.
+  engine::RectTransform* rect = row->Rect();
+  rect->SetAnchoredPosition({0, -static_cast<float>(rankEntries.size()) * rect->SizeDelta().y});
   rankEntries.push_back(row);
   // An opponent without a name and country keeps its row empty.
   if (name) row->SetContent(place, isLocalPlayer, *name, regionCode);

@@ -17,6 +17,8 @@
 #include "engine/core/random.h"
 #include "engine/math/mathf.h"
 #include "framework/entity/entity.h"
+#include "framework/entity/entity_group.h"
+#include "framework/framework.h"
 #include "race/components/ai/car_ai_control.h"
 #include "race/components/ai/car_ai_start_boosting.h"
 #include "race/components/booster/ramp_booster_movement.h"
@@ -418,6 +420,10 @@ void NormalMatchLoadSystem::OnShutdown() {
   for (BoosterEntity* booster : boosterList)
     if (booster->Entity()) EntityUtility::HideEntity(booster->Entity());
   boosterList.clear();
+  // Coins a break threw out share the road's group and may still be flying: they end with it.
+  if (framework::Framework::Exists())
+    if (framework::EntityGroup* group = framework::Framework::Get().Entities().GetEntityGroup(kRoadGroup))
+      for (framework::Entity* entity : group->GetAllEntities()) EntityUtility::HideEntity(entity);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ TEST_F(GarageWindowShapes, PreviewGridAndBottomBarNeitherOverlapNorLeaveTheWindo
     Frames(3);
     std::string shape = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
     const std::pair<const char*, engine::Rect> parts[] = {
-        {"preview", Part("CarInfo")}, {"grid", Part("Grid")}, {"bottom bar", Part("Bottom")}};
+        {"preview", Part("CarInfo")}, {"grid", Part("Grid")}, {"bottom bar", Part("Bottom/Panel")}};
     for (const auto& [name, r] : parts) {
       EXPECT_GT(r.width * r.height, 1.0f) << name << " at " << shape;
       EXPECT_TRUE(r.XMin() >= -0.01f && r.YMin() >= -0.01f && r.XMax() <= size.x + 0.01f && r.YMax() <= size.y + 0.01f)

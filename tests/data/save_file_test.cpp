@@ -441,18 +441,17 @@ TEST(PersistenceDataCheckTest, ValuesTheTablesBoundAreRepairedNotDiscarded) {
   EXPECT_EQ(d.guideStep, 0);
   EXPECT_FALSE(corrections.empty());
 
-  // A car owned above the recorded maximum counts as unlocked; a fresh 0 speed stays for the
-  // opponents' system to raise.
+  // A gift car above the highest unlocked level is a car the game can give; a fresh 0 speed stays
+  // for the opponents' system to raise.
   PersistenceData owned;
-  owned.slotCarLevels = {1, 12};
-  owned.maxUnlockCarLevel = 5;
-  owned.currentSelectedCarLevel = 5;
+  owned.slotCarLevels = {1, 2};
+  owned.maxUnlockCarLevel = 1;
+  owned.currentSelectedCarLevel = 1;
   std::vector<std::string> ownedCorrections;
   PersistenceDataCheck::Apply(owned, limits, ownedCorrections);
-  EXPECT_EQ(owned.maxUnlockCarLevel, 12);
-  EXPECT_EQ(owned.currentSelectedCarLevel, 5);
+  EXPECT_EQ(owned.maxUnlockCarLevel, 1);
   EXPECT_EQ(owned.aiForwardSpeed, 0);
-  EXPECT_EQ(ownedCorrections.size(), 1u);
+  EXPECT_TRUE(ownedCorrections.empty());
 
   // Repairing twice changes nothing more.
   std::vector<std::string> again;

@@ -107,8 +107,9 @@ TEST_F(CarInfoScenario, WithoutCarModelsThePanelShowsTheCarIcon) {
 }
 
 TEST_F(CarInfoScenario, TheNewestUnlockedCarBecomesTheSelectedCarAndStaysSo) {
-  // 2 + 2 levels the player up and unlocks 3; the new 3 merged at once with the other 3 unlocks 4.
-  game::PersistenceData save = Garage({2, 2, 3, 0});
+  // 2 + 2 levels the player up and unlocks 3; a second 3 made at once and merged with the first
+  // unlocks 4 while the level-up is still fresh.
+  game::PersistenceData save = Garage({2, 2, 2, 2});
   save.maxUnlockCarLevel = 2;
   save.currentSelectedCarLevel = 2;
   save.exp = "29";
@@ -120,8 +121,10 @@ TEST_F(CarInfoScenario, TheNewestUnlockedCarBecomesTheSelectedCarAndStaysSo) {
   // Without notice forms in between, the new car is shown at once.
   Frames(3);
   EXPECT_EQ(info.ShownLevel(), 3);
+  Drag(SlotPoint(2), SlotPoint(3));
+  ASSERT_TRUE(RunUntil([&] { return Stored(3) == 3; }, 60));
   Seconds(0.1f);
-  Drag(SlotPoint(1), SlotPoint(2));
+  Drag(SlotPoint(1), SlotPoint(3));
   ASSERT_TRUE(RunUntil([&] { return Data().MaxUnlockCarLevel() == 4; }, 60));
   Frames(3);
   EXPECT_EQ(info.ShownLevel(), 4);
