@@ -1,5 +1,7 @@
 #include "race/entities/race_coin_entity.h"
 
+#include <algorithm>
+
 #include "core/entities/entity_utility.h"
 #include "framework/templates/template_binder.h"
 
@@ -11,8 +13,18 @@ void RaceCoinEntity::Bind(framework::TemplateBinder& b) {
   b.Field("existDuration", existDuration);
 }
 
+RaceCoinEntity::~RaceCoinEntity() {
+  shownCoins.erase(std::remove(shownCoins.begin(), shownCoins.end(), this), shownCoins.end());
+}
+
+void RaceCoinEntity::HideAll() {
+  const std::vector<RaceCoinEntity*> coins = shownCoins;
+  for (RaceCoinEntity* coin : coins) EntityUtility::HideEntity(coin->Entity());
+}
+
 void RaceCoinEntity::OnShow(const framework::UserData& userData) {
   ComponentHostEntity::OnShow(userData);
+  shownCoins.push_back(this);
   shownTime = 0;
   MarkStart();
   if (rigidbody) rigidbody->WakeUp();
@@ -26,6 +38,7 @@ void RaceCoinEntity::OnHide(bool isShutdown, const framework::UserData& userData
     rigidbody->angularVelocity = {0, 0, 0};
     rigidbody->Sleep();
   }
+  shownCoins.erase(std::remove(shownCoins.begin(), shownCoins.end(), this), shownCoins.end());
   ComponentHostEntity::OnHide(isShutdown, userData);
 }
 

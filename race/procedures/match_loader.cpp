@@ -9,6 +9,7 @@
 #include "engine/math/types.h"
 #include "framework/task/task_waits.h"
 #include "race/camera/camera_collide_shake.h"
+#include "race/camera/camera_movement_in_race_begin.h"
 #include "race/camera/camera_post_process_handler.h"
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/race_camera_system.h"
@@ -25,6 +26,7 @@
 #include "race/components/car/car_wheel_control.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
+#include "race/hud/car_first_place_billboard_loader.h"
 #include "race/rewards/race_reward_system.h"
 #include "race/systems/car_collide_system.h"
 #include "race/systems/local_player_car_system.h"
@@ -49,7 +51,7 @@ void MatchLoader::StartLoads() {
 }
 
 framework::Task<RaceCameraEntity*> MatchLoader::AwaitRaceCamera() {
-  RaceCameraEntity* camera = co_await cameraLoad.Wait();
+  camera = co_await cameraLoad.Wait();
   if (!camera) co_return nullptr;
   camera->Add<RoadDetector>(&camera->CachedTransform());
   camera->Add<CameraCollideShake>();
@@ -88,6 +90,12 @@ framework::Task<void> MatchLoader::SpawnOpponents() {
   NormalMatchLoadSystem* match = NormalMatchLoadSystem::Get();
   if (!match) throw GameException("NormalMatchLoadSystem is missing");
   co_await match->SpawnAiCarsAsync(playerCar, ai, road);
+  if (!match->AiCarList().empty()) match->AiCarList().back()->Add<CarFirstPlaceBillboardLoader>();
+}
+
+void MatchLoader::StartCameraOpening() {
+  if (camera && playerCar && !camera->ContainComponent(EntityComponentID::CameraMovementInRaceBegin))
+    camera->Add<CameraMovementInRaceBegin>(playerCar);
 }
 
 framework::Task<void> MatchLoader::SpawnRampBooster() {
@@ -122,6 +130,7 @@ void MatchLoader::Cancel() {
   roadLoad.Cancel();
   carLoad.Cancel();
   cameraLoad.Cancel();
+  camera = nullptr;
 }
 
 }  // namespace game

@@ -31,7 +31,10 @@ class MatchLoader {
   framework::Task<RaceCameraEntity*> AwaitRaceCamera();
   /** Waits until the player's car model has loaded. */
   framework::Task<void> AwaitCarModel();
+  /** The field, and the leader's first-place badge. */
   framework::Task<void> SpawnOpponents();
+  /** The camera's opening move onto the player's car. */
+  void StartCameraOpening();
   framework::Task<void> SpawnRampBooster();
   /** The systems of a running race: collisions, placing and the race reward. */
   void AddRaceSystems();
@@ -54,6 +57,7 @@ class MatchLoader {
   ConcurrentLoad<CarEntity*> carLoad;
   ConcurrentLoad<RaceCameraEntity*> cameraLoad;
   CarEntity* playerCar = nullptr;
+  RaceCameraEntity* camera = nullptr;
 };
 
 }  // namespace game

@@ -36,6 +36,7 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
   co_await framework::WaitSeconds(FadeSeconds);
   UIUtility::CloseUIForm(UIFormId::LoadingForm);
   UIUtility::HideBlackMask(FadeSeconds);
+  match.StartCameraOpening();
   RevealRaceScene();
   match.StartPlayerCar();
   PlaySound(StartSoundEntry);

@@ -115,6 +115,7 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   SetLoadingProgress(0.4f);
   co_await match.AwaitPlayerCar();
   co_await match.AwaitRaceCamera();
+  match.StartCameraOpening();
   SetLoadingProgress(0.5f);
   co_await match.AwaitCarModel();
   co_await match.SpawnOpponents();

@@ -10,7 +10,11 @@
 #include "core/ui/ui_form_system.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "race/camera/camera_movement_in_car_collide.h"
+#include "race/camera/race_camera_entity.h"
+#include "race/camera/race_camera_system.h"
 #include "race/components/car/car_utility.h"
+#include "race/entities/race_coin_entity.h"
 
 namespace game {
 
@@ -27,6 +31,7 @@ void CarCollideSystem::OnShutdown() {
   subscribed = false;
   StopSlowMotion();
   engine::Time::SetTimeScale(1);
+  RaceCoinEntity::HideAll();  // the race's scenery goes with it
 }
 
 void CarCollideSystem::OnCarBreak(CarEntity* breaker, CarEntity* broken) {
@@ -36,6 +41,7 @@ void CarCollideSystem::OnCarBreak(CarEntity* breaker, CarEntity* broken) {
   const GameSetting& setting = CarUtility::Game();
   const auto& combos = setting.CompleteDestroyAiWhenCombos();
   const bool complete = std::find(combos.begin(), combos.end(), brokenCarCount) != combos.end();
+  if (complete) CloseUpOnCompleteDestroy(breaker, broken);
   if (complete && onCompleteDestroy) onCompleteDestroy(breaker, broken);
   if (complete)
     StartSlowMotion(setting.CompleteDestroyCarTimeMinScale(), setting.CompleteDestroyCarToTimeMinScaleTime(),
@@ -44,6 +50,15 @@ void CarCollideSystem::OnCarBreak(CarEntity* breaker, CarEntity* broken) {
     StartSlowMotion(setting.CarBreakMinTimeScale(), setting.CarBreakToTimeMinScaleTime(),
                     setting.CarBreakMinTimeScaleDuration(), setting.CarBreakResetTimeScaleTime());
   GameEvents::Fire(this, ComboEventArgs::Create(brokenCarCount, complete));
+}
+
+void CarCollideSystem::CloseUpOnCompleteDestroy(CarEntity* breaker, CarEntity* broken) {
+  RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
+  if (!camera) return;
+  if (auto* closeUp = camera->Get<CameraMovementInCarCollide>(EntityComponentID::CameraMovementInCarCollide))
+    closeUp->Retarget(breaker, broken);
+  else
+    camera->Add<CameraMovementInCarCollide>(breaker, broken);
 }
 
 void CarCollideSystem::StartSlowMotion(float minScaleValue, float toMin, float hold, float reset) {

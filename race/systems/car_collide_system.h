@@ -14,7 +14,7 @@ class CarEntity;
 
 class CarCollideSystem final : public GameSystemBase {
  public:
-  /** Told about a complete destroy (the race camera closes in on the two cars). */
+  /** Told about a complete destroy besides the race camera's close-up. */
   using CompleteDestroyHandler = std::function<void(CarEntity* breaker, CarEntity* broken)>;
 
   static CarCollideSystem* Get() { return GetSystemAs<CarCollideSystem>(SystemId::CarCollideSystem); }
@@ -35,6 +35,8 @@ class CarCollideSystem final : public GameSystemBase {
  private:
   enum class Phase { None, ToMin, Hold, Reset };
   void OnCarBreak(CarEntity* breaker, CarEntity* broken);
+  /** The race camera closes in on the two cars of a complete destroy. */
+  static void CloseUpOnCompleteDestroy(CarEntity* breaker, CarEntity* broken);
 
   int brokenCarCount = 0;
   Phase phase = Phase::None;

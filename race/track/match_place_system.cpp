@@ -5,6 +5,7 @@
 #include "core/game_exception.h"
 #include "race/components/entity_component_id.h"
 #include "race/entities/car_entity.h"
+#include "race/hud/car_name_and_region.h"
 #include "race/systems/local_player_car_system.h"
 #include "race/track/normal_match_load_system.h"
 #include "race/track/road_path_utility.h"
@@ -54,6 +55,12 @@ void MatchPlaceSystem::OnUpdate(float) {
 
 std::vector<RaceStandings::Opponent> MatchPlaceSystem::Opponents() const {
   std::vector<Opponent> opponents(aiCarList.size());
+  for (std::size_t i = 0; i < aiCarList.size(); ++i) {
+    if (const CarNameAndRegion* tag = CarNameAndRegion::Of(aiCarList[i])) {
+      opponents[i].name = tag->DisplayName();
+      opponents[i].regionCode = tag->RegionCode();
+    }
+  }
   return opponents;
 }
 

@@ -31,6 +31,8 @@
 #include "race/components/car/car_wheel_control.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/booster_entity.h"
+#include "race/hud/car_name_and_region.h"
+#include "race/hud/car_name_billboard_loader.h"
 #include "race/entities/car_entity.h"
 #include "race/systems/local_player_car_system.h"
 #include "race/track/road_entity.h"
@@ -192,6 +194,8 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
     car->CachedTransform().SetRotation(engine::IdentityRotation);
     car->Add<CarMovementProperty>();
     car->Add<RoadDetector>(fmt::format("AI {0} road detector", i));
+    car->Add<CarNameAndRegion>();
+    car->Add<CarNameBillboardLoader>();
     car->Add<CarWheelControl>();
     // A narrow level range gives fewer levels than opponents: they share levels then, rather than
     // the field failing to load. One group's levels stand in for the other's when it has none.

@@ -14,6 +14,9 @@
 #include "race/components/car/car_logic_move.h"
 #include "race/components/car/car_view_move.h"
 #include "race/components/car/car_utility.h"
+#include "race/camera/race_camera_entity.h"
+#include "race/camera/race_camera_system.h"
+#include "race/entities/race_coin_entity.h"
 #include "race/systems/car_collide_system.h"
 
 namespace game::testing {
@@ -64,6 +67,12 @@ class CarCollisionTest : public CarsFixture {
 TEST_F(CarCollisionTest, RammingBreaksTheOpponentBoostsThePlayerAndSlowsTheWorldOnRealTime) {
   AddRoad(-5, 5, -10, 400);
   SystemEntry::AddSystem(std::make_unique<CarCollideSystem>());
+  SystemEntry::AddSystem(std::make_unique<RaceCameraSystem>());
+  Step();
+  framework::TaskScheduler::Get().Spawn([]() -> framework::Task<void> {
+    co_await RaceCameraSystem::Get()->LoadRaceCameraAsync();
+  }());
+  ASSERT_TRUE(StepUntil([] { return RaceCameraSystem::GetRaceCamera() != nullptr; }));
   CarEntity* opponent = Opponent({0, 0, 20});
   CarEntity* player = Player({0, 0, 0});
   std::vector<CarEntity*> brokenSeen;
@@ -88,6 +97,8 @@ TEST_F(CarCollisionTest, RammingBreaksTheOpponentBoostsThePlayerAndSlowsTheWorld
   // The break reaches the combo, and the slow motion dips and comes back in 1.5 real seconds.
   Step();
   EXPECT_EQ(combos, std::vector<int>{1});
+  EXPECT_FALSE(RaceCameraSystem::GetRaceCamera()->ContainComponent(EntityComponentID::CameraMovementInCarCollide))
+      << "the first break is no complete destroy: no close-up";
   EXPECT_EQ(CarCollideSystem::Get()->BrokenCarCount(), 1);
   Step(30);
   EXPECT_NEAR(engine::Time::TimeScale(), 0.3f, 0.03f);
@@ -102,11 +113,20 @@ TEST_F(CarCollisionTest, RammingBreaksTheOpponentBoostsThePlayerAndSlowsTheWorld
             ModelOf(*second)->carPartsGameObjectList.size() + 1);
   Step(31);
   EXPECT_EQ(combos, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(RaceCameraSystem::GetRaceCamera()->ContainComponent(EntityComponentID::CameraMovementInCarCollide));
   EXPECT_NEAR(engine::Time::TimeScale(), 0.1f, 0.03f);
-  // The race ends mid-dip: the world runs at full speed again.
+  auto coinsShown = [] {
+    int count = 0;
+    for (framework::Entity* e : framework::Framework::Get().Entities().GetAllLoadedEntities())
+      count += dynamic_cast<RaceCoinEntity*>(e->Logic()) != nullptr;
+    return count;
+  };
+  EXPECT_EQ(coinsShown(), 4);  // two from each break, for a few seconds
+  // The race ends mid-dip: the world runs at full speed again and the coins go with the race.
   SystemEntry::RemoveSystem(SystemId::CarCollideSystem);
   Step();
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(coinsShown(), 0);
   opponent->UnSubscribeComponentInnerEvent(ComponentInnerEventId::CarBreak, this);
 }
 

@@ -107,7 +107,7 @@ class CarsFixture : public ::testing::Test {
     framework::Framework::Create(config);
     RegisterGameTypes(framework::Framework::Get().Resources());
     auto& entities = framework::Framework::Get().Entities();
-    for (const char* group : {"CarLogic", "Car", "Road"}) entities.AddEntityGroup(group, 60, 40, 60, 0);
+    for (const char* group : {"CarLogic", "Car", "Road", "RaceCamera"}) entities.AddEntityGroup(group, 60, 40, 60, 0);
     systems = std::make_unique<SystemEntry>();
     SystemEntry::AddSystem(std::make_unique<EntitySystem>());
     loop.emplace(platform, *systems);
