@@ -1,4 +1,5 @@
 #include "garage/garage_types.h"
+#include "garage/offers/air_drop_gift_box_form.h"
 
 #include "framework/templates/component_registry.h"
 #include "framework/templates/logic_registry.h"
@@ -18,6 +19,7 @@ namespace game {
 
 void RegisterGarageTypes() {
   framework::LogicRegistry::Register<CarMergeMainForm>("CarMergeMainForm");
+  framework::LogicRegistry::Register<AirDropGiftBoxForm>("AirDropGiftBoxForm");
   framework::LogicRegistry::Register<CarMergeSlot>("CarMergeSlot");
   framework::LogicRegistry::Register<BuyCarForm>("BuyCarForm");
   framework::LogicRegistry::Register<BuyCarEntry>("BuyCarEntry");

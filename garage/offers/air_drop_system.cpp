@@ -4,6 +4,14 @@
 
 #include "core/events/car_bought_event_args.h"
 #include "core/events/game_events.h"
+#include "core/events/race_enter_event_args.h"
+#include "core/settings/game_setting.h"
+#include "core/settings/setting_registry.h"
+#include "core/ui/ui_form_id.h"
+#include "core/ui/ui_form_system.h"
+#include "core/ui/ui_utility.h"
+#include "garage/offers/air_drop_gift_box_form.h"
+#include "services/ads/ad_system.h"
 #include "core/utility/game_utility.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
@@ -15,10 +23,102 @@ namespace game {
 void AirDropSystem::OnInit() {
   deliveryRoutine = GameUtility::StartRoutine(DeliverExtraCars());
   delivering = true;
+  const auto& setting = SettingRegistry::GameSetting();
+  nextDropTimer = setting ? setting->AirDropSpawnWhenNotClicked() : 30.0f;
+  GameEvents::Subscribe(RaceEnterEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs&) {
+    if (auto* form = UIUtility::GetUIForm<AirDropGiftBoxForm>(UIFormId::AirDropGiftBoxForm))
+      if (form->IsParachuteShowing()) form->HideParachute();
+  });
+  subscribed = true;
+}
+
+bool AirDropSystem::IsParachuteShowing() const {
+  auto* form = UIUtility::GetUIForm<AirDropGiftBoxForm>(UIFormId::AirDropGiftBoxForm);
+  return formOpening || (form && form->IsParachuteShowing());
+}
+
+void AirDropSystem::OnUpdate(float elapseSeconds) {
+  if (closePending) {
+    closePending = false;
+    CloseForm();
+  }
+  if (formOpening || formShown) return;
+  const GameDataSystem* data = GameDataSystem::Get();
+  const auto& setting = SettingRegistry::GameSetting();
+  if (!data || !setting || data->PlayerLevel() < setting->AirDropEnableMinPlayerLevel()) return;
+  if (nextDropTimer > 0) {
+    nextDropTimer -= elapseSeconds;
+    return;
+  }
+  AdSystem* ads = AdSystem::Get();
+  // Only over the garage itself: the garage form is closed during races and their results.
+  if (!UIUtility::IsUIFormOpen(UIFormId::CarMergeMainForm) || !ads || !ads->IsRewardedVideoReady()) return;
+  ShowParachute();
+}
+
+void AirDropSystem::ShowParachute() {
+  if (!UIFormSystem::Get()) return;
+  formOpening = true;
+  UIUtility::OpenUIForm(UIFormId::AirDropGiftBoxForm, [this](framework::UIFormLogic* logic) {
+    formOpening = false;
+    auto* form = dynamic_cast<AirDropGiftBoxForm*>(logic);
+    if (!form || !Enabled()) {
+      if (form) UIUtility::CloseUIForm(UIFormId::AirDropGiftBoxForm);
+      if (!form) nextDropTimer = 5;  // the form could not open: try again a little later
+      return;
+    }
+    formShown = true;
+    form->ShowParachute([this] { OnParachuteClicked(); }, [this] { OnParachuteHidden(); });
+  });
+}
+
+void AirDropSystem::OnParachuteClicked() {
+  AdSystem* ads = AdSystem::Get();
+  if (adShowing || !ads || !ads->IsRewardedVideoReady()) return;
+  GameDataSystem* data = GameDataSystem::Get();
+  const auto& setting = SettingRegistry::GameSetting();
+  if (!data || !setting) return;
+  // The cars' level is settled before the advertisement, so a watched one always delivers.
+  int level = 0;
+  try {
+    level = setting->GetAirDropRewardCarLevel(data->MaxUnlockCarLevel());
+  } catch (const std::exception& e) {
+    engine::Log::Error("the airdrop has no car level: {0}", e.what());
+    return;
+  }
+  const int count = setting->AirDropCarRewardCount();
+  const float haveClicked = setting->AirDropSpawnWhenHaveClicked();
+  adShowing = true;
+  ads->ShowRewardedVideo([this, level, count, haveClicked](bool rewarded) {
+    adShowing = false;
+    if (!rewarded || !Enabled()) return;
+    GameDataSystem* d = GameDataSystem::Get();
+    if (!d) return;
+    for (int k = 0; k < count; ++k) d->AddExtraCar(level);
+    d->RequestSave();
+    if (auto* form = UIUtility::GetUIForm<AirDropGiftBoxForm>(UIFormId::AirDropGiftBoxForm))
+      if (form->IsParachuteShowing()) form->HideParachute();
+    nextDropTimer = haveClicked;
+  });
+}
+
+void AirDropSystem::OnParachuteHidden() {
+  const auto& setting = SettingRegistry::GameSetting();
+  nextDropTimer = setting ? setting->AirDropSpawnWhenNotClicked() : 30.0f;
+  closePending = true;  // closed on the next tick, outside the form's own update
+}
+
+void AirDropSystem::CloseForm() {
+  if (!formShown) return;
+  formShown = false;
+  if (UIUtility::IsUIFormOpenOrOpening(UIFormId::AirDropGiftBoxForm)) UIUtility::CloseUIForm(UIFormId::AirDropGiftBoxForm);
 }
 
 void AirDropSystem::OnShutdown() {
   GameSystemBase::OnShutdown();
+  if (subscribed) GameEvents::Unsubscribe(RaceEnterEventArgs::EventId, this);
+  subscribed = false;
+  CloseForm();
   if (!delivering) return;
   GameUtility::StopRoutine(deliveryRoutine);
   delivering = false;

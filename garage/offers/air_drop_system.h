@@ -3,6 +3,8 @@
 // advertisement car, airdrops, lucky wheel prizes). This system lives from the start-up to the
 // end of the run, in the garage and in races alike, and drops one waiting car every 0.2 s into
 // the first free slot, wrapped in a gift box; while the garage is full the queue just waits.
+// From the airdrop player level on, a gift box on a parachute drifts across the garage every so
+// often while a rewarded advertisement is ready; watching one for it queues its cars.
 #include "core/system/game_system_base.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
@@ -21,6 +23,10 @@ class AirDropSystem final : public GameSystemBase {
 
   void OnInit() override;
   void OnShutdown() override;
+  void OnUpdate(float elapseSeconds) override;
+
+  float NextDropTimer() const { return nextDropTimer; }
+  bool IsParachuteShowing() const;
 
   /** One delivery step: a waiting car into a free slot, as a gift box. The queue is only touched
    *  when a slot is free. True when a car was delivered. */
@@ -30,8 +36,19 @@ class AirDropSystem final : public GameSystemBase {
   /** Runs from start to shutdown: one delivery step every DeliveryIntervalSeconds. */
   static framework::Task<void> DeliverExtraCars();
 
+  void ShowParachute();
+  void OnParachuteClicked();
+  void OnParachuteHidden();
+  void CloseForm();
+
   framework::TaskHandle deliveryRoutine{};
   bool delivering = false;
+  float nextDropTimer = 0;
+  bool formOpening = false;
+  bool formShown = false;
+  bool subscribed = false;
+  bool adShowing = false;
+  bool closePending = false;
 };
 
 }  // namespace game

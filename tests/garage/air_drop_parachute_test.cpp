@@ -1,0 +1,90 @@
+// The parachute drifting over the garage: it waits for the player level and a ready video, a tap
+// and a watched advertisement queue its cars (which drop into slots as they free up), and a box
+// that reaches the bottom or meets a race counts as missed.
+#include "core/events/game_events.h"
+#include "core/events/race_enter_event_args.h"
+#include "core/settings/game_setting.h"
+#include "core/settings/setting_registry.h"
+#include "engine/scene/game_object.h"
+#include "garage/offers/air_drop_gift_box_form.h"
+#include "garage/offers/air_drop_system.h"
+#include "garage_scenario.h"
+
+namespace garage_test {
+namespace {
+
+class AirDropScenario : public GarageScenario {
+ protected:
+  game::AirDropGiftBoxForm* Drop() {
+    return game::UIUtility::GetUIForm<game::AirDropGiftBoxForm>(game::UIFormId::AirDropGiftBoxForm);
+  }
+  bool Showing() { return Drop() && Drop()->IsParachuteShowing(); }
+  const game::GameSetting& Setting() { return *game::SettingRegistry::GameSetting(); }
+};
+
+TEST_F(AirDropScenario, ATappedAndWatchedDropQueuesItsCarsWhichFillSlotsAsTheyFreeUp) {
+  game::PersistenceData save = Garage({1, 2, 3, 4});  // full
+  save.playerLevel = 3;
+  save.maxUnlockCarLevel = 34;  // the top car: past the last car-level entry the last entry still gives one
+  Start(save);
+  game::ScriptedAdProvider& ads = UseScriptedAds();
+  ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((Setting().AirDropSpawnWhenNotClicked() + 2) * 60)));
+  Seconds(1.0f);
+  ASSERT_TRUE(Showing()) << "still drifting down";
+
+  ads.Script().rewardedShow = game::AdShowOutcome::CloseWithoutReward;
+  Tap(Centre(*Drop()->Box()));
+  Frames(5);
+  EXPECT_TRUE(Data().ExtraCarLevels().empty());
+  EXPECT_TRUE(Showing()) << "an unwatched advertisement leaves the box falling";
+
+  ads.Script().rewardedShow = game::AdShowOutcome::Complete;
+  Tap(Centre(*Drop()->Box()));
+  Frames(5);
+  const int level = Setting().GetAirDropRewardCarLevel(Data().MaxUnlockCarLevel());
+  EXPECT_EQ(Data().ExtraCarLevels(), std::vector<int>(static_cast<std::size_t>(Setting().AirDropCarRewardCount()), level));
+  EXPECT_FALSE(Showing());
+  EXPECT_NEAR(game::AirDropSystem::Get()->NextDropTimer(), Setting().AirDropSpawnWhenHaveClicked(), 0.5f);
+
+  // Selling two cars lets two of them drop in, one after the other.
+  Drag(SlotPoint(0), Centre(*Controller().TrashCanRootRectTrans()));
+  Drag(SlotPoint(1), Centre(*Controller().TrashCanRootRectTrans()));
+  Seconds(0.6f);
+  EXPECT_EQ(Stored(0), level);
+  EXPECT_EQ(Stored(1), level);
+  int placed = 0;
+  for (int i = 0; i < Data().UnlockedSlotCount(); ++i) placed += Stored(i) == level ? 1 : 0;
+  EXPECT_EQ(placed + static_cast<int>(Data().ExtraCarLevels().size()), Setting().AirDropCarRewardCount()) << "no car lost";
+}
+
+TEST_F(AirDropScenario, NoDropBelowItsLevelAndAMissedOrRaceHiddenDropWaitsTheShortDelay) {
+  game::PersistenceData save = Garage({1});
+  save.playerLevel = Setting().AirDropEnableMinPlayerLevel() - 1;
+  Start(save);
+  UseScriptedAds();
+  const float delay = Setting().AirDropSpawnWhenNotClicked();
+  Seconds(delay + 5);
+  EXPECT_FALSE(Showing());
+  EXPECT_FLOAT_EQ(game::AirDropSystem::Get()->NextDropTimer(), delay) << "the timer waits for the level";
+
+  const int enable = Setting().AirDropEnableMinPlayerLevel();
+  game->Shutdown();
+  game.reset();
+  save.playerLevel = enable;
+  Start(save);
+  UseScriptedAds();
+  ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((delay + 2) * 60)));
+  // Untouched, it drifts to the bottom and is gone.
+  ASSERT_TRUE(RunUntil([&] { return !Showing(); }, static_cast<int>((Setting().AirDropDropOutDuration() + 2) * 60)));
+  EXPECT_NEAR(game::AirDropSystem::Get()->NextDropTimer(), delay, 0.5f);
+  EXPECT_TRUE(Data().ExtraCarLevels().empty());
+
+  ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((delay + 2) * 60)));
+  game::GameEvents::FireNow(this, game::RaceEnterEventArgs::Create());
+  EXPECT_FALSE(Showing());
+  Frames(2);
+  EXPECT_NEAR(game::AirDropSystem::Get()->NextDropTimer(), delay, 0.5f);
+}
+
+}  // namespace
+}  // namespace garage_test
