@@ -162,7 +162,7 @@ std::string GarageBot::Summary() const {
       "race level {8}; {9}",
       data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales, giftBoxesOpened,
       racesStarted, data->RaceLevel(), race.Summary()) +
-         fmt::format(", wheel spins {0}", wheel.Spins());
+         fmt::format(", wheel spins {0}, airdrops {1}", wheel.Spins(), wheel.AirDropTaps());
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/forms/right_top_buttons.h"
+#include "garage/offers/air_drop_gift_box_form.h"
+#include "services/ads/ad_system.h"
 #include "meta/lucky_wheel/lucky_wheel_form.h"
 
 namespace app {
@@ -39,6 +41,14 @@ bool WheelBot::Plan(game::CarMergeMainForm& garage, Gesture& gesture) {
     return true;
   }
   spunThisVisit = false;
+  // A drifting gift box is worth a video while one is ready.
+  auto* drop = game::UIUtility::GetUIForm<game::AirDropGiftBoxForm>(game::UIFormId::AirDropGiftBoxForm);
+  game::AdSystem* ads = game::AdSystem::Get();
+  if (drop && drop->IsParachuteShowing() && ads && ads->IsRewardedVideoReady() && !ads->IsShowing()) {
+    TapOn(drop->Box()->GetGameObject(), gesture);
+    ++airDropTaps;
+    return true;
+  }
   if (data->LuckyWheelPlayedCount() != 0) return false;
   auto* side = garage.GetGameObject().GetComponentInChildren<game::RightTopButtons>(true);
   if (!side || !side->LuckyWheelButton() || !side->LuckyWheelButton()->GetGameObject().ActiveInHierarchy()) return false;

@@ -1,7 +1,8 @@
 #pragma once
-// The bot's hand on the lucky wheel: while a spin is free it opens the wheel from the garage's
-// wheel button, presses the free spin, watches the wheel turn and pay, and closes it again. It
-// acts only through pointer samples on the real forms, like the rest of the bot.
+// The bot's hand on the garage offers: while a spin is free it opens the lucky wheel from the
+// garage's wheel button, presses the free spin, watches the wheel turn and pay, and closes it
+// again; a drifting airdrop box it taps while a video is ready. It acts only through pointer
+// samples on the real forms, like the rest of the bot.
 #include <vector>
 
 #include "engine/ui/pointer_input.h"
@@ -20,9 +21,11 @@ class WheelBot {
    *  player's attention (the garage waits). */
   bool Plan(game::CarMergeMainForm& garage, Gesture& gesture);
   int Spins() const { return spins; }
+  int AirDropTaps() const { return airDropTaps; }
 
  private:
   int spins = 0;
+  int airDropTaps = 0;
   bool spunThisVisit = false;
 };
 

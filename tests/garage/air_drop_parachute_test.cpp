@@ -59,8 +59,9 @@ TEST_F(AirDropScenario, ATappedAndWatchedDropQueuesItsCarsWhichFillSlotsAsTheyFr
 
 TEST_F(AirDropScenario, NoDropBelowItsLevelAndAMissedOrRaceHiddenDropWaitsTheShortDelay) {
   game::PersistenceData save = Garage({1});
-  save.playerLevel = Setting().AirDropEnableMinPlayerLevel() - 1;
+  save.playerLevel = 1;
   Start(save);
+  ASSERT_LT(1, Setting().AirDropEnableMinPlayerLevel());
   UseScriptedAds();
   const float delay = Setting().AirDropSpawnWhenNotClicked();
   Seconds(delay + 5);
