@@ -338,10 +338,10 @@ void GameDataSystem::TakeDataFolder() {
   std::string problem;
   folderLock = engine::DataFolderLock::Acquire(folder, problem);
   if (!folderLock) {
-    engine::Log::Error("save: the data folder {0} is not this run's ({1}); this run plays on without saving, so the "
-                       "save there stays as the other game writes it",
+    engine::Log::Error("save: cannot take the data folder {0}: {1}; this run plays on without saving and leaves the "
+                       "save there alone",
                        folder, problem);
-    std::fprintf(stderr, "Torque Yard: the data folder %s is in use (%s); this run will not save.\n", folder.c_str(),
+    std::fprintf(stderr, "Torque Yard: cannot use the data folder %s: %s. This run will not save.\n", folder.c_str(),
                  problem.c_str());
     return;
   }

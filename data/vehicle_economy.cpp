@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/events/car_bought_event_args.h"
 #include "core/events/car_merged_event_args.h"
 #include "core/events/game_events.h"
@@ -62,17 +64,24 @@ void VehicleEconomy::OnCarMerged(int level, int slot) {
 BigInteger VehicleEconomy::GetCarCoinPrice(int level) {
   GameDataSystem* player = GameDataSystem::Get();
   if (!player) return 0;
-  int bought = player->GetCarPurchaseCount(level);
+  // A count below zero cannot come from buying; it would walk the price below the list.
+  int bought = std::max(player->GetCarPurchaseCount(level), 0);
   const VehicleGoldPriceRow* row = VehicleGoldPriceTable::Find(level);
   if (!row) throw GameException(fmt::format("{0} 表中 没有id {1}", "VehicleGoldPriceTable", level));
   const auto& prices = row->coinPrices;
   if (prices.empty())
     throw GameException(fmt::format("{0} 中 id {1} 没有价格", "VehicleGoldPriceTable", level));
-  if (static_cast<std::size_t>(bought) < prices.size())
-    return BigNumberUtility::ParseBigInteger(prices[static_cast<std::size_t>(bought)]);
-  BigInteger beyond = static_cast<long>(bought) - static_cast<long>(prices.size()) + 1;
-  return BigNumberUtility::ParseBigInteger(prices.back()) +
-         BigNumberUtility::ParseBigInteger(row->priceIncrement) * beyond;
+  BigInteger price;
+  if (static_cast<std::size_t>(bought) < prices.size()) {
+    price = BigNumberUtility::ParseBigInteger(prices[static_cast<std::size_t>(bought)]);
+  } else {
+    BigInteger beyond = static_cast<long>(bought) - static_cast<long>(prices.size()) + 1;
+    price = BigNumberUtility::ParseBigInteger(prices.back()) +
+            BigNumberUtility::ParseBigInteger(row->priceIncrement) * beyond;
+  }
+  // A car never pays the buyer, whatever the table says.
+  if (price < 0) price = 0;
+  return price;
 }
 
 template <typename Pay>
@@ -101,7 +110,9 @@ BuyCarResult VehicleEconomy::BuyCarWithCoins(int level, const BigInteger& price,
     ShowTip(CoinNotEnoughTip);
     return BuyCarResult::CoinNotEnough;
   }
-  return PlaceBoughtCar(level, purchaseType, [&price](GameDataSystem& p) { p.AddCoins(-price); });
+  // A price below zero is charged as nothing: buying never adds coins.
+  const BigInteger charge = price < 0 ? BigInteger(0) : price;
+  return PlaceBoughtCar(level, purchaseType, [&charge](GameDataSystem& p) { p.AddCoins(-charge); });
 }
 
 BuyCarResult VehicleEconomy::BuyCarWithDiamonds(int level, int diamondPrice, PurchaseType purchaseType) {
@@ -111,7 +122,8 @@ BuyCarResult VehicleEconomy::BuyCarWithDiamonds(int level, int diamondPrice, Pur
     ShowTip(DiamondNotEnoughTip);
     return BuyCarResult::UnknownReasonFailed;
   }
-  return PlaceBoughtCar(level, purchaseType, [diamondPrice](GameDataSystem& p) { p.AddDiamonds(-diamondPrice); });
+  const int charge = std::max(diamondPrice, 0);
+  return PlaceBoughtCar(level, purchaseType, [charge](GameDataSystem& p) { p.AddDiamonds(-charge); });
 }
 
 std::pair<float, float> VehicleEconomy::GetCarStatRatios(int level) {

@@ -2,9 +2,12 @@
 // The engine layer: our own small 3D engine that the game is written against. It holds scene
 // objects, time, physics, the UI canvas and the data the renderer draws. It never includes a
 // backend header (SDL, OpenGL, FreeType): backends implement the interfaces in engine/platform/.
-// Rule kept throughout: a frame of an idle scene allocates nothing.
+// Rule kept throughout: a frame of an idle scene allocates nothing (containers that live with
+// their owner are cleared and refilled, not rebuilt); a test counts the allocations of idle
+// garage frames.
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/signal.h"

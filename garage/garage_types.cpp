@@ -19,12 +19,6 @@
 #include "garage/offers/offline_earnings_form.h"
 
 namespace game {
-namespace {
-template <typename T>
-void RegisterElement(const char* name) {
-  framework::ComponentRegistry::Register<T>(name, [](T& element, framework::TemplateBinder& b) { element.Bind(b); });
-}
-}  // namespace
 
 void RegisterGarageTypes() {
   framework::LogicRegistry::Register<CarMergeMainForm>("CarMergeMainForm");
@@ -33,15 +27,15 @@ void RegisterGarageTypes() {
   framework::LogicRegistry::Register<BuyCarEntry>("BuyCarEntry");
   framework::ComponentRegistry::Register<PropagateEventTrigger>("PropagateEventTrigger", &PropagateEventTrigger::ReadFields);
   framework::ComponentRegistry::Register<UiParticleView>("UiParticleView", &UiParticleView::ReadFields);
-  RegisterElement<MergeController>("MergeController");
-  RegisterElement<QuickBuyButton>("QuickBuyButton");
-  RegisterElement<MultipleEarningButton>("MultipleEarningButton");
-  RegisterElement<CarInfo>("CarInfo");
-  RegisterElement<RightTopButtons>("RightTopButtons");
+  framework::ComponentRegistry::RegisterBound<MergeController>("MergeController");
+  framework::ComponentRegistry::RegisterBound<QuickBuyButton>("QuickBuyButton");
+  framework::ComponentRegistry::RegisterBound<MultipleEarningButton>("MultipleEarningButton");
+  framework::ComponentRegistry::RegisterBound<CarInfo>("CarInfo");
+  framework::ComponentRegistry::RegisterBound<RightTopButtons>("RightTopButtons");
+  framework::ComponentRegistry::RegisterBound<FreeDiamondRewardPanel>("FreeDiamondRewardPanel");
   framework::LogicRegistry::Register<OfflineEarningsForm>("OfflineEarningsForm");
   framework::LogicRegistry::Register<LevelUpForm>("LevelUpForm");
   framework::LogicRegistry::Register<CarUnlockedForm>("CarUnlockedForm");
-  RegisterElement<FreeDiamondRewardPanel>("FreeDiamondRewardPanel");
 }
 
 }  // namespace game

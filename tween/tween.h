@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/lifetime.h"
 #include "tween/ease.h"
 
 namespace engine {
@@ -105,7 +106,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   /** Drops everything the tween captured (callbacks, accessors, nested tweens). */
   virtual void Release();
   /** True while the object the tween is linked to exists. */
-  bool LinkAlive() const { return !link || *link; }
+  bool LinkAlive() const { return !link.Bound() || link.Alive(); }
   /** A value tween found its object gone or its accessor threw: kill the outermost tween. */
   void Abort();
   void Fire(const TweenCallback& callback, const char* where);
@@ -152,7 +153,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool autoKill = true;
   const void* target = nullptr;
   std::string id;
-  std::shared_ptr<const bool> link;
+  engine::LifetimeToken link;
   TweenCallback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
   Tween* parent = nullptr;  // the sequence that owns this tween

@@ -4,9 +4,9 @@
 
 namespace tween {
 
-std::shared_ptr<const bool> TweenTargetGuard::TokenFor(engine::GameObject& object) {
-  if (object.IsDestroyed()) return std::make_shared<const bool>(false);
-  return object.GetOrAddComponent<TweenTargetGuard>().alive;
+engine::LifetimeToken TweenTargetGuard::TokenFor(engine::GameObject& object) {
+  if (object.IsDestroyed()) return engine::LifetimeToken::Ended();
+  return object.GetOrAddComponent<TweenTargetGuard>().lifetime.Token();
 }
 
 }  // namespace tween

@@ -1,6 +1,5 @@
 #pragma once
-#include <memory>
-
+#include "engine/core/lifetime.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -15,16 +14,15 @@ namespace tween {
 class TweenTargetGuard : public engine::Component {
  public:
   TweenTargetGuard() = default;
-  ~TweenTargetGuard() override { *alive = false; }
 
-  /** A flag that stays readable after the object is gone and reads false from its destruction on. */
-  static std::shared_ptr<const bool> TokenFor(engine::GameObject& object);
+  /** A token that stays readable after the object is gone and is not alive from its destruction on. */
+  static engine::LifetimeToken TokenFor(engine::GameObject& object);
 
  protected:
-  void OnDestroy() override { *alive = false; }
+  void OnDestroy() override { lifetime.End(); }
 
  private:
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace tween

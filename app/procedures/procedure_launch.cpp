@@ -23,10 +23,10 @@
 namespace game {
 
 void ProcedureLaunch::OnEnter(framework::ProcedureOwner& owner) {
-  initGame = framework::TaskScheduler::Get().Spawn(InitGame(owner));
+  initGame = tasks.Spawn(InitGame(owner));
 }
 
-void ProcedureLaunch::OnDestroy(framework::ProcedureOwner&) { framework::TaskScheduler::Get().Cancel(initGame); }
+void ProcedureLaunch::OnDestroy(framework::ProcedureOwner&) { tasks.CancelAll(); }
 
 framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner) {
   BackGroundColor::SetColor(engine::Colors::Black);

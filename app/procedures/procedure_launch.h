@@ -6,6 +6,7 @@
 #include "framework/procedure/procedure_base.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
+#include "framework/task/task_scope.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ class ProcedureLaunch final : public framework::ProcedureBase {
  private:
   framework::Task<void> InitGame(framework::ProcedureOwner& owner);
   framework::TaskHandle initGame;
+  framework::TaskScope tasks;
   std::string adsMode;
 };
 

@@ -23,12 +23,11 @@ constexpr double kFadeWaitSeconds = static_cast<double>(0.3f);
 void ProcedureMerge::OnEnter(framework::ProcedureOwner& procedureOwner) {
   owner = &procedureOwner;
   loaded = false;
-  loadMergeScene = framework::TaskScheduler::Get().Spawn(LoadMergeScene());
+  loadMergeScene = tasks.Spawn(LoadMergeScene());
 }
 
 void ProcedureMerge::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
-  framework::TaskScheduler::Get().Cancel(loadMergeScene);
-  framework::TaskScheduler::Get().Cancel(enterRace);
+  tasks.CancelAll();
   GarageNotices::Remove();
   if (!isShutdown) ReleaseResource();
 }
@@ -65,7 +64,7 @@ void ProcedureMerge::ReleaseResource() {
 
 void ProcedureMerge::EnterRace() {
   if (framework::TaskScheduler::Get().IsRunning(enterRace)) return;
-  enterRace = framework::TaskScheduler::Get().Spawn(EnterRaceRoutine());
+  enterRace = tasks.Spawn(EnterRaceRoutine());
 }
 
 framework::Task<void> ProcedureMerge::EnterRaceRoutine() {

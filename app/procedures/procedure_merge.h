@@ -6,6 +6,7 @@
 #include "core/procedures/garage_procedure_base.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
+#include "framework/task/task_scope.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ class ProcedureMerge final : public GarageProcedureBase {
   framework::ProcedureOwner* owner = nullptr;
   framework::TaskHandle loadMergeScene;
   framework::TaskHandle enterRace;
+  framework::TaskScope tasks;  // what runs while the garage is the current procedure
   bool loaded = false;
   std::shared_ptr<SoundResourceSet> mainSoundSet;  // its entry 5 is the garage music
 };

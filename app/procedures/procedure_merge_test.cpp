@@ -17,10 +17,10 @@
 namespace game {
 
 void ProcedureMergeTest::OnEnter(framework::ProcedureOwner&) {
-  initGame = framework::TaskScheduler::Get().Spawn(InitGame());
+  initGame = tasks.Spawn(InitGame());
 }
 
-void ProcedureMergeTest::OnDestroy(framework::ProcedureOwner&) { framework::TaskScheduler::Get().Cancel(initGame); }
+void ProcedureMergeTest::OnDestroy(framework::ProcedureOwner&) { tasks.CancelAll(); }
 
 framework::Task<void> ProcedureMergeTest::InitGame() {
   co_await GameInitializer::InitBase();

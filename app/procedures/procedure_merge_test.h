@@ -4,6 +4,7 @@
 #include "framework/procedure/procedure_base.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
+#include "framework/task/task_scope.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ class ProcedureMergeTest final : public framework::ProcedureBase {
  private:
   framework::Task<void> InitGame();
   framework::TaskHandle initGame;
+  framework::TaskScope tasks;
   bool loaded = false;
 };
 

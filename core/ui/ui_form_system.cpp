@@ -39,7 +39,7 @@ void UIFormSystem::OnShutdown() {
   GameSystemBase::OnShutdown();
   GameEvents::Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId, this);
   GameEvents::Unsubscribe(framework::OpenUIFormFailureEventArgs::EventId, this);
-  if (reopenTask.Valid()) framework::TaskScheduler::Get().Cancel(reopenTask);
+  tasks.CancelAll();
 }
 
 void UIFormSystem::OpenUIForm(int formId, OnOpened onOpened, framework::UserData userData,
@@ -90,8 +90,8 @@ void UIFormSystem::AdvanceQueue(int closedFormId) {
   if (openQueue.empty()) return;
   const QueuedOpen& next = openQueue.front();
   if (next.formId == closedFormId) {
-    if (reopenTask.Valid()) framework::TaskScheduler::Get().Cancel(reopenTask);
-    reopenTask = framework::TaskScheduler::Get().Spawn(ReopenQueuedWhenGone(next.formId));
+    tasks.Cancel(reopenTask);
+    reopenTask = tasks.Spawn(ReopenQueuedWhenGone(next.formId));
   } else {
     OpenHeadOfQueue();
   }

@@ -13,6 +13,7 @@
 #include "framework/reference/user_data.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
+#include "framework/task/task_scope.h"
 
 namespace framework {
 class GameEventArgs;
@@ -71,6 +72,7 @@ class UIFormSystem final : public GameSystemBase {
   std::deque<QueuedOpen> openQueue;
   std::vector<framework::UIForm*> sortedForms;
   framework::TaskHandle reopenTask;
+  framework::TaskScope tasks;
 };
 
 }  // namespace game

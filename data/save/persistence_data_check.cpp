@@ -62,17 +62,7 @@ void CheckGiftBoxes(PersistenceData& data, std::vector<std::string>& corrections
 void CheckUnlockedLevels(PersistenceData& data, int maxCarLevel, std::vector<std::string>& corrections) {
   AtLeastOne("maxUnlockCarLevel", data.maxUnlockCarLevel, corrections);
   AtMost("maxUnlockCarLevel", data.maxUnlockCarLevel, maxCarLevel, corrections);
-  if (maxCarLevel > 0) {
-    // The highest car the player owns has been obtained, so it is unlocked.
-    int owned = 0;
-    for (int level : data.slotCarLevels) owned = std::max(owned, level);
-    for (int level : data.extraCarLevels) owned = std::max(owned, level);
-    if (owned > data.maxUnlockCarLevel) {
-      corrections.push_back(fmt::format("maxUnlockCarLevel {0} raised to {1}, the highest car owned",
-                                        data.maxUnlockCarLevel, owned));
-      data.maxUnlockCarLevel = owned;
-    }
-  }
+  // A car above it may be owned (gift cars come from at least a fixed level): that is no fault.
   int& selected = data.currentSelectedCarLevel;
   if (selected < 1 || (maxCarLevel > 0 && selected > data.maxUnlockCarLevel)) {
     corrections.push_back(fmt::format("currentSelectedCarLevel {0} set to {1}", selected, data.maxUnlockCarLevel));

@@ -28,8 +28,7 @@ struct RecordLimits {
 };
 
 /** Brings a loaded record back into the shape the game relies on, describing each value it had to
- *  replace. It keeps whatever is valid: levels and counts are brought into their ranges and a car
- *  the player owns counts as unlocked; only what is no car at all (a level the Vehicle table does
+ *  replace. It keeps whatever is valid: levels and counts are brought into their ranges; only what is no car at all (a level the Vehicle table does
  *  not know) or no count (a negative purchase count) is dropped. */
 class PersistenceDataCheck {
  public:

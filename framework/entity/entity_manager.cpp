@@ -19,7 +19,6 @@ EntityManager::EntityManager(ResourceManager& resources, EventPool& events) : re
 
 EntityManager::~EntityManager() {
   Shutdown();
-  *alive = false;
 }
 
 bool EntityManager::AddEntityGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
@@ -69,19 +68,19 @@ void EntityManager::ShowEntity(int entityId, const std::string& assetPath, const
   }
   long serial = ++nextSerial;
   loading[entityId] = LoadingEntity{serial, assetPath, groupName, std::move(userData)};
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken life = lifetime.Token();
   ResourceManager* res = &resources;
   LoadAssetCallbacks<TemplateAsset> callbacks;
-  callbacks.success = [this, weak, res, entityId, serial](std::shared_ptr<TemplateAsset> asset, float duration,
+  callbacks.success = [this, life, res, entityId, serial](std::shared_ptr<TemplateAsset> asset, float duration,
                                                           const UserData&) {
-    if (weak.expired() || !*weak.lock()) {
+    if (!life.Alive()) {
       res->UnloadAsset(asset);
       return;
     }
     OnLoaded(entityId, serial, std::move(asset), duration);
   };
-  callbacks.failure = [this, weak, entityId, serial](const std::string&, const std::string& error, const UserData&) {
-    if (weak.expired() || !*weak.lock()) return;
+  callbacks.failure = [this, life, entityId, serial](const std::string&, const std::string& error, const UserData&) {
+    if (!life.Alive()) return;
     OnLoadFailed(entityId, serial, error);
   };
   resources.LoadAsset<TemplateAsset>(assetPath, std::move(callbacks), priority);
@@ -280,10 +279,14 @@ std::vector<Entity*> EntityManager::GetChildEntities(int parentId) const {
 
 void EntityManager::Update(float elapsed, float realElapsed) {
   time += realElapsed;
-  std::vector<Entity*> snapshot = GetAllLoadedEntities();
+  // Borrowed from the member and given back, so its storage lasts from frame to frame.
+  std::vector<Entity*> snapshot = std::move(updateSnapshot);
+  snapshot.clear();
+  for (const auto& [id, entity] : shown) snapshot.push_back(entity);
   for (Entity* entity : snapshot)
     if (entity->inUse && entity->logic->Visible())
       engine::Guarded("EntityLogic::OnUpdate", [&] { entity->logic->OnUpdate(elapsed, realElapsed); });
+  updateSnapshot = std::move(snapshot);
   for (const auto& group : groups) {
     if (time < group->nextReleaseCheck) continue;
     group->nextReleaseCheck = time + group->autoReleaseInterval;
@@ -292,7 +295,8 @@ void EntityManager::Update(float elapsed, float realElapsed) {
 }
 
 void EntityManager::ReleaseUnused(EntityGroup& group, bool all) {
-  std::vector<Entity*> unused;
+  std::vector<Entity*> unused = std::move(releaseCandidates);
+  unused.clear();
   for (const auto& instance : group.instances)
     if (!instance->inUse) unused.push_back(instance.get());
   std::sort(unused.begin(), unused.end(), [](Entity* a, Entity* b) { return a->lastUseTime < b->lastUseTime; });
@@ -303,6 +307,7 @@ void EntityManager::ReleaseUnused(EntityGroup& group, bool all) {
     DestroyInstance(group, entity);
     --total;
   }
+  releaseCandidates = std::move(unused);
 }
 
 void EntityManager::DestroyInstance(EntityGroup& group, Entity* entity) {

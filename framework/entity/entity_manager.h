@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "framework/entity/entity.h"
 #include "framework/entity/entity_group.h"
 #include "framework/entity/entity_logic.h"
@@ -95,7 +96,10 @@ class EntityManager {
   std::map<int, LoadingEntity> loading;
   std::unordered_map<Entity*, Entity*> parentOf;
   std::unordered_map<Entity*, std::vector<Entity*>> childrenOf;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // Kept between frames: an idle frame allocates nothing.
+  std::vector<Entity*> updateSnapshot;
+  std::vector<Entity*> releaseCandidates;
+  engine::Lifetime lifetime;  // load callbacks that arrive after the manager is gone do nothing
   double time = 0;
   long nextSerial = 0;
 };

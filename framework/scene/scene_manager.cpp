@@ -23,7 +23,6 @@ SceneManager::SceneManager(ResourceManager& resources, EventPool& events) : reso
 
 SceneManager::~SceneManager() {
   Shutdown();
-  *alive = false;
 }
 
 void SceneManager::LoadScene(const std::string& assetPath, int priority, UserData userData) {
@@ -44,18 +43,18 @@ void SceneManager::LoadScene(const std::string& assetPath, LoadSceneCallbacks ca
   request.priority = priority;
   request.startTime = engine::Time::UnscaledTime();
   long serial = request.serial;
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken life = lifetime.Token();
   ResourceManager* res = &resources;
   LoadAssetCallbacks<SceneAsset> load;
-  load.success = [this, weak, res, assetPath, serial](std::shared_ptr<SceneAsset> scene, float, const UserData&) {
-    if (weak.expired() || !*weak.lock()) {
+  load.success = [this, life, res, assetPath, serial](std::shared_ptr<SceneAsset> scene, float, const UserData&) {
+    if (!life.Alive()) {
       res->UnloadAsset(scene);
       return;
     }
     OnSceneArrived(assetPath, serial, std::move(scene));
   };
-  load.failure = [this, weak, assetPath, serial](const std::string&, const std::string& error, const UserData&) {
-    if (weak.expired() || !*weak.lock()) return;
+  load.failure = [this, life, assetPath, serial](const std::string&, const std::string& error, const UserData&) {
+    if (!life.Alive()) return;
     auto it = loading.find(assetPath);
     if (it == loading.end() || it->second.serial != serial) return;
     Loading request = std::move(it->second);
@@ -79,21 +78,21 @@ void SceneManager::OnSceneArrived(const std::string& path, long serial, std::sha
     Finish(path);
     return;
   }
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken life = lifetime.Token();
   ResourceManager* res = &resources;
   for (const std::string& templatePath : templates) {
     LoadAssetCallbacks<TemplateAsset> load;
-    load.success = [this, weak, res, path, serial, templatePath](std::shared_ptr<TemplateAsset> asset, float,
+    load.success = [this, life, res, path, serial, templatePath](std::shared_ptr<TemplateAsset> asset, float,
                                                                  const UserData&) {
-      if (weak.expired() || !*weak.lock()) {
+      if (!life.Alive()) {
         res->UnloadAsset(asset);
         return;
       }
       OnTemplateAnswered(path, serial, templatePath, std::move(asset), "");
     };
-    load.failure = [this, weak, path, serial, templatePath](const std::string&, const std::string& error,
+    load.failure = [this, life, path, serial, templatePath](const std::string&, const std::string& error,
                                                             const UserData&) {
-      if (weak.expired() || !*weak.lock()) return;
+      if (!life.Alive()) return;
       OnTemplateAnswered(path, serial, templatePath, nullptr, error);
     };
     resources.LoadAsset<TemplateAsset>(templatePath, std::move(load), request.priority);

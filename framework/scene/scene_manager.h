@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/scene/game_object.h"
 #include "framework/reference/user_data.h"
 
@@ -86,7 +87,7 @@ class SceneManager {
   EventPool& events;
   std::map<std::string, Loading> loading;
   std::map<std::string, Loaded> loaded;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;  // load callbacks that arrive after the manager is gone do nothing
   long nextSerial = 0;
 };
 

@@ -30,6 +30,11 @@ class ComponentRegistry {
           if (reader) reader(static_cast<T&>(component), fields);
         });
   }
+  /** Registers T whose own Bind(TemplateBinder&) reads its template fields. */
+  template <typename T>
+  static void RegisterBound(std::string name) {
+    Register<T>(std::move(name), [](T& component, TemplateBinder& fields) { component.Bind(fields); });
+  }
   static bool Has(std::string_view name);
   /** Adds a new component of the named type to object; std::invalid_argument for an unknown name. */
   static engine::Component& Create(std::string_view name, engine::GameObject& object);

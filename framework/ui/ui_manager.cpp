@@ -55,7 +55,6 @@ UIManager::UIManager(ResourceManager& resources, EventPool& events) : resources(
 
 UIManager::~UIManager() {
   Shutdown();
-  *alive = false;
 }
 
 void UIManager::SetUICameraFarClipPlane(float distance) {
@@ -125,19 +124,19 @@ int UIManager::OpenUIForm(const std::string& assetPath, const std::string& group
     return serialId;
   }
   loading[serialId] = LoadingForm{assetPath, groupName, pauseCoveredUIForm, std::move(userData)};
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken life = lifetime.Token();
   ResourceManager* res = &resources;
   LoadAssetCallbacks<TemplateAsset> callbacks;
-  callbacks.success = [this, weak, res, serialId](std::shared_ptr<TemplateAsset> asset, float duration,
+  callbacks.success = [this, life, res, serialId](std::shared_ptr<TemplateAsset> asset, float duration,
                                                   const UserData&) {
-    if (weak.expired() || !*weak.lock()) {
+    if (!life.Alive()) {
       res->UnloadAsset(asset);
       return;
     }
     OnLoaded(serialId, std::move(asset), duration);
   };
-  callbacks.failure = [this, weak, serialId](const std::string&, const std::string& error, const UserData&) {
-    if (weak.expired() || !*weak.lock()) return;
+  callbacks.failure = [this, life, serialId](const std::string&, const std::string& error, const UserData&) {
+    if (!life.Alive()) return;
     OnLoadFailed(serialId, error);
   };
   resources.LoadAsset<TemplateAsset>(assetPath, std::move(callbacks), priority);
@@ -344,7 +343,10 @@ void UIManager::Update(float elapsed, float realElapsed) {
                               [this](const auto& form) { return form->closedAtUpdate < updateCount; }),
                closed.end());
   ++updateCount;
-  std::vector<UIForm*> snapshot;
+  // The list is borrowed from the member and given back, so its storage lasts from frame to frame
+  // (and an update that reenters gets a list of its own).
+  std::vector<UIForm*> snapshot = std::move(updateSnapshot);
+  snapshot.clear();
   for (const auto& group : groups)
     for (auto it = group->forms.rbegin(); it != group->forms.rend(); ++it) snapshot.push_back(*it);
   for (UIForm* form : snapshot) {
@@ -352,6 +354,7 @@ void UIManager::Update(float elapsed, float realElapsed) {
     UIFormLogic& logic = *form->logic;
     engine::Guarded("UIFormLogic::OnUpdate", [&] { logic.OnUpdate(elapsed, realElapsed); });
   }
+  updateSnapshot = std::move(snapshot);
 }
 
 void UIManager::Shutdown() {

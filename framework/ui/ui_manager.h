@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "framework/reference/user_data.h"
@@ -112,7 +113,8 @@ class UIManager {
   std::map<int, std::unique_ptr<UIForm>> open;
   std::map<int, LoadingForm> loading;
   std::vector<std::unique_ptr<UIForm>> closed;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  std::vector<UIForm*> updateSnapshot;  // kept between frames: an idle frame allocates nothing
+  engine::Lifetime lifetime;  // load callbacks that arrive after the manager is gone do nothing
   long updateCount = 0;
   int nextSerialId = 0;
 };

@@ -1,5 +1,6 @@
 #include "garage/effects/ui_particle_view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/particle_system.h"
@@ -60,9 +61,9 @@ void UiParticleView::LateUpdate() {
     auto* rect = image.GetRectTransform();
     rect->SetAnchoredPosition({p.position.x, p.position.y});
     rect->SetSizeDelta({p.size, p.size});
-    // Sparks fade out over their life.
+    // Full strength for most of their life, fading out over the last third.
     engine::Color c = p.color;
-    c.a *= 1 - p.NormalizedAge();
+    c.a *= std::min(1.0f, (1 - p.NormalizedAge()) * 3);
     image.SetColor(c);
     if (i >= shown) image.GetGameObject().SetActive(true);
   }

@@ -40,7 +40,7 @@ std::string CarName(int level) {
 }
 }  // namespace
 
-BuyCarEntry::~BuyCarEntry() { *alive = false; }
+BuyCarEntry::~BuyCarEntry() { lifetime.End(); }
 
 void BuyCarEntry::Bind(framework::TemplateBinder& b) {
   b.Required("contentGameObject", contentGameObject);
@@ -185,9 +185,9 @@ void BuyCarEntry::WatchAd() {
   AdSystem* ads = AdSystem::Get();
   if (!ads || !ads->IsRewardedVideoReady()) return;
   ReportVideoAd("VideoAdPlay", Placement);
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    if (!rewarded || weak.expired()) return;
+    if (!rewarded || !weak.Alive()) return;
     ReportVideoAd("VideoAdClose", Placement);
     if (onAdReward) onAdReward(*this);
   });

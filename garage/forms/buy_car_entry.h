@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/big_number/big_number_utility.h"
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
 #include "garage/car_icon_loader.h"
@@ -98,7 +99,7 @@ class BuyCarEntry final : public framework::TemplateLogic {
   BigInteger coinPrice = 0;
   int diamondPrice = 0;
   CarIconLoader icon;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -39,7 +39,6 @@ BuyCarForm::~BuyCarForm() {
     GameEvents::Unsubscribe(CoinChangedEventArgs::EventId, this);
     GameEvents::Unsubscribe(DiamondChangedEventArgs::EventId, this);
   }
-  if (buildTask.Valid()) framework::TaskScheduler::Get().Cancel(buildTask);
   if (entryTemplate && framework::Framework::Exists()) framework::Framework::Get().Resources().UnloadAsset(entryTemplate);
 }
 
@@ -99,7 +98,7 @@ void BuyCarForm::OnInit(const framework::UserData& userData) {
   carPurchaseEntriesParent->SetPivot({0.5f, 1});
   carPurchaseEntriesParent->SetAnchoredPosition({0, 0});
   LayOutContent();
-  buildTask = framework::TaskScheduler::Get().Spawn(BuildEntries());
+  buildTask = tasks.Spawn(BuildEntries());
 }
 
 void BuyCarForm::OnOpen(const framework::UserData& userData) {

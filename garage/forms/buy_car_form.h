@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/task/task_scheduler.h"
+#include "framework/task/task_scope.h"
 #include "framework/ui/ui_form_logic.h"
 #include "garage/forms/buy_car_entry.h"
 
@@ -101,6 +102,7 @@ class BuyCarForm final : public framework::UIFormLogic {
   bool closing = false;
   bool subscribed = false;
   framework::TaskHandle buildTask;
+  framework::TaskScope tasks;  // the entries stop being built when the form goes
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ bool NoticesArePartOfTheGame() {
 /** The unlocked car becomes the selected one once its notice forms are gone; closing the garage
  *  meanwhile does not stop the choice from being stored. Only the newest unlock is selected: an
  *  older one still waiting for its notices when a newer car arrives gives way to it. */
-framework::Task<void> SelectWhenNoticesClosed(int level, std::shared_ptr<int> latestUnlock, std::weak_ptr<bool> alive,
+framework::Task<void> SelectWhenNoticesClosed(int level, std::shared_ptr<int> latestUnlock, engine::LifetimeToken shown,
                                               CarInfo* info) {
   const int unlock = *latestUnlock;
   if (NoticesArePartOfTheGame()) {
@@ -76,12 +76,12 @@ framework::Task<void> SelectWhenNoticesClosed(int level, std::shared_ptr<int> la
   }
   if (*latestUnlock != unlock) co_return;
   if (GameDataSystem* data = GameDataSystem::Get()) data->SetCurrentSelectedCarLevel(level);
-  if (!alive.expired() && info->ShownLevel() != 0) info->ShowCar(level);
+  if (shown.Alive() && info->ShownLevel() != 0) info->ShowCar(level);
 }
 }  // namespace
 
 CarInfo::~CarInfo() {
-  *alive = false;
+  lifetime.End();
   ReleaseIcon();
   DestroyStage();
   if (subscribed) GameEvents::Unsubscribe(CarUnlockedEventArgs::EventId, this);
@@ -256,7 +256,7 @@ void CarInfo::ReleaseIcon() {
 
 void CarInfo::OnCarUnlocked(int level) {
   ++*latestUnlock;
-  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, latestUnlock, alive, this));
+  framework::TaskScheduler::Get().Spawn(SelectWhenNoticesClosed(level, latestUnlock, lifetime.Token(), this));
 }
 
 }  // namespace game

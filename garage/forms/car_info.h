@@ -5,6 +5,7 @@
 // into a texture the panel shows; without a model for the level the panel shows its icon.
 #include <memory>
 
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "garage/car_icon_loader.h"
 #include "garage/forms/garage_form_element.h"
@@ -96,7 +97,7 @@ class CarInfo final : public GarageFormElement {
   CarIconLoader icon;
   /** Counts unlocks, shared with the pending selections so only the newest one is applied. */
   std::shared_ptr<int> latestUnlock = std::make_shared<int>(0);
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -34,8 +34,7 @@ float FullDuration() {
 }  // namespace
 
 MultipleEarningButton::~MultipleEarningButton() {
-  *alive = false;
-  if (countdownRoutine.Valid()) framework::TaskScheduler::Get().Cancel(countdownRoutine);
+  lifetime.End();
   Unsubscribe();
 }
 
@@ -99,12 +98,12 @@ void MultipleEarningButton::OnClick() {
   AdSystem* ads = AdSystem::Get();
   if (!ads || !ads->IsRewardedVideoReady()) return;
   ReportVideoAd("VideoAdPlay", Placement);
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   ads->ShowRewardedVideo([this, weak](bool rewarded) {
     if (!rewarded) return;
     ReportVideoAd("VideoAdClose", Placement);
     // The reward is owed even when the garage closed meanwhile; only the countdown needs the button.
-    if (!weak.expired()) StartCountdown();
+    if (weak.Alive()) StartCountdown();
     if (EarningSystem* system = EarningSystem::Get()) system->StartMultipleEarning();
   });
 }
@@ -115,13 +114,12 @@ void MultipleEarningButton::SlideTimer(float y) {
 }
 
 void MultipleEarningButton::StartCountdown(std::optional<float> seconds) {
-  if (countdownRoutine.Valid()) framework::TaskScheduler::Get().Cancel(countdownRoutine);
-  countdownRoutine = framework::TaskScheduler::Get().Spawn(Countdown(seconds ? *seconds : FullDuration()));
+  tasks.Cancel(countdownRoutine);
+  countdownRoutine = tasks.Spawn(Countdown(seconds ? *seconds : FullDuration()));
 }
 
 void MultipleEarningButton::StopCountdown() {
-  if (countdownRoutine.Valid()) framework::TaskScheduler::Get().Cancel(countdownRoutine);
-  countdownRoutine = {};
+  tasks.Cancel(countdownRoutine);
   SlideTimer(timerHidePosY);
 }
 

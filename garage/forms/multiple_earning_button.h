@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/lifetime.h"
 #include "framework/task/task_scheduler.h"
+#include "framework/task/task_scope.h"
 #include "garage/forms/garage_form_element.h"
 
 namespace engine {
@@ -55,7 +57,8 @@ class MultipleEarningButton final : public GarageFormElement {
   framework::TaskHandle countdownRoutine;
   float adCheckTimer = 0;
   bool subscribed = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
+  framework::TaskScope tasks;  // last: the countdown ends before any other member goes
 };
 
 }  // namespace game

@@ -45,7 +45,7 @@ bool ChooseEase(framework::TemplateBinder& b, std::string_view field, tween::Eas
 }
 }  // namespace
 
-CarMergeSlot::~CarMergeSlot() { *alive = false; }
+CarMergeSlot::~CarMergeSlot() { lifetime.End(); }
 
 void CarMergeSlot::Bind(framework::TemplateBinder& b) {
   b.Required("rootRectTrans", rootRectTrans);
@@ -81,12 +81,12 @@ void CarMergeSlot::Initialize() {
   goldGiftBoxRectTrans->GetGameObject().SetActive(false);
   iconBasePosition = carIconImage->GetRectTransform()->AnchoredPosition();
   engine::GameObject& touch = validateRectTrans->GetGameObject();
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   UIUtility::AddEventTrigger(touch, engine::EventTriggerType::PointerDown, [this, weak](engine::PointerEventData& data) {
-    if (!weak.expired() && onPointerDown) onPointerDown(*this, data);
+    if (weak.Alive() && onPointerDown) onPointerDown(*this, data);
   });
   UIUtility::AddEventTrigger(touch, engine::EventTriggerType::PointerUp, [this, weak](engine::PointerEventData& data) {
-    if (weak.expired()) return;
+    if (!weak.Alive()) return;
     // A gift box opens when the finger lifts, and never starts a drag.
     if (isGiftBox)
       OpenGiftBox();
@@ -190,9 +190,9 @@ void CarMergeSlot::MergeToUpgrade() {
   mergeSequence->Append(tween::DoAnchorPosX(*icon, b, d)->SetEase(tween::Ease::InQuart));
   mergeSequence->Join(tween::DoAnchorPosX(*other, b, d)->SetEase(tween::Ease::InQuart));
   mergeSequence->SetLink(GetGameObject());
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   mergeSequence->OnComplete([this, weak, newLevel] {
-    if (weak.expired()) return;
+    if (!weak.Alive()) return;
     for (engine::ParticleSystem* fx : mergeParticles)
       if (fx) fx->Play(false);
     isMerging = false;
@@ -228,9 +228,9 @@ void CarMergeSlot::SpawnGiftBoxOnSlot(int level) {
   drop->Append(tween::DoPunchScale(*box, Vector3(0, 0.2f, 0), 0.3f, 5, 0.5f));
   drop->SetTarget(static_cast<engine::Transform*>(box));
   drop->SetLink(box->GetGameObject());
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   drop->InsertCallback(giftDropAnimTime, [this, weak] {
-    if (!weak.expired()) PlayArrivalSparkle();
+    if (weak.Alive()) PlayArrivalSparkle();
   });
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
 #include "garage/car_icon_loader.h"
@@ -140,7 +141,7 @@ class CarMergeSlot final : public framework::TemplateLogic {
   PointerDown onPointerDown;
   PointerUp onPointerUp;
   bool subscribed = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

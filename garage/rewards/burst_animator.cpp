@@ -73,8 +73,7 @@ BurstAnimator::BurstAnimator(RectTransform& iconTemplate) {
 }
 
 BurstAnimator::~BurstAnimator() {
-  *alive = false;
-  GameUtility::StopRoutine(routine);
+  lifetime.End();
 }
 
 void BurstAnimator::Burst(int count, Action onComplete, Action onArrive, Vector3 start, float startRandomRange,
@@ -84,7 +83,7 @@ void BurstAnimator::Burst(int count, Action onComplete, Action onArrive, Vector3
   Params p{count,          std::move(onComplete), std::move(onArrive), start,          startRandomRange,
            startControlRange, end,                endRandomRange,      endControlRange, flightDuration,
            launchInterval};
-  routine = GameUtility::StartRoutine(Run(std::move(p)));
+  routine = tasks.Spawn(Run(std::move(p)));
 }
 
 framework::Task<void> BurstAnimator::Run(Params p) {
@@ -123,10 +122,10 @@ void BurstAnimator::Launch(const Params& p) {
   Vector3 c2 = end + Direction(a2) * p.endControlRange;
   auto flight = tween::DoPath(*icon, {end, c1, c2}, p.flightDuration, tween::PathType::CubicBezier, 10);
   flight->SetEase(tween::Ease::InOutCubic);
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   Action onArrive = p.onArrive;
   flight->OnComplete([this, weak, icon, onArrive] {
-    if (weak.expired()) return;
+    if (!weak.Alive()) return;
     pool->Release(icon);
     if (onArrive) onArrive();
   });
@@ -134,10 +133,7 @@ void BurstAnimator::Launch(const Params& p) {
 
 void BurstAnimator::Stop(bool invokeCompletion) {
   idle = true;
-  if (routine.Valid()) {
-    GameUtility::StopRoutine(routine);
-    routine = {};
-  }
+  tasks.Cancel(routine);
   if (pool) pool->ReleaseAll();
   Action completion = std::move(storedCompletion);
   storedCompletion = nullptr;

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "core/utility/object_pool.h"
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/task/task.h"
+#include "framework/task/task_scope.h"
 #include "framework/task/task_scheduler.h"
 
 namespace engine {
@@ -59,7 +61,8 @@ class BurstAnimator {
   bool idle = true;
   Action storedCompletion;
   // Callbacks of tweens still held by the tween manager check this before touching the animator.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
+  framework::TaskScope tasks;  // last: the routine ends before any other member goes
 };
 
 }  // namespace game

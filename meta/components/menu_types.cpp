@@ -13,23 +13,15 @@
 #include "meta/forms/terms_form.h"
 
 namespace game {
-namespace {
-/** A component whose template fields its own Bind reads. */
-template <typename T>
-void RegisterBound(const char* name) {
-  framework::ComponentRegistry::Register<T>(name, [](T& c, framework::TemplateBinder& b) { c.Bind(b); });
-}
-}  // namespace
-
 void RegisterMenuTypes() {
   framework::LogicRegistry::Register<SettingForm>("SettingForm");
   framework::LogicRegistry::Register<TermsForm>("TermsForm");
   framework::LogicRegistry::Register<AppEvaluationForm>("AppEvaluationForm");
 
-  RegisterBound<ToggleButton>("ToggleButton");
-  RegisterBound<MultiClickInvoker>("MultiClickInvoker");
-  RegisterBound<RecttransformRotate>("RecttransformRotate");
-  RegisterBound<TakeScreenShot>("TakeScreenShot");
+  framework::ComponentRegistry::RegisterBound<ToggleButton>("ToggleButton");
+  framework::ComponentRegistry::RegisterBound<MultiClickInvoker>("MultiClickInvoker");
+  framework::ComponentRegistry::RegisterBound<RecttransformRotate>("RecttransformRotate");
+  framework::ComponentRegistry::RegisterBound<TakeScreenShot>("TakeScreenShot");
   framework::ComponentRegistry::Register<RectTransformNotchAdapter>("RectTransformNotchAdapter");
   framework::ComponentRegistry::Register<ClickAudioPlayer>("ClickAudioPlayer");
 }

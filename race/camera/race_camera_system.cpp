@@ -12,10 +12,10 @@ RaceCameraEntity* RaceCameraSystem::GetRaceCamera() {
 }
 
 framework::Task<RaceCameraEntity*> RaceCameraSystem::LoadRaceCameraAsync() {
-  std::shared_ptr<bool> living = alive;
+  const engine::LifetimeToken living = lifetime.Token();
   framework::Entity* entity = co_await EntityUtility::ShowEntityAsync(TemplateName, GroupName);
   auto* camera = entity ? dynamic_cast<RaceCameraEntity*>(entity->Logic()) : nullptr;
-  if (!*living || shutDown) {
+  if (!living.Alive() || shutDown) {
     // The race was left while the camera loaded: it is not kept.
     if (entity) EntityUtility::HideEntity(entity);
     co_return nullptr;

@@ -2,6 +2,7 @@
 // Shows the race camera for a race and hides it when the race is left.
 #include <memory>
 
+#include "engine/core/lifetime.h"
 #include "core/system/game_system_base.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
@@ -20,7 +21,7 @@ class RaceCameraSystem final : public GameSystemBase {
   /** The camera of the running race, or nothing without the system or before it loaded. */
   static RaceCameraEntity* GetRaceCamera();
 
-  ~RaceCameraSystem() override { *alive = false; }
+  ~RaceCameraSystem() override { lifetime.End(); }
   int Id() const override { return SystemId::RaceCameraSystem; }
   /** Shows the camera; completes with it, or with nothing when the template is no race camera. */
   framework::Task<RaceCameraEntity*> LoadRaceCameraAsync();
@@ -30,7 +31,7 @@ class RaceCameraSystem final : public GameSystemBase {
  private:
   RaceCameraEntity* cameraEntity = nullptr;
   bool shutDown = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -18,9 +18,9 @@ void CarFirstPlaceBillboardLoader::OnComponentAttach() {
   EntitySystem* entities = EntitySystem::Get();
   if (!entities) return;
   engine::Transform* mount = car->FirstPlaceMountPoint();
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   showRequest = entities->ShowEntity(TemplateName, GroupName, [this, weak, mount](framework::Entity* entity) {
-    if (weak.expired() || !Available()) {
+    if (!weak.Alive() || !Available()) {
       // Its show was cancelled at detach, but it had already loaded: hide it now.
       if (EntitySystem* system = EntitySystem::Get()) system->HideEntity(entity);
       return;

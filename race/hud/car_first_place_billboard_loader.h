@@ -2,6 +2,7 @@
 // Shows the first-place badge above the opponent that leads at the start.
 #include <memory>
 
+#include "engine/core/lifetime.h"
 #include "race/components/entity_component_id.h"
 #include "race/components/typed_entity_component_base.h"
 
@@ -15,7 +16,7 @@ class CarFirstPlaceBillboardLoader final : public TypedEntityComponentBase<CarEn
   static constexpr const char* TemplateName = "FirstPlaceBillboard";
   static constexpr const char* GroupName = "NameBillboard";
 
-  ~CarFirstPlaceBillboardLoader() override { *alive = false; }
+  ~CarFirstPlaceBillboardLoader() override { lifetime.End(); }
   int ID() const override { return EntityComponentID::CarFirstPlaceBillboardLoader; }
   /** GameException "<car> 没有设置 第一名billboard挂点" for a car without the badge's mount. */
   void OnComponentAttach() override;
@@ -26,7 +27,7 @@ class CarFirstPlaceBillboardLoader final : public TypedEntityComponentBase<CarEn
  private:
   FirstPlaceBillboardEntity* billboard = nullptr;
   int showRequest = -1;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -21,10 +21,10 @@ void CarNameBillboardLoader::OnComponentAttach() {
   TypedEntityComponentBase::OnComponentAttach();
   EntitySystem* entities = EntitySystem::Get();
   if (!entities || !OwnerLogic()) return;
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   entities->ShowEntity(TemplateName, GroupName, [this, weak](framework::Entity* entity) {
     // Removed (or gone) while the billboard loaded: it is not wanted any more.
-    if (weak.expired() || !Available()) {
+    if (!weak.Alive() || !Available()) {
       if (EntitySystem* system = EntitySystem::Get()) system->HideEntity(entity);
       return;
     }

@@ -2,6 +2,7 @@
 // Shows an opponent's name billboard above the car while the component is attached.
 #include <memory>
 
+#include "engine/core/lifetime.h"
 #include "race/components/entity_component_id.h"
 #include "race/components/typed_entity_component_base.h"
 
@@ -15,7 +16,7 @@ class CarNameBillboardLoader final : public TypedEntityComponentBase<CarEntity> 
   static constexpr const char* TemplateName = "PlayerNameBillBoard";
   static constexpr const char* GroupName = "NameBillboard";
 
-  ~CarNameBillboardLoader() override { *alive = false; }
+  ~CarNameBillboardLoader() override { lifetime.End(); }
   int ID() const override { return EntityComponentID::CarNameBillboardLoader; }
   void OnComponentAttach() override;
   void OnComponentDetach() override;
@@ -23,7 +24,7 @@ class CarNameBillboardLoader final : public TypedEntityComponentBase<CarEntity> 
 
  private:
   NameBillboardEntity* billboard = nullptr;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

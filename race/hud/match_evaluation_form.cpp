@@ -56,7 +56,7 @@ std::string PlayerCoins() {
 }  // namespace
 
 MatchEvaluationForm::~MatchEvaluationForm() {
-  *alive = false;
+  lifetime.End();
   auto& scheduler = framework::TaskScheduler::Get();
   if (presentation.Valid()) scheduler.Cancel(presentation);
   if (coinFlight.Valid()) scheduler.Cancel(coinFlight);
@@ -265,6 +265,9 @@ void MatchEvaluationForm::AddRow(int place, bool isLocalPlayer, const std::optio
     throw GameException(fmt::format("{0} is not a RankEntry template", rankingEntryTemplate));
   }
   row->GetGameObject().SetActive(true);
+  // Rows stack down from the top of the list, one row's height apart.
+  engine::RectTransform* rect = row->Rect();
+  rect->SetAnchoredPosition({0, -static_cast<float>(rankEntries.size()) * rect->SizeDelta().y});
   rankEntries.push_back(row);
   // An opponent without a name and country keeps its row empty.
   if (name) row->SetContent(place, isLocalPlayer, *name, regionCode);
@@ -285,9 +288,9 @@ void MatchEvaluationForm::CollectByAd() {
   SetButtonsInteractable(false);
   adButtonUpdater->SetEnabled(false);
   ReportRaceVideoAd("VideoAdShow", Placement);
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    const bool open = !weak.expired() && Available();
+    const bool open = weak.Alive() && Available();
     if (!rewarded) {
       if (!open) return;
       // A failed or cancelled advertisement must not strand a player without advertisements:

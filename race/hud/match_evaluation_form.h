@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "core/utility/object_pool.h"
 #include "framework/task/task_scheduler.h"
 #include "framework/ui/ui_form_logic.h"
@@ -108,7 +109,7 @@ class MatchEvaluationForm final : public framework::UIFormLogic {
   mpz_class reward;
   framework::TaskHandle presentation;
   framework::TaskHandle coinFlight;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ engine::Color Faded(engine::Color c, float t) {
 }  // namespace
 
 NameBillboardEntity::~NameBillboardEntity() {
-  *alive = false;
+  lifetime.End();
   AssetUtility::CancelLoad(flagRequest);
 }
 
@@ -81,10 +81,10 @@ void NameBillboardEntity::ReleaseFlag() {
 void NameBillboardEntity::SetNameAndRegion(const std::string& name, const std::string& regionCode) {
   nameText->SetText(name);
   AssetUtility::CancelLoad(flagRequest);
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   flagRequest = AssetUtility::LoadSprite("Flag/" + regionCode, [this, weak](std::shared_ptr<SpriteAsset> asset) {
     if (!asset) return;
-    if (weak.expired() || !Available()) {
+    if (!weak.Alive() || !Available()) {
       AssetUtility::UnloadAsset(asset);  // the billboard went while its flag loaded
       return;
     }

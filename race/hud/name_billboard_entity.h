@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/entity/entity_logic.h"
 
@@ -47,7 +48,7 @@ class NameBillboardEntity final : public framework::EntityLogic {
   engine::Color bgColor;
   std::shared_ptr<SpriteAsset> flagSprite;
   int flagRequest = -1;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

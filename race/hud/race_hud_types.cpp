@@ -20,8 +20,8 @@ void RegisterRaceHudTypes() {
   framework::LogicRegistry::Register<RankEntry>("RankEntry");
   framework::LogicRegistry::Register<NameBillboardEntity>("NameBillboardEntity");
   framework::LogicRegistry::Register<FirstPlaceBillboardEntity>("FirstPlaceBillboardEntity");
-  framework::ComponentRegistry::Register<WorldProgress>("WorldProgress", [](WorldProgress& c, framework::TemplateBinder& b) { c.Bind(b); });
-  framework::ComponentRegistry::Register<ComboShow>("ComboShow", [](ComboShow& c, framework::TemplateBinder& b) { c.Bind(b); });
+  framework::ComponentRegistry::RegisterBound<WorldProgress>("WorldProgress");
+  framework::ComponentRegistry::RegisterBound<ComboShow>("ComboShow");
 }
 
 }  // namespace game

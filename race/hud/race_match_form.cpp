@@ -27,7 +27,7 @@
 namespace game {
 
 RaceMatchForm::~RaceMatchForm() {
-  *alive = false;
+  lifetime.End();
   Unsubscribe();
   AssetUtility::CancelLoad(flagRequest);
 }
@@ -165,10 +165,10 @@ void RaceMatchForm::ShowEliminated(const std::string& name, const std::string& r
   ReleaseFlag();
   tween::KillTweensOf(eliminatedPlayerRegionFlagImage);
   eliminatedPlayerRegionFlagImage->SetColor({1, 1, 1, 0});
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   flagRequest = AssetUtility::LoadSprite("Flag/" + regionCode, [this, weak](std::shared_ptr<SpriteAsset> asset) {
     if (!asset) return;
-    if (weak.expired() || !Available()) {
+    if (!weak.Alive() || !Available()) {
       AssetUtility::UnloadAsset(asset);
       return;
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/lifetime.h"
 #include "framework/ui/ui_form_logic.h"
 #include "tween/sequence.h"
 
@@ -82,7 +83,7 @@ class RaceMatchForm final : public framework::UIFormLogic {
   int flagRequest = -1;
   tween::SequencePtr eliminatedSequence;
   bool subscribed = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@
 namespace game {
 
 RankEntry::~RankEntry() {
-  *alive = false;
+  lifetime.End();
   if (popIn.Valid()) framework::TaskScheduler::Get().Cancel(popIn);
   AssetUtility::CancelLoad(flagRequest);
 }
@@ -81,10 +81,10 @@ void RankEntry::SetContent(int place, bool isLocalPlayer, const std::string& nam
   ReleaseFlag();
   tween::KillTweensOf(regionFlagImage);
   regionFlagImage->SetColor({1, 1, 1, 0});
-  std::weak_ptr<bool> weak = alive;
+  engine::LifetimeToken weak = lifetime.Token();
   flagRequest = AssetUtility::LoadSprite("Flag/" + regionCode, [this, weak](std::shared_ptr<SpriteAsset> asset) {
     if (!asset) return;
-    if (weak.expired()) {
+    if (!weak.Alive()) {
       AssetUtility::UnloadAsset(asset);
       return;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/task/task_scheduler.h"
 #include "framework/templates/template_logic.h"
@@ -58,7 +59,7 @@ class RankEntry final : public framework::TemplateLogic {
   std::shared_ptr<SpriteAsset> flagSprite;
   int flagRequest = -1;
   framework::TaskHandle popIn;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "core/assets/asset_path.h"
 #include "core/assets/asset_utility.h"
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/road_entity_name_set.h"
 #include "core/settings/setting_registry.h"
 #include "data/game_data_system.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -18,9 +23,16 @@
 #include "tween/tween_manager.h"
 
 namespace game {
+namespace {
+bool HasSprite(const std::string& name) {
+  framework::ResourceManager* resources = AssetUtility::Resources();
+  return engine::SpriteRegistry::Get().Contains(name) ||
+         (resources && resources->HasAsset(AssetPath::GetSpriteAsset(name)));
+}
+}  // namespace
 
 WorldProgress::~WorldProgress() {
-  *alive = false;
+  lifetime.End();
   if (presenting.Valid()) framework::TaskScheduler::Get().Cancel(presenting);
   AssetUtility::CancelLoad(iconRequest);
 }
@@ -64,13 +76,20 @@ void WorldProgress::Show() {
   const int driven = data ? std::max(0, data->RaceLevel() - 1) : 0;  // the race just driven, from 0
 
   // The icon of the style the player drives towards.
-  if (const auto& styles = SettingRegistry::RoadEntityNameSet(); styles && !styles->AllRoadStyleSetList().empty()) {
-    const std::string icon = styles->GetStyleIconSprite(driven / perStyle + 1);
-    AssetUtility::CancelLoad(iconRequest);
-    std::weak_ptr<bool> weak = alive;
+  const auto& styles = SettingRegistry::RoadEntityNameSet();
+  const std::string icon =
+      styles && !styles->AllRoadStyleSetList().empty() ? styles->GetStyleIconSprite(driven / perStyle + 1) : "";
+  AssetUtility::CancelLoad(iconRequest);
+  iconRequest = -1;
+  if (!icon.empty() && !HasSprite(icon)) {
+    // The style has no icon drawn yet: the template's own icon stays, and the results go on.
+    static bool told = false;
+    if (!std::exchange(told, true)) engine::Log::Warning("WorldProgress: no sprite {0} for the next road style", icon);
+  } else if (!icon.empty()) {
+    engine::LifetimeToken weak = lifetime.Token();
     iconRequest = AssetUtility::LoadSprite(icon, [this, weak](std::shared_ptr<SpriteAsset> asset) {
       if (!asset) return;
-      if (weak.expired()) {
+      if (!weak.Alive()) {
         AssetUtility::UnloadAsset(asset);
         return;
       }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/lifetime.h"
 #include "engine/scene/component.h"
 #include "framework/task/task_scheduler.h"
 
@@ -48,7 +49,7 @@ class WorldProgress final : public engine::Component {
   framework::TaskHandle presenting;
   std::shared_ptr<SpriteAsset> iconSprite;
   int iconRequest = -1;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

@@ -54,7 +54,7 @@ RoadEntityNameSet& NameSet() {
 
 NormalMatchLoadSystem::NormalMatchLoadSystem() = default;
 
-NormalMatchLoadSystem::~NormalMatchLoadSystem() { *alive = false; }
+NormalMatchLoadSystem::~NormalMatchLoadSystem() { lifetime.End(); }
 
 void NormalMatchLoadSystem::CurveAngleRange(float accumulated, float limit, float& lower, float& upper) {
   lower = accumulated >= 0 ? -limit : std::min(0.0f, -limit - accumulated);
@@ -154,7 +154,7 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
                                                               std::shared_ptr<const RoadSetting> roadSetting) {
   (void)roadSetting;
   if (!player || !aiSetting) throw GameException("NormalMatchLoadSystem needs the player's car and an opponent setting");
-  const std::shared_ptr<bool> stillAlive = alive;
+  const engine::LifetimeToken stillAlive = lifetime.Token();
   float distance = aiSetting->AILeadingDistanceAtStart();
   const int count = aiSetting->AICount();
   const int weak = engine::Mathf::RoundToInt(aiSetting->LowAiLevelSpawnProbability() * static_cast<float>(count));
@@ -178,7 +178,7 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
 
   for (int i = 0; i < count; ++i) {
     framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("AiCarLogic", kCarGroup);
-    if (!*stillAlive) {
+    if (!stillAlive.Alive()) {
       Discard(entity);
       co_return;
     }
@@ -206,19 +206,19 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
 
 framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersAsync(std::shared_ptr<const RoadSetting> setting) {
   if (!setting) co_return;
-  const std::shared_ptr<bool> stillAlive = alive;
+  const engine::LifetimeToken stillAlive = lifetime.Token();
   const std::vector<RoadEntity*> units(roadUnitList.begin(), roadUnitList.end());
   for (const BoosterDrop& drop : PlanPlaneBoosters(*setting, static_cast<int>(units.size()))) {
     co_await SpawnPlaneBoostersOnRoadAsync(drop.count, units[static_cast<std::size_t>(drop.unitIndex)]);
-    if (!*stillAlive) co_return;
+    if (!stillAlive.Alive()) co_return;
   }
 }
 
 framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersOnRoadAsync(int count, RoadEntity* road) {
-  const std::shared_ptr<bool> stillAlive = alive;
+  const engine::LifetimeToken stillAlive = lifetime.Token();
   for (int i = 0; i < count && road; ++i) {
     framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("PlaneBooster", kRoadGroup);
-    if (!*stillAlive) {
+    if (!stillAlive.Alive()) {
       Discard(entity);
       co_return;
     }
@@ -243,9 +243,9 @@ framework::Task<void> NormalMatchLoadSystem::SpawnRampBoosterAsync(std::shared_p
   const int k = RampBoosterIndex(*aiSetting, *roadSetting);
   const engine::Vector3 position = RoadPathUtility::GetPositionAtDistance(
       allRoadList, aiSetting->AILeadingDistanceAtStart() + aiSetting->EachAiDistanceInMatch() * static_cast<float>(k + 1));
-  const std::shared_ptr<bool> stillAlive = alive;
+  const engine::LifetimeToken stillAlive = lifetime.Token();
   framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("RampBooster", kRoadGroup);
-  if (!*stillAlive) {
+  if (!stillAlive.Alive()) {
     Discard(entity);
     co_return;
   }
@@ -344,7 +344,7 @@ void NormalMatchLoadSystem::Discard(framework::Entity* entity) {
 
 framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<const RoadSetting> setting) {
   if (!setting) throw GameException("NormalMatchLoadSystem needs a road setting");
-  const std::shared_ptr<bool> stillAlive = alive;
+  const engine::LifetimeToken stillAlive = lifetime.Token();
   const std::vector<RoadUnitType> units = PlanRoadUnits(*setting);
   int counter = 0;
   float accumulated = 0;
@@ -363,7 +363,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
       accumulated += angle;
     }
     framework::Entity* entity = co_await EntityUtility::ShowEntityAsync(RoadAsset(templatePath), kRoadGroup);
-    if (!*stillAlive) {
+    if (!stillAlive.Alive()) {
       Discard(entity);
       co_return;
     }
@@ -380,7 +380,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
 
   framework::Entity* finish =
       co_await EntityUtility::ShowEntityAsync(RoadAsset(NameSet().GetRandomFinishLineRoadName(roadStyleIndex)), kRoadGroup);
-  if (!*stillAlive) {
+  if (!stillAlive.Alive()) {
     Discard(finish);
     co_return;
   }
@@ -394,7 +394,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
 
   framework::Entity* leadIn =
       co_await EntityUtility::ShowEntityAsync(RoadAsset(NameSet().GetRandomStraightRoadName(roadStyleIndex)), kRoadGroup);
-  if (!*stillAlive) {
+  if (!stillAlive.Alive()) {
     Discard(leadIn);
     co_return;
   }
@@ -409,7 +409,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
 
 void NormalMatchLoadSystem::OnShutdown() {
   GameSystemBase::OnShutdown();
-  *alive = false;
+  lifetime.End();
   for (RoadEntity* piece : allRoadList)
     if (piece->Entity()) EntityUtility::HideEntity(piece->Entity());
   allRoadList.clear();

@@ -11,6 +11,7 @@
 #include "core/system/game_system_base.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
+#include "engine/core/lifetime.h"
 #include "framework/task/task.h"
 #include "race/track/road_list.h"
 #include "race/track/road_unit_type.h"
@@ -101,7 +102,7 @@ class NormalMatchLoadSystem : public GameSystemBase {
   std::vector<BoosterEntity*> boosterList;
   int roadStyleIndex = 0;
   // Loads that resume after a shutdown find this false and stop touching the system.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

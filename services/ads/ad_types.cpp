@@ -6,9 +6,7 @@
 namespace game {
 
 void RegisterAdTypes() {
-  framework::ComponentRegistry::Register<RewardAdButtonInteractUpdater>(
-      "RewardAdButtonInteractUpdater",
-      [](RewardAdButtonInteractUpdater& c, framework::TemplateBinder& b) { c.Bind(b); });
+  framework::ComponentRegistry::RegisterBound<RewardAdButtonInteractUpdater>("RewardAdButtonInteractUpdater");
 }
 
 }  // namespace game

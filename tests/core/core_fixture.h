@@ -8,16 +8,22 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/frame_loop.h"
 #include "app/startup/game_types.h"
 #include "core/system/system_entry.h"
 #include "core/ui/ui_form_id.h"
+#include "core/ui/ui_utility.h"
 #include "engine/app/screen.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_event_system.h"
 #include "framework/framework.h"
+#include "test_support/test_folder.h"
 #include "framework/task/task_scheduler.h"
 #include "platform/headless/headless_platform.h"
 #include "tween/tween_manager.h"
@@ -27,14 +33,12 @@ namespace game::testing {
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("ty-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    folder.emplace("core");
+    root = folder->Path();
     engine::Time::Reset();
     engine::Screen::SetSize(540, 960);
     framework::FrameworkConfig config;
-    config.contentRoot = root.string();
+    config.contentRoot = shippedContent ? std::string(TY_CONTENT_DIR) : root.string();
     framework::Framework::Create(config);
     RegisterGameTypes(framework::Framework::Get().Resources());
     for (int i = 1; i <= 10; ++i) framework::Framework::Get().UI().AddUIGroup(FormTable::GroupName(i), i);
@@ -50,7 +54,7 @@ class CoreFixture : public ::testing::Test {
     loop.reset();
     systems.reset();
     engine::World::Get().Clear();
-    std::filesystem::remove_all(root);
+    folder.reset();
   }
 
   /** Writes a file below the content folder. */
@@ -67,6 +71,40 @@ class CoreFixture : public ::testing::Test {
                     "components": [{"type": "Image", "color": "#102030FF"}], "logic": ")" + logic + R"("})");
   }
 
+  /** Copies a form template as it ships into this test's content folder. */
+  void CopyShippedForm(const std::string& name) { CopyShipped("UI/Form/" + name + ".prefab"); }
+  /** Copies a file of the built content, by its path below the content folder. */
+  void CopyShipped(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / relative);
+    ASSERT_TRUE(in) << relative;
+    std::stringstream text;
+    text << in.rdbuf();
+    WriteContent(relative, text.str());
+  }
+
+  /** Opens a form through the form system and runs settleFrames more frames once it is open. */
+  template <typename T>
+  T* OpenForm(int formId, framework::UserData userData = {}, int settleFrames = 1) {
+    UIUtility::OpenUIForm(formId, {}, std::move(userData));
+    if (!StepUntil([formId] { return UIUtility::IsUIFormOpen(formId); })) return nullptr;
+    Step(settleFrames);
+    return UIUtility::GetUIForm<T>(formId);
+  }
+
+  /** One pointer sample in screen pixels, straight to the UI. */
+  void Pointer(engine::PointerPhase phase, engine::Vector2 at, int pointerId = 0) {
+    engine::UIEventSystem::Get().ProcessPointer({pointerId, phase, at});
+  }
+  /** A press and release in the middle of the rectangle, within one frame. */
+  void Tap(const engine::RectTransform& rect, int pointerId = 0) {
+    TapAt(engine::RectTransformUtility::GetScreenRect(rect).Center(), pointerId);
+  }
+  void Tap(const engine::GameObject& object) { Tap(*object.GetTransformAs<engine::RectTransform>()); }
+  void TapAt(engine::Vector2 at, int pointerId = 0) {
+    Pointer(engine::PointerPhase::Down, at, pointerId);
+    Pointer(engine::PointerPhase::Up, at, pointerId);
+  }
+
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) loop->Step(1.0f / 60.0f);
   }
@@ -80,6 +118,9 @@ class CoreFixture : public ::testing::Test {
     return done();
   }
 
+  /** Set before SetUp: the framework reads the built content instead of this test's folder. */
+  bool shippedContent = false;
+  std::optional<TestFolder> folder;
   std::filesystem::path root;
   platform::HeadlessPlatform platform;
   std::unique_ptr<SystemEntry> systems;

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "framework/framework.h"
 #include "framework/task/task_scheduler.h"
+#include "test_support/test_folder.h"
 
 namespace settings_test {
 
@@ -24,7 +25,7 @@ class LoadingFixture {
   /** A framework whose "Assets/Game/" is a fresh folder, with the settings loaders registered. */
   explicit LoadingFixture(const std::string& name)
       // One folder per process: ctest runs the cases of one suite side by side.
-      : root(std::filesystem::temp_directory_path() / ("ty_settings_" + name + "_" + std::to_string(::getpid()))) {
+      : root(game::testing::TestFolder::Root() / ("ty_settings_" + name + "_" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     framework::Framework::Destroy();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
 #include "framework/framework.h"
+#include "test_support/test_folder.h"
 
 namespace game::testing {
 
@@ -60,11 +62,8 @@ inline const SaveKey& TestSaveKey() {
 class PlayerDataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("ty-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    folder.emplace("data");
+    dir = folder->Path();
     engine::Application::SetPersistentDataPath(dir.string());
     framework::FrameworkConfig config;
     config.contentRoot = dir.string();
@@ -81,7 +80,7 @@ class PlayerDataFixture : public ::testing::Test {
     systems.reset();
     framework::Framework::Destroy();
     WallClock::Set({});
-    std::filesystem::remove_all(dir);
+    folder.reset();
   }
 
   /** Adds a GameDataSystem with the test key (it loads the save) and makes it active. */
@@ -111,6 +110,7 @@ class PlayerDataFixture : public ::testing::Test {
     return *GameDataSystem::Get();
   }
 
+  std::optional<TestFolder> folder;
   std::filesystem::path dir;
   std::unique_ptr<SystemEntry> systems;
   std::vector<std::string> events;

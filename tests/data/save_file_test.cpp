@@ -14,6 +14,7 @@
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file_codec.h"
 #include "engine/core/log.h"
+#include "test_support/test_folder.h"
 
 namespace game {
 namespace {
@@ -105,7 +106,7 @@ class SaveFileTest : public ::testing::Test {
   fs::path dir;
   fs::path save;
   void SetUp() override {
-    dir = fs::temp_directory_path() /
+    dir = game::testing::TestFolder::Root() /
           ("ty_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
            std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -441,18 +442,17 @@ TEST(PersistenceDataCheckTest, ValuesTheTablesBoundAreRepairedNotDiscarded) {
   EXPECT_EQ(d.guideStep, 0);
   EXPECT_FALSE(corrections.empty());
 
-  // A car owned above the recorded maximum counts as unlocked; a fresh 0 speed stays for the
-  // opponents' system to raise.
+  // A gift car above the highest unlocked level is a car the game can give; a fresh 0 speed stays
+  // for the opponents' system to raise.
   PersistenceData owned;
-  owned.slotCarLevels = {1, 12};
-  owned.maxUnlockCarLevel = 5;
-  owned.currentSelectedCarLevel = 5;
+  owned.slotCarLevels = {1, 2};
+  owned.maxUnlockCarLevel = 1;
+  owned.currentSelectedCarLevel = 1;
   std::vector<std::string> ownedCorrections;
   PersistenceDataCheck::Apply(owned, limits, ownedCorrections);
-  EXPECT_EQ(owned.maxUnlockCarLevel, 12);
-  EXPECT_EQ(owned.currentSelectedCarLevel, 5);
+  EXPECT_EQ(owned.maxUnlockCarLevel, 1);
   EXPECT_EQ(owned.aiForwardSpeed, 0);
-  EXPECT_EQ(ownedCorrections.size(), 1u);
+  EXPECT_TRUE(ownedCorrections.empty());
 
   // Repairing twice changes nothing more.
   std::vector<std::string> again;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/game_exception.h"
+#include "data/save/save_file_codec.h"
 #include "data_test_tables.h"
 #include "player_data_fixture.h"
 
@@ -170,6 +173,25 @@ TEST_F(VehicleEconomyTest, CoinTextIsTheAbbreviatedBalance) {
   testing::SetUnits({"", "K", "M"});
   StartPlayer().AddCoins(1230000);
   EXPECT_EQ(VehicleEconomy::GetCoinText(), "1.23M");
+}
+
+// Whatever a save or a table holds, buying a car never adds coins or diamonds.
+TEST_F(VehicleEconomyTest, PricesNeverTurnIntoPayments) {
+  PersistenceData edited;
+  CarPurchaseRecorder purchases;
+  purchases.Set(1, -1000000);
+  edited.carPurchaseRecorder = purchases;
+  std::ofstream(SaveFile(), std::ios::binary) << SaveFileCodec::Encode(edited, testing::TestSaveKey());
+  GameDataSystem& player = StartPlayer();
+  EXPECT_EQ(VehicleEconomy::GetCarCoinPrice(1), 100);
+  testing::SetPrices({{1, {"-5"}, "-10"}});
+  EXPECT_EQ(VehicleEconomy::GetCarCoinPrice(1), 0);
+  player.AddCoins(7);
+  player.AddDiamonds(3);
+  EXPECT_EQ(VehicleEconomy::BuyCarWithCoins(1, -500, PurchaseType::QuickPurchase), BuyCarResult::Success);
+  EXPECT_EQ(VehicleEconomy::BuyCarWithDiamonds(1, -500, PurchaseType::QuickPurchase), BuyCarResult::Success);
+  EXPECT_EQ(player.Coins(), 7);
+  EXPECT_EQ(player.Diamonds(), 3);
 }
 
 }  // namespace

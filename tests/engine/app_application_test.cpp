@@ -7,6 +7,7 @@
 #include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "test_support/test_folder.h"
 
 using namespace engine;
 
@@ -85,7 +86,7 @@ TEST_F(ApplicationTest, VibrationAndSignalsReachTheirTargets) {
 }
 
 TEST_F(ApplicationTest, DataPathIsCreatedAndLanguageParsed) {
-  auto dir = std::filesystem::temp_directory_path() / "ty_app_test" / "nested/";
+  auto dir = game::testing::TestFolder::Root() / ("ty_app_test_" + std::to_string(::getpid())) / "nested/";
   std::filesystem::remove_all(dir.parent_path().parent_path());
   Application::SetPersistentDataPath(dir.string());
   EXPECT_TRUE(std::filesystem::is_directory(dir));

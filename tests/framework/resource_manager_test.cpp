@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "framework/resource/resource_manager.h"
+#include "test_support/test_folder.h"
 
 using namespace framework;
 namespace fs = std::filesystem;
@@ -26,8 +27,8 @@ struct Result {
 class ResourceManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = fs::temp_directory_path() / ("ty_resource_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base = game::testing::TestFolder::Root() / ("ty_resource_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
     root = base / "content";
     fs::create_directories(root / "Setting");
     Write(root / "Setting" / "Game.asset", "{\"coins\": 5}");

@@ -10,14 +10,15 @@
 #include "framework/templates/component_registry.h"
 #include "framework/templates/template_binder.h"
 #include "framework/templates/template_logic.h"
+#include "test_support/test_folder.h"
 
 namespace template_test {
 
-/** A folder under the system temp dir that stands for "Assets/Game/"; removed at the end. */
+/** A folder under the test output folder that stands for "Assets/Game/"; removed at the end. */
 class TempContent {
  public:
   explicit TempContent(const std::string& name) {
-    root = std::filesystem::temp_directory_path() / ("ty_" + name + "_" + std::to_string(::getpid()));
+    root = game::testing::TestFolder::Root() / ("ty_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
   }

@@ -10,6 +10,7 @@
 #include "app/game_app.h"
 #include "data/game_data_system.h"
 #include "platform/headless/headless_platform.h"
+#include "test_support/test_folder.h"
 
 namespace garage_test {
 namespace {
@@ -46,7 +47,7 @@ BotRun RunBot(const std::filesystem::path& dataDir, float seconds) {
 }
 
 TEST(GarageBot, TenMinutesOfPlayRaiseThePlayerAndTheCarsAndRepeatWithTheSameSeed) {
-  auto dir = std::filesystem::temp_directory_path() / ("ty-garage-bot-" + std::to_string(::getpid()));
+  auto dir = game::testing::TestFolder::Root() / ("ty-garage-bot-" + std::to_string(::getpid()));
   BotRun first = RunBot(dir, 600);
   EXPECT_GT(first.playerLevel, 1) << first.summary;
   EXPECT_GT(first.carLevel, 1) << first.summary;

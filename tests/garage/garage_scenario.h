@@ -1,6 +1,6 @@
 #pragma once
-// Runs the real garage headless (entrance ProcedureMergeTest) on a prepared save and drives its
-// form with pointer samples in screen pixels, as a player's finger would.
+// The real garage headless (entrance ProcedureMergeTest) on a prepared save, its form driven with
+// pointer samples in screen pixels.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,26 +31,19 @@
 #include "core/system/system_entry.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
-#include "test_support/shipped_save_key.h"
+#include "test_support/headless_game_test.h"
 
 namespace garage_test {
 
-class GarageScenario : public ::testing::Test {
+class GarageScenario : public game::testing::HeadlessGameTest {
  protected:
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("ty-garage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
     game::VehicleEconomy::SetTipHandler([this](const std::string& tip) { tips.push_back(tip); });
   }
   void TearDown() override {
     for (int id : recordedIds) game::GameEvents::Unsubscribe(id, this);
-    if (game) game->Shutdown();
-    game.reset();
+    HeadlessGameTest::TearDown();
     game::VehicleEconomy::SetTipHandler({});
-    std::filesystem::remove_all(dataDir);
   }
 
   /** A save with these slot levels (0 = empty) and the rest of the record as given. */
@@ -63,19 +56,11 @@ class GarageScenario : public ::testing::Test {
   }
 
   void Start(const game::PersistenceData& save) {
-    ASSERT_TRUE(game::SaveFile::WriteAtomically(dataDir / game::SaveSettings::FileName,
-                                                game::SaveFileCodec::Encode(save, game::testing::ShippedSaveKey())));
-    app::LaunchOptions options;
-    options.headless = true;
-    options.seedGiven = true;
-    options.seed = 3;
-    options.entrance = "ProcedureMergeTest";
-    options.dataDir = dataDir.string();
-    options.contentDir = TY_CONTENT_DIR;
-    auto headless = std::make_unique<platform::HeadlessPlatform>();
-    input = &headless->input;
-    game = std::make_unique<app::GameApp>(options, std::move(headless));
-    game->Start();
+    game::testing::GameStart start;
+    start.entrance = "ProcedureMergeTest";
+    start.seed = 3;
+    start.save = save;
+    StartGame(start);
     ASSERT_TRUE(RunUntil([&] {
       auto* procedure = dynamic_cast<game::ProcedureMergeTest*>(framework::Framework::Get().Procedures().CurrentProcedure());
       return procedure && procedure->IsLoaded() && Form();
@@ -83,18 +68,7 @@ class GarageScenario : public ::testing::Test {
     Frames(2);
   }
 
-  template <typename Predicate>
-  bool RunUntil(Predicate done, int maxFrames = 900) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      game->Step();
-    }
-    return done();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) game->Step();
-  }
-  void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  void Seconds(float s) { RunFor(s); }
 
   game::CarMergeMainForm* Form() { return game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm); }
   game::MergeController& Controller() { return *Form()->MergeController(); }
@@ -139,17 +113,6 @@ class GarageScenario : public ::testing::Test {
     }
   }
 
-  /** Advertisements that do what the script says from the next frame on; the provider stays
-   *  reachable to change the script. The garage entrance brings no advertisements of its own. */
-  game::ScriptedAdProvider& UseScriptedAds(game::AdScript script = game::AdScript::Instant()) {
-    auto provider = std::make_unique<game::ScriptedAdProvider>(script);
-    game::ScriptedAdProvider& ads = *provider;
-    if (game::SystemEntry::ContainSystem(game::SystemId::AdSystem)) game::SystemEntry::RemoveSystem(game::SystemId::AdSystem);
-    game::SystemEntry::AddSystem(std::make_unique<game::AdSystem>(std::move(provider)));
-    Frames(2);
-    return ads;
-  }
-
   /** Counts deliveries of a game event id from now on. */
   void Record(int eventId) {
     recordedIds.push_back(eventId);
@@ -159,9 +122,6 @@ class GarageScenario : public ::testing::Test {
   }
   int Count(int eventId) { return counts[eventId]; }
 
-  std::filesystem::path dataDir;
-  std::unique_ptr<app::GameApp> game;
-  platform::HeadlessInput* input = nullptr;
   std::vector<std::string> tips;
   std::vector<int> recordedIds;
   std::map<int, int> counts;

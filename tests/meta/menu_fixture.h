@@ -54,32 +54,10 @@ class MenuFixture : public CoreFixture {
     engine::Application::Reset();
   }
 
-  /** Copies a form template as it ships into this test's content folder. */
-  void CopyShippedForm(const std::string& name) {
-    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / "UI/Form" / (name + ".prefab"));
-    ASSERT_TRUE(in) << name;
-    std::stringstream text;
-    text << in.rdbuf();
-    WriteContent("UI/Form/" + name + ".prefab", text.str());
-  }
-
+  /** Opened and past its opening scale-up, so the rectangles are where they end up. */
   template <typename T>
   T* OpenForm(int formId, framework::UserData userData = {}) {
-    UIUtility::OpenUIForm(formId, {}, std::move(userData));
-    if (!StepUntil([formId] { return UIUtility::IsUIFormOpen(formId); })) return nullptr;
-    Step(30);  // past the opening scale-up, so the rectangles are where they end up
-    return UIUtility::GetUIForm<T>(formId);
-  }
-
-  /** A press and release in the middle of the rectangle, as one frame of input. */
-  void Tap(const engine::RectTransform& rect, int pointerId = 0) {
-    engine::Vector2 at = engine::RectTransformUtility::GetScreenRect(rect).Center();
-    TapAt(at, pointerId);
-  }
-  void Tap(const engine::GameObject& object) { Tap(*object.GetTransformAs<engine::RectTransform>()); }
-  void TapAt(engine::Vector2 at, int pointerId = 0) {
-    engine::UIEventSystem::Get().ProcessPointer({pointerId, engine::PointerPhase::Down, at});
-    engine::UIEventSystem::Get().ProcessPointer({pointerId, engine::PointerPhase::Up, at});
+    return CoreFixture::OpenForm<T>(formId, std::move(userData), 30);
   }
 
   bool InputBlocked() const {

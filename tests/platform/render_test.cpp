@@ -24,6 +24,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
+#include "test_support/test_folder.h"
 
 using namespace engine;
 
@@ -112,12 +113,15 @@ class RenderTest : public ::testing::Test {
     Screen::SetSize(sdl->Window().DrawableWidth(), sdl->Window().DrawableHeight());
   }
   void TearDown() override {
+    shots.reset();
     World::Get().Clear();
     RenderSettings::Reset();
   }
 
+  /** Renders into a PNG in this test's own folder (gone with the test) and reads it back. */
   Picture Shoot(const std::string& name) {
-    std::string path = ::testing::TempDir() + name + ".png";
+    if (!shots) shots = std::make_unique<game::testing::TestFolder>("render");
+    std::string path = (*shots / (name + ".png")).string();
     EXPECT_TRUE(sdl->Gles().Screenshot(path));
     return LoadPng(path);
   }
@@ -146,6 +150,7 @@ class RenderTest : public ::testing::Test {
 
   static inline std::unique_ptr<platform::SdlPlatform> sdl;
   static inline std::string skipReason;
+  std::unique_ptr<game::testing::TestFolder> shots;
 };
 
 }  // namespace
@@ -522,6 +527,47 @@ TEST_F(RenderTest, RenderTextureShowsOnARawImageEveryFrame) {
   sdl->Gles().Render();
   EXPECT_TRUE(Near(target->Readback()->GetPixel(64, 64), Colors::Green));
   EXPECT_TRUE(Near(target->Readback()->GetPixel(2, 2), backdropColor));
+}
+
+// A 9-sliced panel whose picture is opaque in the middle draws that middle without blending, and
+// only then: see-through corners, a translucent tint or a translucent middle still blend.
+TEST_F(RenderTest, SlicedPanelsBlendOnlyWhereTheyAreSeeThrough) {
+  auto panelTexture = [](float middleAlpha) {
+    auto texture = std::make_shared<Texture>(64, 64, Color{1, 1, 1, 1});
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const bool corner = (x < 12 || x >= 52) && (y < 12 || y >= 52);
+        const bool middle = x >= 20 && x < 44 && y >= 20 && y < 44;
+        if (corner) texture->SetPixel(x, y, Color{1, 1, 1, 0});
+        else if (middle) texture->SetPixel(x, y, Color{1, 1, 1, middleAlpha});
+      }
+    return Sprite::Create("panel", texture, Rect{0, 0, 64, 64}, {0.5f, 0.5f}, 100, {16, 16, 16, 16});
+  };
+  GameObject* canvas = MakeCanvas();
+  Image& backdrop = MakeImage("backdrop", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10}, Colors::Blue);
+  backdrop.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+  backdrop.GetRectTransform()->SetSizeDelta({0, 0});
+  struct Case {
+    float middleAlpha;
+    float tintAlpha;
+    Color middle;
+  };
+  const Case cases[3] = {{1, 1, Colors::White}, {1, 0.5f, Color{0.5f, 0.5f, 1, 1}}, {0.5f, 1, Color{0.5f, 0.5f, 1, 1}}};
+  std::vector<Image*> panels;
+  for (int n = 0; n < 3; ++n) {
+    Image& panel = MakeImage("panel", canvas, {0.5f, 0.5f}, {0, 500.0f - static_cast<float>(n) * 500}, {600, 400},
+                             Color{1, 1, 1, cases[n].tintAlpha});
+    panel.SetSprite(panelTexture(cases[n].middleAlpha));
+    panel.SetType(ImageType::Sliced);
+    panels.push_back(&panel);
+  }
+  sdl->Gles().Render();
+  Picture picture = Shoot("sliced_blend");
+  for (int n = 0; n < 3; ++n) {
+    Rect r = RectTransformUtility::GetScreenRect(*panels[static_cast<std::size_t>(n)]->GetRectTransform());
+    EXPECT_TRUE(Near(picture.At(Vector2(r.Center())), cases[n].middle)) << "middle of panel " << n;
+    EXPECT_TRUE(Near(picture.At(Vector2(r.x + 2, r.y + 2)), Colors::Blue)) << "see-through corner of panel " << n;
+  }
 }
 
 // Cubes sharing a mesh and a material go out as one instanced draw, each still in its own place;

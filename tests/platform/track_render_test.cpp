@@ -28,6 +28,7 @@
 #include "framework/task/task_scheduler.h"
 #include "platform/sdl/sdl_platform.h"
 #include "race/track/normal_match_load_system.h"
+#include "test_support/test_folder.h"
 #include "tween/tween_manager.h"
 
 namespace {
@@ -71,8 +72,8 @@ TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderTheSky) {
   } catch (const std::exception& e) {
     GTEST_SKIP() << "no OpenGL ES context: " << e.what();
   }
-  const auto dataDir = std::filesystem::temp_directory_path() / ("ty-track-render-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dataDir);
+  game::testing::TestFolder folder("track-render");
+  const std::filesystem::path dataDir = folder.Path();
   engine::Application::SetPersistentDataPath(dataDir.string());
   engine::Time::Reset();
   engine::Random::InitState(4);
@@ -106,7 +107,7 @@ TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderTheSky) {
   camera.farClipPlane = 600;
   loop->Step(1.0f / 60.0f);
   sdl->Gles().Render();
-  const std::string path = ::testing::TempDir() + "track.png";
+  const std::string path = (folder / "track.png").string();
   ASSERT_TRUE(sdl->Gles().Screenshot(path));
   const Picture picture = LoadPng(path);
   const int w = picture.width, h = picture.height;
@@ -130,7 +131,6 @@ TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderTheSky) {
   systems.reset();
   engine::World::Get().Clear();
   engine::Physics::Reset();
-  std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -117,33 +117,6 @@ class HudFixture : public CoreFixture {
     engine::Application::Reset();
   }
 
-  /** Copies a form template as it ships into this test's content folder. */
-  void CopyShippedForm(const std::string& name) { CopyShipped("UI/Form/" + name + ".prefab"); }
-  void CopyShipped(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / relative);
-    ASSERT_TRUE(in) << relative;
-    std::stringstream text;
-    text << in.rdbuf();
-    WriteContent(relative, text.str());
-  }
-
-  template <typename T>
-  T* OpenForm(int formId, framework::UserData userData = {}) {
-    UIUtility::OpenUIForm(formId, {}, std::move(userData));
-    if (!StepUntil([formId] { return UIUtility::IsUIFormOpen(formId); })) return nullptr;
-    Step();
-    return UIUtility::GetUIForm<T>(formId);
-  }
-
-  void Pointer(engine::PointerPhase phase, engine::Vector2 at, int pointerId = 0) {
-    engine::UIEventSystem::Get().ProcessPointer({pointerId, phase, at});
-  }
-  void Tap(const engine::RectTransform& rect, int pointerId = 0) {
-    const engine::Vector2 at = engine::RectTransformUtility::GetScreenRect(rect).Center();
-    Pointer(engine::PointerPhase::Down, at, pointerId);
-    Pointer(engine::PointerPhase::Up, at, pointerId);
-  }
-
   /** Delivers a queued game event as a frame would. */
   void Deliver() { framework::Framework::Get().Events().Update(); }
 

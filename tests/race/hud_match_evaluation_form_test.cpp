@@ -135,8 +135,8 @@ TEST_F(MatchEvaluationFormTest, TheRankingListsTheLeaderFirstAndThePlayerInItsPl
     }
     EXPECT_TRUE(CollectShown(form));
     UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
-    Step();
     EXPECT_TRUE(form->RankEntries().empty()) << "closing takes the rows away";
+    Step();
   }
 }
 

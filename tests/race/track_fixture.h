@@ -26,29 +26,20 @@
 #include "framework/task/task_scheduler.h"
 #include "platform/headless/headless_platform.h"
 #include "race/track/road_entity.h"
+#include "tests/core/core_fixture.h"
 #include "tween/tween_manager.h"
 
 namespace game::testing {
 
-class TrackFixture : public ::testing::Test {
+class TrackFixture : public CoreFixture {
  protected:
+  TrackFixture() { shippedContent = true; }
+
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("ty-track-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    engine::Application::SetPersistentDataPath(dataDir.string());
-    engine::Time::Reset();
+    CoreFixture::SetUp();
+    engine::Application::SetPersistentDataPath((root / "data").string());
     engine::Physics::Reset();
     engine::Random::InitState(11);
-    engine::Screen::SetSize(540, 960);
-    framework::FrameworkConfig config;
-    config.contentRoot = TY_CONTENT_DIR;
-    framework::Framework::Create(config);
-    RegisterGameTypes(framework::Framework::Get().Resources());
-    systems = std::make_unique<SystemEntry>();
-    loop.emplace(platform, *systems);
     ASSERT_TRUE(Run([]() -> framework::Task<void> {
       co_await GameInitializer::InitBase();
       co_await GameInitializer::LoadDataTables();
@@ -56,19 +47,8 @@ class TrackFixture : public ::testing::Test {
   }
 
   void TearDown() override {
-    systems->Disable();
-    framework::TaskScheduler::Get().Clear();
-    tween::TweenManager::Get().Clear();
-    framework::Framework::Destroy();
-    loop.reset();
-    systems.reset();
-    engine::World::Get().Clear();
+    CoreFixture::TearDown();
     engine::Physics::Reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) loop->Step(1.0f / 60.0f);
   }
 
   /** Runs a sequence until it ends; false when it has not ended within maxFrames. An exception
@@ -100,10 +80,6 @@ class TrackFixture : public ::testing::Test {
     return entity ? dynamic_cast<T*>(entity->Logic()) : nullptr;
   }
 
-  std::filesystem::path dataDir;
-  platform::HeadlessPlatform platform;
-  std::unique_ptr<SystemEntry> systems;
-  std::optional<app::FrameLoop> loop;
   std::string error;
 };
 

@@ -111,6 +111,23 @@ bool TextureCache::SolidColor(const engine::Texture* texture, std::uint8_t rgba[
   return e.solid;
 }
 
+bool TextureCache::RegionOpaque(const engine::Texture* texture, int x0, int y0, int x1, int y1) {
+  if (!texture || texture->RenderTargetId()) return false;
+  x0 = std::clamp(x0, 0, texture->Width()), x1 = std::clamp(x1, 0, texture->Width());
+  y0 = std::clamp(y0, 0, texture->Height()), y1 = std::clamp(y1, 0, texture->Height());
+  if (x0 >= x1 || y0 >= y1) return false;
+  const RegionKey key{texture->Id(), texture->Version(), x0, y0, x1, y1};
+  if (auto found = opaqueRegions.find(key); found != opaqueRegions.end()) return found->second;
+  if (opaqueRegions.size() > 4096) opaqueRegions.clear();  // old versions of changing textures
+  const auto& pixels = texture->Pixels();
+  bool opaque = true;
+  for (int y = y0; y < y1 && opaque; ++y)
+    for (int x = x0; x < x1 && opaque; ++x)
+      opaque = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->Width()) + static_cast<std::size_t>(x)) * 4 + 3] == 255;
+  opaqueRegions.emplace(key, opaque);
+  return opaque;
+}
+
 void TextureCache::EndFrame(int maxIdleFrames) {
   ++frame;
   if (frame % 60 != 0) return;

@@ -25,6 +25,10 @@ class TextureCache {
   /** True when every pixel of the texture has one colour (then in rgba): such a picture, however
    *  stretched, draws as plain colour without a texture fetch. Null is plain white. */
   bool SolidColor(const engine::Texture* texture, std::uint8_t rgba[4]);
+  /** True when every pixel in the rectangle [x0, x1) x [y0, y1) (texture pixels from the bottom
+   *  left, clamped to the texture) has full alpha: the middle of a 9-slice panel, which then draws
+   *  without blending. Remembered per texture version, so a steady frame scans nothing. */
+  bool RegionOpaque(const engine::Texture* texture, int x0, int y0, int x1, int y1);
   /** The colour texture of the target a render texture's camera draws into: textures standing for
    *  that render texture sample it from now on; opaque when the camera cleared all of it. */
   void SetRenderTarget(std::uint64_t renderTextureId, GLuint colorTexture, bool opaque) {
@@ -49,6 +53,19 @@ class TextureCache {
     std::uint8_t color[4] = {0, 0, 0, 0};
   };
   std::unordered_map<std::uint64_t, Entry> entries;
+  struct RegionKey {
+    std::uint64_t texture, version;
+    int x0, y0, x1, y1;
+    bool operator==(const RegionKey&) const = default;
+  };
+  struct RegionKeyHash {
+    std::size_t operator()(const RegionKey& k) const {
+      std::size_t h = std::hash<std::uint64_t>()(k.texture) ^ (std::hash<std::uint64_t>()(k.version) << 1);
+      for (int v : {k.x0, k.y0, k.x1, k.y1}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+      return h;
+    }
+  };
+  std::unordered_map<RegionKey, bool, RegionKeyHash> opaqueRegions;
   struct RenderTarget {
     GLuint texture = 0;
     bool opaque = false;

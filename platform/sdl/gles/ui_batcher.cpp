@@ -102,20 +102,30 @@ void UiBatcher::AddImage(SpriteBatch& batch, const engine::Image& image, const G
     }
     engine::Rect px = sprite->GetRect();
     float ul = border.x / px.width, ur = border.z / px.width, vb = border.y / px.height, vt = border.w / px.height;
+    // A panel's middle is mostly where its pixels are: when the middle of the picture is opaque
+    // (a texel of margin for the filtering) and so is the tint, it draws without blending.
+    const bool opaqueMiddle =
+        texture && image.FillCenter() && color.a >= 0.999f &&
+        textures.RegionOpaque(sprite->GetTexture().get(), static_cast<int>(std::floor(px.x + border.x)) - 1,
+                              static_cast<int>(std::floor(px.y + border.y)) - 1,
+                              static_cast<int>(std::ceil(px.XMax() - border.z)) + 1,
+                              static_cast<int>(std::ceil(px.YMax() - border.w)) + 1);
     const float xs[4] = {0, l, 1 - r, 1}, ys[4] = {0, b, 1 - t, 1};
     const float us[4] = {0, ul, 1 - ur, 1}, vs[4] = {0, vb, 1 - vt, 1};
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) {
-        if (i == 1 && j == 1 && !image.FillCenter()) continue;
-        if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-        auto at = [&](float u, float v) { return QuadPoint(quad, u, v); };
-        const engine::Vector3 corners[4] = {at(xs[i], ys[j]), at(xs[i], ys[j + 1]), at(xs[i + 1], ys[j + 1]),
-                                            at(xs[i + 1], ys[j])};
-        auto tex = [&](float u, float v) { return engine::Vector2{uv.x + u * uv.width, uv.y + v * uv.height}; };
-        const engine::Vector2 uvs[4] = {tex(us[i], vs[j]), tex(us[i], vs[j + 1]), tex(us[i + 1], vs[j + 1]),
-                                        tex(us[i + 1], vs[j])};
-        batch.AddQuad(corners, uvs, color);
-      }
+    for (int n = 0; n < 9; ++n) {
+      // The middle last, so the opaque piece costs one change of state.
+      const int i = n < 4 ? n % 3 : n < 8 ? (n + 1) % 3 : 1, j = n < 4 ? n / 3 : n < 8 ? (n + 1) / 3 : 1;
+      if (i == 1 && j == 1 && !image.FillCenter()) continue;
+      if (i == 1 && j == 1 && opaqueMiddle) batch.SetState(texture, clip, BlendKind::Opaque);
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      auto at = [&](float u, float v) { return QuadPoint(quad, u, v); };
+      const engine::Vector3 corners[4] = {at(xs[i], ys[j]), at(xs[i], ys[j + 1]), at(xs[i + 1], ys[j + 1]),
+                                          at(xs[i + 1], ys[j])};
+      auto tex = [&](float u, float v) { return engine::Vector2{uv.x + u * uv.width, uv.y + v * uv.height}; };
+      const engine::Vector2 uvs[4] = {tex(us[i], vs[j]), tex(us[i], vs[j + 1]), tex(us[i + 1], vs[j + 1]),
+                                      tex(us[i + 1], vs[j])};
+      batch.AddQuad(corners, uvs, color);
+    }
     return;
   }
 
