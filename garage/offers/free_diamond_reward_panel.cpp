@@ -62,7 +62,8 @@ void FreeDiamondRewardPanel::StartFlowLight() {
   if (flowLightSequence) flowLightSequence->Kill();
   // The light sweeps from the right edge to the left one, then rests.
   auto* panel = GetGameObject().GetTransformAs<engine::RectTransform>();
-  const float half = panel ? panel->GetRect().width * 0.5f : 100.0f;
+  // From just beyond one edge to just beyond the other, so the resting light is masked away.
+  const float half = (panel ? panel->GetRect().width * 0.5f : 100.0f) + flowLightImage->SizeDelta().x;
   flowLightImage->SetAnchoredPosition({half, 0});
   flowLightSequence = tween::Sequence::Create();
   flowLightSequence->Append(tween::DoAnchorPosX(*flowLightImage, -half, flowLightOnceDuration))
