@@ -63,6 +63,7 @@ class GameDataSystem final : public GameSystemBase {
   /** Garage slots the player may use: three more than the player level, at most twelve. */
   int UnlockedSlotCount() const;
   double LastLeaveGameUtcTime() const { return data.lastLeaveGameUTCTime; }
+  void SetLastLeaveGameUtcTime(double seconds) { data.lastLeaveGameUTCTime = seconds; }
   const std::array<int, SlotCount>& SlotCarLevels() const { return data.slotCarLevels; }
   const std::vector<int>& ExtraCarLevels() const { return data.extraCarLevels; }
   /** The record as it stands; the three big numbers are written into it only when saving. */

@@ -14,6 +14,10 @@
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
 #include "garage/merge/propagate_event_trigger.h"
+#include "garage/offers/car_unlocked_form.h"
+#include "garage/offers/free_diamond_reward_panel.h"
+#include "garage/offers/level_up_form.h"
+#include "garage/offers/offline_earnings_form.h"
 
 namespace game {
 
@@ -30,6 +34,10 @@ void RegisterGarageTypes() {
   framework::ComponentRegistry::RegisterBound<MultipleEarningButton>("MultipleEarningButton");
   framework::ComponentRegistry::RegisterBound<CarInfo>("CarInfo");
   framework::ComponentRegistry::RegisterBound<RightTopButtons>("RightTopButtons");
+  framework::ComponentRegistry::RegisterBound<FreeDiamondRewardPanel>("FreeDiamondRewardPanel");
+  framework::LogicRegistry::Register<OfflineEarningsForm>("OfflineEarningsForm");
+  framework::LogicRegistry::Register<LevelUpForm>("LevelUpForm");
+  framework::LogicRegistry::Register<CarUnlockedForm>("CarUnlockedForm");
 }
 
 }  // namespace game

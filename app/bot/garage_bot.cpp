@@ -1,5 +1,7 @@
 #include "app/bot/garage_bot.h"
 
+#include "app/bot/offer_bot.h"
+
 #include <fmt/format.h>
 
 #include "core/events/car_bought_event_args.h"
@@ -72,6 +74,11 @@ void GarageBot::Update() {
   }
   if (waitFrames > 0) {
     --waitFrames;
+    return;
+  }
+  if (std::optional<Vector2> offer = OfferBot::NextTap()) {
+    Tap(*offer);
+    waitFrames = kSettleFrames;
     return;
   }
   auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);

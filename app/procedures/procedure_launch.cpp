@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "framework/procedure/procedure_manager.h"
 #include "garage/offers/air_drop_system.h"
+#include "garage/offers/free_diamond_system.h"
+#include "garage/offers/offline_earning_system.h"
 #include "garage/rewards/earning_system.h"
 #include "meta/forms/loading_form.h"
 #include "services/ads/ad_provider_factory.h"
@@ -56,9 +58,11 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   // difficulty, analytics, advertisements, airdrops, guides; then free diamonds. Those not yet part
   // of the game are left out.
   if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::OfflineEarningSystem)) SystemEntry::AddSystem(std::make_unique<OfflineEarningSystem>());
   if (!SystemEntry::ContainSystem(SystemId::AdSystem))
     SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
   if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::FreeDiamondSystem)) SystemEntry::AddSystem(std::make_unique<FreeDiamondSystem>());
   stepDone();
 
   GameDataSystem* data = GameDataSystem::Get();

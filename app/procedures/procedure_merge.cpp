@@ -1,5 +1,7 @@
 #include "app/procedures/procedure_merge.h"
 
+#include "app/procedures/garage_notices.h"
+
 #include "core/assets/asset_utility.h"
 #include "core/entities/scene_utility.h"
 #include "core/settings/sound_resource_set.h"
@@ -26,6 +28,7 @@ void ProcedureMerge::OnEnter(framework::ProcedureOwner& procedureOwner) {
 
 void ProcedureMerge::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
   tasks.CancelAll();
+  GarageNotices::Remove();
   if (!isShutdown) ReleaseResource();
 }
 
@@ -33,7 +36,7 @@ framework::Task<void> ProcedureMerge::LoadMergeScene() {
   co_await SceneUtility::LoadSceneAsync(SceneName);
   mainSoundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>("Setting/SoundResourceSet/MainSoundSet.asset");
   co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
-  // The car-unlocked and level-up notice systems join here once they are part of the game.
+  GarageNotices::Add();
 
   if (auto* loading = UIUtility::GetUIForm<LoadingForm>(UIFormId::LoadingForm)) {
     // The game has just started: finish the bar, fade through black and drop the loading form.
@@ -48,6 +51,7 @@ framework::Task<void> ProcedureMerge::LoadMergeScene() {
     UIUtility::HideBlackMask(kFadeSeconds);
   }
   BackGroundColor::ResetColor();
+  GarageNotices::OfferOfflineEarnings();
   loaded = true;
 }
 

@@ -8,7 +8,10 @@
 #include "core/system/system_entry.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "app/procedures/garage_notices.h"
 #include "garage/offers/air_drop_system.h"
+#include "garage/offers/free_diamond_system.h"
+#include "garage/offers/offline_earning_system.h"
 #include "garage/rewards/earning_system.h"
 
 namespace game {
@@ -24,11 +27,15 @@ framework::Task<void> ProcedureMergeTest::InitGame() {
   co_await SceneUtility::LoadSceneAsync(ProcedureMerge::SceneName);
   co_await GameInitializer::LoadDataTables();
   co_await GameInitializer::PrepareCommonForms();
+  // The garage form finds the free-diamond claims when it opens.
+  if (!SystemEntry::ContainSystem(SystemId::FreeDiamondSystem)) SystemEntry::AddSystem(std::make_unique<FreeDiamondSystem>());
   co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
-  // The notice systems and the earning system join here once they are part of the game.
   if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::OfflineEarningSystem)) SystemEntry::AddSystem(std::make_unique<OfflineEarningSystem>());
   if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
+  GarageNotices::Add();
   UIUtility::HideBlackMask(0.3f);
+  GarageNotices::OfferOfflineEarnings();
   loaded = true;
 }
 

@@ -296,8 +296,11 @@ void CarMergeMainForm::BurstAndGainDiamondAnimation(int diamonds) {
 }
 
 void CarMergeMainForm::BurstAndGainDiamondAnimation(int diamonds, engine::Vector3 worldStart) {
+  // The diamonds are the player's already (a cut-short burst loses nothing); the counter waits.
+  (void)diamonds;
+  SetStopRefreshingCoinAndDiamondCount(true);
   StartBurst(*diamondBurst, worldStart, *DiamondCountTextRectTransform(),
-             [diamonds] { VehicleEconomy::AddDiamonds(diamonds); });
+             [this] { SetStopRefreshingCoinAndDiamondCount(false); });
 }
 
 }  // namespace game

@@ -60,7 +60,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   void BurstAndGainCoinsAnimation(const BigInteger& coins);
   /** Adds the diamonds now and shows them flying from the burst point. */
   void BurstAndGainDiamondAnimation(int diamonds);
-  /** Shows diamonds flying from a world point and adds them when they have landed. */
+  /** Shows diamonds that were already credited flying from a world point; the counter waits. */
   void BurstAndGainDiamondAnimation(int diamonds, engine::Vector3 worldStart);
   /** Keeps a new player name; an empty one is ignored. */
   void SubmitPlayerName(const std::string& name);

@@ -118,7 +118,8 @@ TEST_F(CarInfoScenario, TheNewestUnlockedCarBecomesTheSelectedCarAndStaysSo) {
   Drag(SlotPoint(0), SlotPoint(1));
   ASSERT_TRUE(RunUntil([&] { return Data().MaxUnlockCarLevel() == 3; }, 60));
   ASSERT_EQ(Data().PlayerLevel(), 2);
-  // Without notice forms in between, the new car is shown at once.
+  // The new car is shown once its notices are closed.
+  CloseNotices();
   Frames(3);
   EXPECT_EQ(info.ShownLevel(), 3);
   Drag(SlotPoint(2), SlotPoint(3));
@@ -126,6 +127,7 @@ TEST_F(CarInfoScenario, TheNewestUnlockedCarBecomesTheSelectedCarAndStaysSo) {
   Seconds(0.1f);
   Drag(SlotPoint(1), SlotPoint(3));
   ASSERT_TRUE(RunUntil([&] { return Data().MaxUnlockCarLevel() == 4; }, 60));
+  CloseNotices();
   Frames(3);
   EXPECT_EQ(info.ShownLevel(), 4);
   // Nothing still pending from the first unlock takes the selection back.
@@ -151,6 +153,7 @@ TEST_F(CarInfoScenario, TheLuckyWheelButtonAppearsWithItsLevelAndPulsesWhileASpi
   Data().AddDiamonds(5);
   Frames(2);
   EXPECT_TRUE(side.IsLuckyWheelPulsing());
+  CloseNotices();
   // The tap opens the wheel over the garage; its close button brings the garage back.
   TapButton(*side.LuckyWheelButton());
   EXPECT_TRUE(RunUntil([] { return game::UIUtility::IsUIFormOpen(game::UIFormId::LuckyWheelForm); }, 60));

@@ -42,6 +42,7 @@ TEST_F(GarageFeelScenario, AMergeAndAQuickPurchaseSparkleOnTheCanvasAndTheSparks
   Seconds(1.5f);
   EXPECT_EQ(sparks.ShownCount(), 0);
 
+  CloseNotices();
   // A quick purchase pops its car in with the same sparkle.
   const engine::Vector2 quickBuy = Centre(*Form()->QuickBuyButton()->Button()->GetGameObject().GetTransformAs<engine::RectTransform>());
   Tap(quickBuy);

@@ -24,6 +24,9 @@
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
+#include "garage/offers/car_unlocked_form.h"
+#include "garage/offers/level_up_form.h"
+#include "engine/ui/button.h"
 #include "platform/headless/headless_platform.h"
 #include "core/system/system_entry.h"
 #include "services/ads/ad_system.h"
@@ -91,6 +94,23 @@ class GarageScenario : public game::testing::HeadlessGameTest {
   void Tap(engine::Vector2 at) {
     input->PushFrames({{{0, engine::PointerPhase::Down, at}}, {{0, engine::PointerPhase::Up, at}}});
     Frames(3);
+  }
+
+  /** Taps away the notices a merge or a level brings (new car, level-up, rating), as a player
+   *  would, until none is open. */
+  void CloseNotices() {
+    for (int i = 0; i < 12; ++i) {
+      Frames(20);
+      engine::Transform* button = nullptr;
+      if (auto* unlocked = game::UIUtility::GetUIForm<game::CarUnlockedForm>(game::UIFormId::CarUnlockedForm))
+        button = &unlocked->SelectButton()->GetGameObject().GetTransform();
+      else if (auto* levelUp = game::UIUtility::GetUIForm<game::LevelUpForm>(game::UIFormId::LevelUpForm))
+        button = &levelUp->CloseButton()->GetGameObject().GetTransform();
+      else if (auto* rating = game::UIUtility::GetUIForm(game::UIFormId::AppEvaluationForm))
+        button = rating->GetGameObject().GetTransform().Find("Window/Cancel");
+      if (!button) return;
+      Tap(Centre(*dynamic_cast<engine::RectTransform*>(button)));
+    }
   }
 
   /** Counts deliveries of a game event id from now on. */

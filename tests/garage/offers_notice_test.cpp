@@ -1,0 +1,116 @@
+// The garage's notices in the order a player meets them: a new car, then the rating prompt at
+// car level 6; a level-up with its reward (credited when won, whether or not the garage shows
+// it), then the lucky wheel at its level.
+#include "core/events/player_level_up_event_args.h"
+#include "core/settings/game_setting.h"
+#include "core/settings/setting_registry.h"
+#include "data/table/level_table.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "garage/offers/car_unlocked_form.h"
+#include "garage/offers/level_up_form.h"
+#include "garage_scenario.h"
+
+namespace garage_test {
+namespace {
+
+using game::BigInteger;
+using game::UIFormId;
+using game::UIUtility;
+
+class NoticeScenario : public GarageScenario {
+ protected:
+  void TapButton(engine::Button& b) { Tap(Centre(*b.GetGameObject().GetTransformAs<engine::RectTransform>())); }
+  game::LevelUpForm* LevelUp() { return UIUtility::GetUIForm<game::LevelUpForm>(UIFormId::LevelUpForm); }
+  game::CarUnlockedForm* Unlocked() { return UIUtility::GetUIForm<game::CarUnlockedForm>(UIFormId::CarUnlockedForm); }
+  void LevelUpTo(int level) {
+    game::GameEvents::FireNow(this, game::PlayerLevelUpEventArgs::Create(level, 0));
+    ASSERT_TRUE(RunUntil([&] { return LevelUp() != nullptr; }, 60));
+    Seconds(0.5f);
+  }
+};
+
+TEST_F(NoticeScenario, ANewCarShowsItsNoticeAndCarLevelSixThenAsksForARating) {
+  game::PersistenceData save = Garage({5, 5});
+  save.maxUnlockCarLevel = 5;
+  Start(save);
+  Drag(SlotPoint(0), SlotPoint(1));
+  ASSERT_TRUE(RunUntil([&] { return Unlocked() != nullptr; }, 120));
+  EXPECT_EQ(Unlocked()->Level(), 6);
+  EXPECT_FALSE(UIUtility::IsUIFormOpenOrOpening(UIFormId::AppEvaluationForm)) << "the rating waits for the notice";
+  Seconds(0.8f);
+  const auto [speed, acceleration] = game::VehicleEconomy::GetCarStatRatios(6);
+  EXPECT_NEAR(Unlocked()->NewSpeedBar()->FillAmount(), speed, 1e-4);
+  EXPECT_NEAR(Unlocked()->NewAccelerationBar()->FillAmount(), acceleration, 1e-4);
+  EXPECT_NEAR(Unlocked()->OldSpeedBar()->FillAmount(), game::VehicleEconomy::GetCarStatRatios(5).first, 1e-4);
+  TapButton(*Unlocked()->SelectButton());
+  EXPECT_TRUE(RunUntil([] { return UIUtility::IsUIFormOpen(UIFormId::AppEvaluationForm); }, 60));
+  EXPECT_EQ(Unlocked(), nullptr);
+}
+
+TEST_F(NoticeScenario, ALevelUpPaysItsRewardOnceAndThreeTimesForAnAdvertisement) {
+  Start(Garage({1}));
+  game::ScriptedAdProvider& ads = UseScriptedAds();
+  LevelUpTo(2);
+  const game::LevelRow& row = *game::LevelTable::Find(2);
+  const BigInteger coins = game::BigNumberUtility::ParseBigInteger(row.coinReward);
+  EXPECT_EQ(LevelUp()->LevelText()->GetText(), "2");
+  EXPECT_EQ(LevelUp()->CoinEarningCountText()->GetText(), game::BigNumberUtility::FormatBigInteger(coins));
+  EXPECT_EQ(LevelUp()->WatchAdCoinEarningCountText()->GetText(), game::BigNumberUtility::FormatBigInteger(coins * 3));
+
+  // A failed advertisement leaves the notice; a watched one pays three times.
+  Seconds(1.2f);
+  ads.Script().rewardedShow = game::AdShowOutcome::Fail;
+  TapButton(*LevelUp()->WatchAdButton());
+  Frames(5);
+  ASSERT_NE(LevelUp(), nullptr);
+  ads.Script().rewardedShow = game::AdShowOutcome::Complete;
+  Seconds(1.2f);
+  const BigInteger before = Data().Coins();
+  const int diamondsBefore = Data().Diamonds();
+  TapButton(*LevelUp()->WatchAdButton());
+  Frames(5);
+  EXPECT_EQ(LevelUp(), nullptr);
+  EXPECT_EQ(Data().Coins() - before, coins * 3);
+  EXPECT_EQ(Data().Diamonds() - diamondsBefore, row.diamondReward * 3);
+}
+
+TEST_F(NoticeScenario, ALevelUpClosedByARaceOrCollectedWithoutTheGarageStillPays) {
+  Start(Garage({1}));
+  LevelUpTo(2);
+  const game::LevelRow& row = *game::LevelTable::Find(2);
+  const BigInteger coins = game::BigNumberUtility::ParseBigInteger(row.coinReward);
+  BigInteger before = Data().Coins();
+  UIUtility::CloseUIForm(UIFormId::LevelUpForm);
+  Frames(2);
+  EXPECT_EQ(Data().Coins() - before, coins);
+
+  LevelUpTo(2);
+  UIUtility::CloseUIForm(UIFormId::CarMergeMainForm);
+  Frames(3);
+  before = Data().Coins();
+  const int diamondsBefore = Data().Diamonds();
+  TapButton(*LevelUp()->CloseButton());
+  EXPECT_EQ(LevelUp(), nullptr);
+  EXPECT_EQ(Data().Coins() - before, coins);
+  EXPECT_EQ(Data().Diamonds() - diamondsBefore, row.diamondReward);
+}
+
+TEST_F(NoticeScenario, TheLuckyWheelLevelShowsTheLevelUpFirstThenTheWheel) {
+  Start(Garage({1}));
+  const int wheelLevel = game::SettingRegistry::GameSetting()->LuckyWheelActivePlayerLevel();
+  LevelUpTo(wheelLevel);
+  // The level-up heads the queue and the wheel waits behind it.
+  EXPECT_EQ(game::UIFormSystem::Get()->QueuedCount(), 2u);
+  EXPECT_FALSE(UIUtility::IsUIFormOpenOrOpening(UIFormId::LuckyWheelForm));
+  TapButton(*LevelUp()->CloseButton());
+  Frames(30);
+  EXPECT_EQ(LevelUp(), nullptr);
+  // The wheel had its turn: open, or (where its form is missing) given up, so nothing blocks.
+  const bool wheelOpen = UIUtility::IsUIFormOpen(UIFormId::LuckyWheelForm);
+  EXPECT_EQ(game::UIFormSystem::Get()->QueuedCount(), wheelOpen ? 1u : 0u);
+}
+
+}  // namespace
+}  // namespace garage_test
