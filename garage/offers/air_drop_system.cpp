@@ -53,6 +53,11 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
   AdSystem* ads = AdSystem::Get();
   // Only over the garage itself: the garage form is closed during races and their results.
   if (!UIUtility::IsUIFormOpen(UIFormId::CarMergeMainForm) || !ads || !ads->IsRewardedVideoReady()) return;
+  // Nor over a pop-up: it waits until the player is back on the garage itself.
+  for (int popUp : {UIFormId::BuyCarForm, UIFormId::CarUnlockedForm, UIFormId::LevelUpForm, UIFormId::SettingForm,
+                    UIFormId::AppEvaluationForm, UIFormId::OfflineEarningsForm, UIFormId::LuckyWheelForm,
+                    UIFormId::IAPForm, UIFormId::TermsForm, UIFormId::GuideForm})
+    if (UIUtility::IsUIFormOpenOrOpening(popUp)) return;
   ShowParachute();
 }
 
