@@ -9,6 +9,6 @@ cmake --build build-play --target torqueyard content
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build-play/torqueyard "$@"
 else
-  echo "No display found: running the headless bot demo."
-  exec ./build-play/torqueyard --headless --bot --entrance ProcedureMergeTest --seconds 600 --seed 1 --data-dir build-play/demo-data "$@"
+  echo "No display found: running the headless bot demo (ten minutes of garage and races)."
+  exec ./build-play/torqueyard --headless --bot --ads instant --seconds 600 --seed 1 --data-dir build-play/demo-data "$@"
 fi
