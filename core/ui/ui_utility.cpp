@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "framework/framework.h"
@@ -127,6 +128,21 @@ void UIUtility::AddEventTrigger(engine::GameObject& object, engine::EventTrigger
 
 void UIUtility::ClearEventTriggers(engine::GameObject& object) {
   if (auto* trigger = object.GetComponent<engine::EventTrigger>()) trigger->Clear();
+}
+
+engine::Image& UIUtility::CopyImage(const engine::Image& look, const std::string& name, engine::Transform* parent) {
+  const auto* from = look.GetGameObject().GetTransformAs<engine::RectTransform>();
+  auto* object = engine::GameObject::Create<engine::RectTransform>(name, parent);
+  auto* rect = object->GetTransformAs<engine::RectTransform>();
+  rect->SetAnchorMin(from->AnchorMin());
+  rect->SetAnchorMax(from->AnchorMax());
+  rect->SetPivot(from->Pivot());
+  rect->SetSizeDelta(from->SizeDelta());
+  auto& image = object->AddComponent<engine::Image>();
+  image.SetSprite(look.GetSprite());
+  image.SetColor(look.GetColor());
+  image.SetRaycastTarget(false);
+  return image;
 }
 
 }  // namespace game

@@ -14,8 +14,10 @@ namespace engine {
 class Camera;
 class GameObject;
 class Graphic;
+class Image;
 class Material;
 class RectTransform;
+class Transform;
 struct PointerEventData;
 enum class EventTriggerType;
 }  // namespace engine
@@ -68,6 +70,9 @@ class UIUtility {
   static void AddEventTrigger(engine::GameObject& object, engine::EventTriggerType type,
                               std::function<void(engine::PointerEventData&)> callback);
   static void ClearEventTriggers(engine::GameObject& object);
+  /** A new image under parent with look's anchors, pivot, size, sprite and colour; it takes no
+   *  pointer events. For pools of icons copied from a template's image. */
+  static engine::Image& CopyImage(const engine::Image& look, const std::string& name, engine::Transform* parent);
 
  private:
   static inline std::shared_ptr<engine::Material> grayMaterial;

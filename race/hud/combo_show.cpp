@@ -9,6 +9,7 @@
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
+#include "core/ui/ui_utility.h"
 #include "data/big_number/big_number_utility.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
@@ -136,17 +137,9 @@ void ComboShow::ShowCombo(int n) {
 engine::RectTransform* ComboShow::BloodStainAt(std::size_t k) {
   if (k < bloodStains.size()) return bloodStains[k];
   // A copy of the template's look, under the template's parent.
-  const auto* from = bloodStainTransformTemplate->GetGameObject().GetTransformAs<engine::RectTransform>();
-  auto* object = engine::GameObject::Create<engine::RectTransform>("BloodStain", from->Parent());
-  auto* rect = object->GetTransformAs<engine::RectTransform>();
-  rect->SetAnchorMin(from->AnchorMin());
-  rect->SetAnchorMax(from->AnchorMax());
-  rect->SetPivot(from->Pivot());
-  rect->SetSizeDelta(from->SizeDelta());
-  auto& image = object->AddComponent<engine::Image>();
-  image.SetSprite(bloodStainTransformTemplate->GetSprite());
-  image.SetColor(bloodStainTransformTemplate->GetColor());
-  image.SetRaycastTarget(false);
+  engine::Image& image = UIUtility::CopyImage(*bloodStainTransformTemplate, "BloodStain",
+                                              bloodStainTransformTemplate->GetTransform().Parent());
+  auto* rect = image.GetGameObject().GetTransformAs<engine::RectTransform>();
   bloodStains.push_back(rect);
   return rect;
 }

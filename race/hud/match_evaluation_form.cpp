@@ -108,18 +108,8 @@ void MatchEvaluationForm::OnInit(const framework::UserData& userData) {
   engine::Transform* under = CachedRectTransform();
   coinIconPool = std::make_unique<ObjectPool<engine::Image*>>(
       [templ, under] {
-        const auto* from = templ->GetGameObject().GetTransformAs<engine::RectTransform>();
-        auto* object = engine::GameObject::Create<engine::RectTransform>("FlyingCoin", under);
-        auto* rect = object->GetTransformAs<engine::RectTransform>();
-        rect->SetAnchorMin(from->AnchorMin());
-        rect->SetAnchorMax(from->AnchorMax());
-        rect->SetPivot(from->Pivot());
-        rect->SetSizeDelta(from->SizeDelta());
-        auto& image = object->AddComponent<engine::Image>();
-        image.SetSprite(templ->GetSprite());
-        image.SetColor(templ->GetColor());
+        engine::Image& image = UIUtility::CopyImage(*templ, "FlyingCoin", under);
         image.SetPreserveAspect(true);
-        image.SetRaycastTarget(false);
         return &image;
       },
       [](engine::Image*& icon) {

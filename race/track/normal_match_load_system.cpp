@@ -41,6 +41,15 @@
 namespace game {
 namespace {
 
+// The shown entity's logic as the kind the track asked for; an entity of another kind (a broken
+// template) goes back at once, and nothing comes back.
+template <typename TLogic>
+TLogic* LogicOrDiscard(framework::Entity* entity) {
+  auto* logic = entity ? dynamic_cast<TLogic*>(entity->Logic()) : nullptr;
+  if (!logic && entity) EntityUtility::HideEntity(entity);
+  return logic;
+}
+
 constexpr const char* kRoadGroup = "Road";
 constexpr const char* kCarGroup = "CarLogic";
 
@@ -184,11 +193,8 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
       Discard(entity);
       co_return;
     }
-    auto* car = entity ? dynamic_cast<CarEntity*>(entity->Logic()) : nullptr;
-    if (!car) {
-      Discard(entity);
-      continue;
-    }
+    auto* car = LogicOrDiscard<CarEntity>(entity);
+    if (!car) continue;
     entity->GameObject()->SetName(fmt::format("AI {0}", i));
     car->CachedTransform().SetPosition(RoadPathUtility::GetPositionAheadOfCar(*player, allRoadList, distance));
     car->CachedTransform().SetRotation(engine::IdentityRotation);
@@ -226,11 +232,8 @@ framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersOnRoadAsync(int c
       Discard(entity);
       co_return;
     }
-    auto* booster = entity ? dynamic_cast<BoosterEntity*>(entity->Logic()) : nullptr;
-    if (!booster) {
-      Discard(entity);
-      continue;
-    }
+    auto* booster = LogicOrDiscard<BoosterEntity>(entity);
+    if (!booster) continue;
     engine::Vector3 position;
     engine::Quaternion rotation;
     road->GetRandomPositionInRoad(position, rotation, 0);
@@ -253,11 +256,8 @@ framework::Task<void> NormalMatchLoadSystem::SpawnRampBoosterAsync(std::shared_p
     Discard(entity);
     co_return;
   }
-  auto* booster = entity ? dynamic_cast<BoosterEntity*>(entity->Logic()) : nullptr;
-  if (!booster) {
-    Discard(entity);
-    co_return;
-  }
+  auto* booster = LogicOrDiscard<BoosterEntity>(entity);
+  if (!booster) co_return;
   booster->CachedTransform().SetPosition(position);
   booster->Add<RoadDetector>("ramp booster road detector");
   if (k > 0) {
@@ -371,11 +371,8 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
       Discard(entity);
       co_return;
     }
-    auto* piece = Fresh(entity ? dynamic_cast<RoadEntity*>(entity->Logic()) : nullptr);
-    if (!piece) {
-      Discard(entity);
-      continue;
-    }
+    auto* piece = Fresh(LogicOrDiscard<RoadEntity>(entity));
+    if (!piece) continue;
     if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *piece);
     entity->GameObject()->SetName(fmt::format("road {0}", counter++));
     allRoadList.push_back(piece);
@@ -388,12 +385,10 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
     Discard(finish);
     co_return;
   }
-  if (auto* piece = Fresh(finish ? dynamic_cast<RoadEntity*>(finish->Logic()) : nullptr)) {
+  if (auto* piece = Fresh(LogicOrDiscard<RoadEntity>(finish))) {
     if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *piece);
     finish->GameObject()->SetName(fmt::format("road {0}_finish line", counter++));
     allRoadList.push_back(piece);
-  } else {
-    Discard(finish);
   }
 
   framework::Entity* leadIn =
@@ -402,12 +397,10 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
     Discard(leadIn);
     co_return;
   }
-  if (auto* piece = Fresh(leadIn ? dynamic_cast<RoadEntity*>(leadIn->Logic()) : nullptr)) {
+  if (auto* piece = Fresh(LogicOrDiscard<RoadEntity>(leadIn))) {
     if (!allRoadList.empty()) RoadPathUtility::AttachBefore(*allRoadList.front(), *piece);
     leadIn->GameObject()->SetName("road -1");
     allRoadList.push_front(piece);
-  } else {
-    Discard(leadIn);
   }
 }
 
