@@ -1,17 +1,33 @@
 #include "app/command_line.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <type_traits>
 
 namespace app {
 namespace {
 template <typename T>
 T ParseNumber(const std::string& option, const std::string& text) {
   T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument(fmt::format("{0} expects a number, got \"{1}\"", option, text));
+  bool whole = false;
+  if constexpr (std::is_floating_point_v<T>) {
+    // strtod, not from_chars: the browser build's C++ library reads no floating point with it.
+    // The game never changes the C locale, so the decimal point is always '.'.
+    char* end = nullptr;
+    errno = 0;
+    const double read = text.empty() || std::isspace(static_cast<unsigned char>(text[0])) ? 0 : std::strtod(text.c_str(), &end);
+    whole = end == text.c_str() + text.size() && !text.empty() && errno == 0 && std::isfinite(read);
+    value = static_cast<T>(read);
+  } else {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    whole = ec == std::errc() && end == text.data() + text.size();
+  }
+  if (!whole) throw std::invalid_argument(fmt::format("{0} expects a number, got \"{1}\"", option, text));
   return value;
 }
 }  // namespace

@@ -99,7 +99,7 @@ void GameApp::Start() {
       engine::Log::Warning("--bot plays only with --headless; playing by hand");
   }
   engine::Log::Info("Torque Yard starts ({0}, seed {1}, entrance {2})", platform->Name(), seed, options.entrance);
-  if (!options.headless && platform->Clock()) {
+  if (!options.headless && platform->Clock() && !platform->PacesFrames()) {
     pacer.emplace(*platform->Clock(), [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); });
     engine::Log::Info("frames are paced to at most {0:.0f} per second",
                       1.0 / FramePacer::Interval(engine::Application::TargetFrameRate(), platform->DisplayRefreshRate()));

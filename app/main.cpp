@@ -7,6 +7,53 @@
 #include "app/platform_factory.h"
 #include "engine/core/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/screen_probe.h"
+#include "engine/app/persistent_storage.h"
+#include "platform/web/web_log.h"
+#include "platform/web/web_storage.h"
+
+namespace {
+// In a page the browser owns the loop: main() hands each animation frame to the game and
+// returns. The game starts once the saved data folder has been read back from the browser.
+constexpr const char* kWebDataDir = "/persist";
+std::unique_ptr<app::GameApp> webGame;
+bool webStarted = false;
+
+void WebFrame() {
+  try {
+    if (!webStarted) {
+      if (!platform::WebStorage::Ready()) return;
+      webStarted = true;
+      webGame->Start();
+      EM_ASM({ Module.tyStarted = true; });
+    }
+    webGame->Step();
+    if (webGame->Finished()) {
+      emscripten_cancel_main_loop();
+      webGame->Shutdown();
+      platform::WebStorage::Persist();
+    }
+  } catch (const std::exception& e) {
+    emscripten_cancel_main_loop();
+    engine::Log::Error("torqueyard stopped: {}", e.what());
+  }
+}
+}  // namespace
+
+/** The screen as the browser tests see it (app/screen_probe.h); the text lives until the next call. */
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ty_web_probe() {
+  static std::string text;
+  text = webStarted ? app::ScreenProbe::Describe() : std::string("null");
+  return text.c_str();
+}
+#endif
+
 int main(int argc, char** argv) {
   app::LaunchOptions options;
   try {
@@ -19,6 +66,21 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
+#ifdef __EMSCRIPTEN__
+  platform::WebLog::Install();
+  if (options.dataDir.empty()) options.dataDir = kWebDataDir;
+  platform::WebStorage::Mount(options.dataDir);
+  // Every atomic save write is copied to the browser's storage.
+  engine::PersistentStorage::SetWrittenHandler([] { platform::WebStorage::Persist(); });
+  try {
+    webGame = std::make_unique<app::GameApp>(options, app::CreatePlatform(options));
+  } catch (const std::exception& e) {
+    engine::Log::Error("torqueyard cannot start: {}", e.what());
+    return 1;
+  }
+  emscripten_set_main_loop(WebFrame, 0, false);
+  return 0;
+#else
   try {
     app::GameApp game(options, app::CreatePlatform(options));
     int code = game.Run();
@@ -27,4 +89,5 @@ int main(int argc, char** argv) {
     engine::Log::Error("torqueyard stopped: {}", e.what());
     return 1;
   }
+#endif
 }

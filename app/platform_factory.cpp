@@ -7,12 +7,18 @@
 #if TY_HAS_SDL
 #include "platform/sdl/sdl_platform.h"
 #endif
+#if TY_HAS_WEB
+#include "platform/web/web_platform.h"
+#endif
 
 namespace app {
 
 std::unique_ptr<engine::IPlatform> CreatePlatform(LaunchOptions& options) {
   if (!options.headless) {
-#if TY_HAS_SDL
+#if TY_HAS_WEB
+    // A page without WebGL2 has nothing to play on: the error reaches the page.
+    return std::make_unique<platform::WebPlatform>();
+#elif TY_HAS_SDL
     try {
       platform::SdlPlatformOptions sdl;
       sdl.width = options.width;

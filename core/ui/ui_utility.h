@@ -18,7 +18,7 @@ class Image;
 class Material;
 class RectTransform;
 class Transform;
-struct PointerEventData;
+class PointerEventData;
 enum class EventTriggerType;
 }  // namespace engine
 

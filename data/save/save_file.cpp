@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "data/save/save_file_codec.h"
+#include "engine/app/persistent_storage.h"
 #include "engine/core/log.h"
 
 namespace game {
@@ -114,6 +115,7 @@ bool SaveFile::WriteAtomically(const fs::path& path, std::string_view bytes, std
     return false;
   }
   SyncDirectory(path.parent_path());
+  engine::PersistentStorage::NotifyWritten();
   return true;
 }
 

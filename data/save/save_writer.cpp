@@ -7,6 +7,29 @@
 
 namespace game {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without threads: the save folder lives in memory (the page copies it to its
+// storage later), so writing at once costs the frame no disk wait.
+SaveWriter::SaveWriter(Sink sink) : sink(std::move(sink)) {}
+
+SaveWriter::~SaveWriter() { stopping = true; }
+
+void SaveWriter::Submit(std::string bytes) {
+  if (stopping) return;
+  bool ok = false;
+  writing = true;
+  try {
+    ok = sink(bytes);
+  } catch (const std::exception& e) {
+    engine::Log::Error("save: the write failed: {0}; the previous save is kept", e.what());
+  }
+  writing = false;
+  ++finished;
+  if (!ok) ++failed;
+}
+
+void SaveWriter::Flush() {}
+#else
 SaveWriter::SaveWriter(Sink sink) : sink(std::move(sink)), worker([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
@@ -32,6 +55,7 @@ void SaveWriter::Flush() {
   std::unique_lock lock(mutex);
   idle.wait(lock, [this] { return !pending && !writing; });
 }
+#endif
 
 std::size_t SaveWriter::WritesFinished() const {
   std::lock_guard lock(mutex);
@@ -48,6 +72,9 @@ std::size_t SaveWriter::WritesCoalesced() const {
   return coalesced;
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+void SaveWriter::Run() {}
+#else
 void SaveWriter::Run() {
   std::unique_lock lock(mutex);
   for (;;) {
@@ -71,5 +98,7 @@ void SaveWriter::Run() {
   }
   idle.notify_all();
 }
+
+#endif
 
 }  // namespace game

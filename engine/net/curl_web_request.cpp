@@ -114,8 +114,9 @@ void CurlWebRequest::Update() {
       transfers.erase(it);
     }
   }
-  for (auto& [callback, response] : done)
-    if (callback) Guarded("web request callback", [&] { callback(response); });
+  // Plain names, not structured bindings: clang 14 cannot capture those in a lambda.
+  for (auto& entry : done)
+    if (entry.first) Guarded("web request callback", [&entry] { entry.first(entry.second); });
 }
 
 }  // namespace engine

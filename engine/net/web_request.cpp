@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "engine/app/application.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/net/fetch_web_request.h"
+#else
 #include "engine/net/curl_web_request.h"
+#endif
 
 namespace engine {
 namespace {
@@ -15,7 +19,12 @@ WebRequest*& Installed() {
 
 WebRequest& WebRequest::Get() {
   if (WebRequest* instance = Installed()) return *instance;
+#ifdef __EMSCRIPTEN__
+  // The browser has no libcurl: the page's own fetch.
+  static std::unique_ptr<FetchWebRequest> fallback = std::make_unique<FetchWebRequest>();
+#else
   static std::unique_ptr<CurlWebRequest> fallback = std::make_unique<CurlWebRequest>();
+#endif
   return *fallback;
 }
 

@@ -26,6 +26,9 @@ class IPlatform {
   virtual IClock* Clock() = 0;
   /** How often the display shows a new picture, in Hz; 0 when unknown or there is no display. */
   virtual double DisplayRefreshRate() const { return 0; }
+  /** True when the host calls each frame at the display's pace by itself (a browser's animation
+   *  frames), so the game must not wait between frames. */
+  virtual bool PacesFrames() const { return false; }
 };
 
 class Platform {

@@ -19,8 +19,11 @@ void ProcedureManager::Initialize(std::vector<std::unique_ptr<ProcedureBase>> li
     for (std::size_t j = 0; j < i; ++j) {
       if (list[j]->Name() == list[i]->Name())
         throw std::invalid_argument(fmt::format("two procedures are named {0}", list[i]->Name()));
-      if (typeid(*list[j]) == typeid(*list[i]))
-        throw std::invalid_argument(fmt::format("two procedures are of class {0}", TypeName(typeid(*list[i]))));
+      // Named references: typeid of a dereference in place reads as a side effect to clang.
+      const ProcedureBase& earlier = *list[j];
+      const ProcedureBase& later = *list[i];
+      if (typeid(earlier) == typeid(later))
+        throw std::invalid_argument(fmt::format("two procedures are of class {0}", TypeName(typeid(later))));
     }
   }
   procedures = std::move(list);
@@ -29,8 +32,10 @@ void ProcedureManager::Initialize(std::vector<std::unique_ptr<ProcedureBase>> li
 }
 
 ProcedureBase* ProcedureManager::Find(std::type_index type) const {
-  for (const auto& procedure : procedures)
-    if (std::type_index(typeid(*procedure)) == type) return procedure.get();
+  for (const auto& procedure : procedures) {
+    const ProcedureBase& candidate = *procedure;
+    if (std::type_index(typeid(candidate)) == type) return procedure.get();
+  }
   return nullptr;
 }
 

@@ -220,7 +220,10 @@ std::vector<engine::GameObject*> SceneManager::GetSceneRoots(const std::string& 
 }
 
 void SceneManager::Update() {
-  for (auto& [path, request] : loading) {
+  for (auto& entry : loading) {
+    // Plain names, not structured bindings: the browser build's clang cannot capture those.
+    const std::string& path = entry.first;
+    auto& request = entry.second;
     float parts = 1.0f + static_cast<float>(request.templatesExpected);
     float arrived = (request.scene ? 1.0f : 0.0f) + static_cast<float>(request.templatesAnswered);
     float progress = request.scene && request.templatesExpected == 0 ? 1.0f : arrived / parts;

@@ -4,12 +4,12 @@
 // task hands control to it directly and gives back its result or rethrows its exception.
 // Waits: NextFrame(), WaitSeconds(s), WaitSecondsRealtime(s), WaitUntil(fn), WaitWhile(fn),
 // and `co_await tween` (framework/task/tween_awaiter.h).
-#include <coroutine>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
+#include "framework/task/coroutine.h"
 #include "framework/task/task_scheduler.h"
 #include "framework/task/task_waits.h"
 
@@ -46,7 +46,7 @@ template <typename T = void>
 class [[nodiscard]] Task {
  public:
   using promise_type = detail::TaskPromise<T>;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Task() = default;
   Task(Task&& other) noexcept : handle(std::exchange(other.handle, {})) {}
@@ -68,13 +68,27 @@ class [[nodiscard]] Task {
   struct Awaiter {
     Handle handle;
     bool await_ready() const noexcept { return !handle || handle.done(); }
+#if TY_CORO_SYMMETRIC_TRANSFER
     template <typename P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> awaiting) noexcept {
+      Chain(awaiting);
+      return handle;
+    }
+#else
+    // The awaiting task may be resumed, and this awaiter gone, before resume() returns.
+    template <typename P>
+    void await_suspend(coro::coroutine_handle<P> awaiting) noexcept {
+      Chain(awaiting);
+      Handle started = handle;
+      started.resume();
+    }
+#endif
+    template <typename P>
+    void Chain(coro::coroutine_handle<P> awaiting) noexcept {
       static_assert(std::is_base_of_v<detail::PromiseBase, P>, "a Task can only be awaited inside a Task");
       promise_type& p = handle.promise();
       p.continuation = awaiting;
       p.root = awaiting.promise().root;
-      return handle;
     }
     decltype(auto) await_resume() {
       if (!handle) throw std::invalid_argument("awaiting an empty task");
@@ -102,10 +116,10 @@ class [[nodiscard]] Task {
 namespace detail {
 template <typename T>
 Task<T> TaskPromise<T>::get_return_object() noexcept {
-  return Task<T>(std::coroutine_handle<TaskPromise<T>>::from_promise(*this));
+  return Task<T>(coro::coroutine_handle<TaskPromise<T>>::from_promise(*this));
 }
 inline Task<void> TaskPromise<void>::get_return_object() noexcept {
-  return Task<void>(std::coroutine_handle<TaskPromise<void>>::from_promise(*this));
+  return Task<void>(coro::coroutine_handle<TaskPromise<void>>::from_promise(*this));
 }
 }  // namespace detail
 

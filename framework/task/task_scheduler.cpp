@@ -122,7 +122,7 @@ void TaskScheduler::Clear() {
   Compact();
 }
 
-void TaskScheduler::BeginWait(detail::PromiseBase& awaiting, std::coroutine_handle<> frame,
+void TaskScheduler::BeginWait(detail::PromiseBase& awaiting, coro::coroutine_handle<> frame,
                               detail::WaitReady ready, void* context, bool nextFrame) {
   detail::PromiseBase* root = awaiting.root;
   if (!root) throw std::logic_error("a task waits without having been spawned");
@@ -143,7 +143,7 @@ const TaskScheduler::Entry* TaskScheduler::Find(std::uint64_t id) const {
   return nullptr;
 }
 
-void TaskScheduler::Run(std::size_t index, std::coroutine_handle<> frame) {
+void TaskScheduler::Run(std::size_t index, coro::coroutine_handle<> frame) {
   entries[index].running = true;
   ++depth;
   frame.resume();
@@ -156,7 +156,7 @@ void TaskScheduler::Run(std::size_t index, std::coroutine_handle<> frame) {
 
 void TaskScheduler::Finish(std::size_t index) {
   Entry& entry = entries[index];
-  std::coroutine_handle<> frame = std::exchange(entry.frame, {});
+  coro::coroutine_handle<> frame = std::exchange(entry.frame, {});
   std::exception_ptr error = frame.done() ? entry.promise->exception : nullptr;
   const std::uint64_t id = entry.id;
   entry.promise = nullptr;

@@ -3,11 +3,12 @@
 // race routines) is a Task spawned here; the frame loop calls Update() once per frame, after
 // advancing engine::Time, and that is the only place a suspended task continues.
 // A waiting task costs no allocation per frame: its wait lives in its own coroutine frame.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <vector>
+
+#include "framework/task/coroutine.h"
 
 namespace framework {
 
@@ -27,7 +28,7 @@ using WaitReady = bool (*)(void* context);
 
 /** What the innermost suspended frame of a spawned task waits for. */
 struct TaskWait {
-  std::coroutine_handle<> frame;  // resumed when ready(context) says so
+  coro::coroutine_handle<> frame;  // resumed when ready(context) says so
   WaitReady ready = nullptr;      // nullptr: nothing to wait for
   void* context = nullptr;
   long notBefore = 0;  // first Time::FrameCount() in which ready is asked
@@ -37,18 +38,26 @@ struct PromiseBase {
   // The spawned task at the bottom of the await chain; its wait stands for the whole chain,
   // so destroying that one frame (which owns the awaited tasks) leaves nothing behind.
   PromiseBase* root = nullptr;
-  std::coroutine_handle<> continuation;
+  coro::coroutine_handle<> continuation;
   std::exception_ptr exception;
   TaskWait wait;  // used on the root only
 
-  std::suspend_always initial_suspend() noexcept { return {}; }
+  coro::suspend_always initial_suspend() noexcept { return {}; }
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
+#if TY_CORO_SYMMETRIC_TRANSFER
     template <typename P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> self) noexcept {
-      std::coroutine_handle<> next = self.promise().continuation;
-      return next ? next : std::noop_coroutine();
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> self) noexcept {
+      coro::coroutine_handle<> next = self.promise().continuation;
+      return next ? next : coro::noop_coroutine();
     }
+#else
+    // Nothing of this frame is touched after the resume: the awaiting task may destroy it.
+    template <typename P>
+    void await_suspend(coro::coroutine_handle<P> self) noexcept {
+      if (coro::coroutine_handle<> next = self.promise().continuation) next.resume();
+    }
+#endif
     void await_resume() noexcept {}
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
@@ -79,13 +88,13 @@ class TaskScheduler {
   /** For awaitables: the task owning `awaiting` suspends at `frame` until ready(context) is
    *  true when asked in Update. With nextFrame it is first asked in the next frame; otherwise
    *  in this frame's Update unless that already ran. */
-  void BeginWait(detail::PromiseBase& awaiting, std::coroutine_handle<> frame, detail::WaitReady ready,
+  void BeginWait(detail::PromiseBase& awaiting, coro::coroutine_handle<> frame, detail::WaitReady ready,
                  void* context, bool nextFrame);
 
  private:
   struct Entry {
     std::uint64_t id = 0;
-    std::coroutine_handle<> frame;  // null once finished or cancelled
+    coro::coroutine_handle<> frame;  // null once finished or cancelled
     detail::PromiseBase* promise = nullptr;
     bool running = false;
     bool cancelRequested = false;
@@ -94,7 +103,7 @@ class TaskScheduler {
   TaskScheduler() = default;
   Entry* Find(std::uint64_t id);
   const Entry* Find(std::uint64_t id) const;
-  void Run(std::size_t index, std::coroutine_handle<> frame);
+  void Run(std::size_t index, coro::coroutine_handle<> frame);
   void Finish(std::size_t index);
   void Compact();
 

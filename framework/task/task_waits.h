@@ -7,7 +7,6 @@
 // predicate first, then await it:
 //   auto arrived = [state] { return state->done; };
 //   co_await WaitUntil(arrived);
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -15,13 +14,14 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "framework/task/coroutine.h"
 #include "framework/task/task_scheduler.h"
 
 namespace framework {
 
 namespace detail {
 template <typename P>
-void SuspendTask(std::coroutine_handle<P> frame, WaitReady ready, void* context, bool nextFrame) {
+void SuspendTask(coro::coroutine_handle<P> frame, WaitReady ready, void* context, bool nextFrame) {
   static_assert(std::is_base_of_v<PromiseBase, P>, "only a framework::Task can wait");
   TaskScheduler::Get().BeginWait(frame.promise(), frame, ready, context, nextFrame);
 }
@@ -30,7 +30,7 @@ void SuspendTask(std::coroutine_handle<P> frame, WaitReady ready, void* context,
 struct NextFrameAwaiter {
   bool await_ready() const noexcept { return false; }
   template <typename P>
-  void await_suspend(std::coroutine_handle<P> frame) {
+  void await_suspend(coro::coroutine_handle<P> frame) {
     detail::SuspendTask(frame, [](void*) { return true; }, nullptr, true);
   }
   void await_resume() const noexcept {}
@@ -42,7 +42,7 @@ class SecondsAwaiter {
   /** A wait of zero or fewer seconds does not suspend. */
   bool await_ready() const noexcept { return seconds <= 0; }
   template <typename P>
-  void await_suspend(std::coroutine_handle<P> frame) {
+  void await_suspend(coro::coroutine_handle<P> frame) {
     start = Now(realtime);
     detail::SuspendTask(frame, &Ready, this, false);
   }
@@ -66,7 +66,7 @@ class ConditionAwaiter {
   }
   bool await_ready() const noexcept { return false; }
   template <typename P>
-  void await_suspend(std::coroutine_handle<P> frame) {
+  void await_suspend(coro::coroutine_handle<P> frame) {
     detail::SuspendTask(frame, &Ready, this, false);
   }
   /** A predicate that threw ends the wait and rethrows in the task. */

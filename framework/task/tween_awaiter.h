@@ -1,8 +1,8 @@
 #pragma once
 // `co_await tween` inside a Task: the task goes on once the tween has completed or was killed.
 // The tween is asked once per frame in the task scheduler's update.
-#include <coroutine>
 
+#include "framework/task/coroutine.h"
 #include "framework/task/task_waits.h"
 #include "tween/tween.h"
 
@@ -14,7 +14,7 @@ class TweenAwaiter {
   /** A missing, killed or completed tween does not suspend. */
   bool await_ready() const noexcept { return Finished(tween.get()); }
   template <typename P>
-  void await_suspend(std::coroutine_handle<P> frame) {
+  void await_suspend(coro::coroutine_handle<P> frame) {
     detail::SuspendTask(frame, &Ready, this, false);
   }
   void await_resume() const noexcept {}

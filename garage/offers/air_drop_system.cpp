@@ -25,7 +25,7 @@ void AirDropSystem::OnInit() {
   delivering = true;
   const auto& setting = SettingRegistry::GameSetting();
   nextDropTimer = setting ? setting->AirDropSpawnWhenNotClicked() : 30.0f;
-  GameEvents::Subscribe(RaceEnterEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs&) {
+  GameEvents::Subscribe(RaceEnterEventArgs::EventId, this, [](const void*, const framework::GameEventArgs&) {
     if (auto* form = UIUtility::GetUIForm<AirDropGiftBoxForm>(UIFormId::AirDropGiftBoxForm))
       if (form->IsParachuteShowing()) form->HideParachute();
   });

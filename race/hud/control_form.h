@@ -11,7 +11,7 @@
 namespace engine {
 class GameObject;
 class RectTransform;
-struct PointerEventData;
+class PointerEventData;
 }  // namespace engine
 
 namespace game {

@@ -32,6 +32,10 @@ class GlyphAtlas {
   GLuint Texture();
 
  private:
+#ifdef __EMSCRIPTEN__
+  /** Rows [fromRow, toRow) as luminance-alpha texels for WebGL2, which cannot swizzle a red texture. */
+  std::vector<std::uint8_t> WhiteWithAlpha(int fromRow, int toRow) const;
+#endif
   int size;
   std::vector<std::uint8_t> pixels;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;

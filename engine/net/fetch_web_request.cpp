@@ -1,0 +1,106 @@
+#include "engine/net/fetch_web_request.h"
+
+#include <emscripten/fetch.h>
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+struct Context {
+  FetchWebRequest* owner;
+  int id;
+};
+
+void Done(emscripten_fetch_t* fetch, bool transferred) {
+  auto* context = static_cast<Context*>(fetch->userData);
+  WebResponse response;
+  response.status = fetch->status;
+  if (transferred && fetch->status != 0) {
+    response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+  } else {
+    response.status = 0;
+    response.error = fetch->statusText[0] ? fetch->statusText : "the browser could not fetch it";
+  }
+  if (context->owner) context->owner->Finished(context->id, std::move(response));
+  delete context;
+  emscripten_fetch_close(fetch);
+}
+
+void OnSuccess(emscripten_fetch_t* fetch) { Done(fetch, true); }
+void OnError(emscripten_fetch_t* fetch) { Done(fetch, fetch->status != 0); }
+}  // namespace
+
+FetchWebRequest::~FetchWebRequest() {
+  for (auto& [id, t] : transfers)
+    if (t.fetch && !t.done) static_cast<Context*>(static_cast<emscripten_fetch_t*>(t.fetch)->userData)->owner = nullptr;
+}
+
+int FetchWebRequest::Get(const std::string& url, const WebHeaders& headers, Callback callback) {
+  const int id = nextId++;
+  Transfer& t = transfers[id];
+  t.callback = std::move(callback);
+  if (!IsFetchableUrl(url)) {
+    Log::Warning("web request refused {0}: only http and https addresses are fetched", url);
+    t.done = true;
+    t.response.error = "only http and https addresses are fetched";
+    return id;
+  }
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.timeoutMSecs = static_cast<unsigned long>(timeoutSeconds * 1000);
+  attr.onsuccess = OnSuccess;
+  attr.onerror = OnError;
+  // The header list lives until emscripten_fetch returns, which copies it.
+  std::vector<const char*> names;
+  for (const auto& [name, value] : headers) {
+    names.push_back(name.c_str());
+    names.push_back(value.c_str());
+  }
+  names.push_back(nullptr);
+  attr.requestHeaders = headers.empty() ? nullptr : names.data();
+  attr.userData = new Context{this, id};
+  t.fetch = emscripten_fetch(&attr, url.c_str());
+  return id;
+}
+
+void FetchWebRequest::Finished(int id, WebResponse response) {
+  auto it = transfers.find(id);
+  if (it == transfers.end()) return;
+  it->second.done = true;
+  it->second.fetch = nullptr;
+  it->second.response = std::move(response);
+}
+
+void FetchWebRequest::Cancel(int id) {
+  auto it = transfers.find(id);
+  if (it == transfers.end()) return;
+  if (it->second.fetch && !it->second.done) {
+    // The fetch's callbacks still run once; they find no owner and only clean up.
+    static_cast<Context*>(static_cast<emscripten_fetch_t*>(it->second.fetch)->userData)->owner = nullptr;
+  }
+  transfers.erase(it);
+}
+
+void FetchWebRequest::Update() {
+  // Collect first, call afterwards: a callback may start or cancel requests.
+  std::vector<std::pair<Callback, WebResponse>> done;
+  for (auto it = transfers.begin(); it != transfers.end();) {
+    if (!it->second.done) {
+      ++it;
+      continue;
+    }
+    done.emplace_back(std::move(it->second.callback), std::move(it->second.response));
+    it = transfers.erase(it);
+  }
+  for (auto& entry : done)
+    if (entry.first) Guarded("web request callback", [&entry] { entry.first(entry.second); });
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// WebRequest in the browser, over emscripten_fetch (the page's own fetch): the browser finishes a
+// transfer between frames, and its callback runs in the next Update() on the main thread, as the
+// libcurl form's do. The browser follows redirects itself and refuses other schemes.
+#include <map>
+#include <string>
+
+#include "engine/net/web_request.h"
+
+namespace engine {
+
+class FetchWebRequest : public WebRequest {
+ public:
+  FetchWebRequest() = default;
+  ~FetchWebRequest() override;
+  FetchWebRequest(const FetchWebRequest&) = delete;
+  FetchWebRequest& operator=(const FetchWebRequest&) = delete;
+
+  int Get(const std::string& url, const WebHeaders& headers, Callback callback) override;
+  void Cancel(int id) override;
+  void Update() override;
+  int PendingCount() const override { return static_cast<int>(transfers.size()); }
+
+  /** Called from the fetch's own callbacks: keeps the answer for the next Update. */
+  void Finished(int id, WebResponse response);
+
+ private:
+  struct Transfer {
+    Callback callback;
+    void* fetch = nullptr;  // emscripten_fetch_t*, kept out of the header
+    bool done = false;
+    WebResponse response;
+  };
+  std::map<int, Transfer> transfers;
+  int nextId = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "platform/web/web_input.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/app/screen.h"
+#include "platform/web/web_canvas.h"
+
+namespace platform {
+
+using engine::PointerInput;
+using engine::PointerPhase;
+
+namespace {
+const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+const char* const kDocument = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+
+// The canvas box's top-left corner in CSS pixels of the page's viewport.
+EM_JS(double, CanvasLeft, (const char* selector), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  return canvas ? canvas.getBoundingClientRect().left : 0;
+});
+EM_JS(double, CanvasTop, (const char* selector), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  return canvas ? canvas.getBoundingClientRect().top : 0;
+});
+
+WebInput& Self(void* userData) { return *static_cast<WebInput*>(userData); }
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
+  WebInput& input = Self(userData);
+  switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+      if (e->button != 0) return EM_FALSE;
+      input.MouseButton(true, e->clientX, e->clientY);
+      return EM_TRUE;  // no text selection or drag of the canvas
+    case EMSCRIPTEN_EVENT_MOUSEUP:
+      if (e->button != 0) return EM_FALSE;
+      input.MouseButton(false, e->clientX, e->clientY);
+      return EM_FALSE;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE: input.MouseMove(e->clientX, e->clientY); return EM_FALSE;
+    default: return EM_FALSE;
+  }
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* userData) {
+  WebInput& input = Self(userData);
+  PointerPhase phase = PointerPhase::Move;
+  switch (type) {
+    case EMSCRIPTEN_EVENT_TOUCHSTART: phase = PointerPhase::Down; break;
+    case EMSCRIPTEN_EVENT_TOUCHEND: phase = PointerPhase::Up; break;
+    case EMSCRIPTEN_EVENT_TOUCHCANCEL: phase = PointerPhase::Cancel; break;
+    default: break;
+  }
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (t.isChanged) input.Finger(t.identifier, phase, static_cast<double>(t.targetX), static_cast<double>(t.targetY));
+  }
+  return EM_TRUE;  // the browser then makes no mouse copies of the touches, nor scrolls or zooms
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* userData) {
+  return Self(userData).Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* userData) {
+  Self(userData).Focus(type == EMSCRIPTEN_EVENT_FOCUS);
+  return EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* userData) {
+  Self(userData).Visibility(e->hidden != 0);
+  return EM_FALSE;
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* userData) {
+  Self(userData).Resized();
+  return EM_FALSE;
+}
+}  // namespace
+
+WebInput::WebInput(WebCanvas& canvas) : canvas(canvas) {
+  const char* target = canvas.Selector().c_str();
+  emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
+  // Moves and releases are followed on the whole window, so a drag that leaves the canvas ends.
+  emscripten_set_mouseup_callback(kWindow, this, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(kWindow, this, EM_TRUE, OnMouse);
+  emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
+  emscripten_set_keydown_callback(kWindow, this, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(kWindow, this, EM_TRUE, OnKey);
+  emscripten_set_focus_callback(kWindow, this, EM_TRUE, OnFocus);
+  emscripten_set_blur_callback(kWindow, this, EM_TRUE, OnFocus);
+  emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  emscripten_set_resize_callback(kWindow, this, EM_TRUE, OnResize);
+  queued.reserve(64);
+}
+
+WebInput::~WebInput() {
+  const char* target = canvas.Selector().c_str();
+  emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mouseup_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousemove_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
+  emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
+  emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_focus_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_blur_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+  emscripten_set_resize_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  (void)kDocument;
+}
+
+void WebInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& events) {
+  pointers.insert(pointers.end(), queued.begin(), queued.end());
+  queued.clear();
+  if (queuedEvents.quit) events.quit = true;
+  if (queuedEvents.back) events.back = true;
+  if (queuedEvents.focus) events.focus = queuedEvents.focus;
+  if (queuedEvents.pause) events.pause = queuedEvents.pause;
+  if (queuedEvents.resizedWidth) {
+    events.resizedWidth = queuedEvents.resizedWidth;
+    events.resizedHeight = queuedEvents.resizedHeight;
+  }
+  if (queuedEvents.keySteer) events.keySteer = queuedEvents.keySteer;
+  queuedEvents.Clear();
+}
+
+engine::Vector2 WebInput::CanvasToPixels(double canvasX, double canvasY) const {
+  const float w = static_cast<float>(engine::Screen::Width()), h = static_cast<float>(engine::Screen::Height());
+  const float x = static_cast<float>(canvasX * canvas.PixelsPerCssX());
+  const float y = static_cast<float>(canvasY * canvas.PixelsPerCssY());
+  // Row 0 of the page is the top; the engine's row 0 is the bottom.
+  return {std::clamp(x, 0.0f, w - 1), std::clamp(h - 1.0f - y, 0.0f, h - 1)};
+}
+
+engine::Vector2 WebInput::ClientToPixels(double clientX, double clientY) const {
+  const char* selector = canvas.Selector().c_str();
+  return CanvasToPixels(clientX - CanvasLeft(selector), clientY - CanvasTop(selector));
+}
+
+void WebInput::Push(PointerInput input) {
+  // Consecutive moves of one pointer collapse into the last: only where it ended up matters.
+  if (input.phase == PointerPhase::Move && !queued.empty() && queued.back().phase == PointerPhase::Move &&
+      queued.back().pointerId == input.pointerId) {
+    queued.back() = input;
+    return;
+  }
+  queued.push_back(input);
+}
+
+void WebInput::MouseButton(bool down, double clientX, double clientY) {
+  if (down == mouseDown) return;  // a release after a cancel, or a release of a press elsewhere
+  mouseDown = down;
+  mousePosition = ClientToPixels(clientX, clientY);
+  Push(PointerInput{0, down ? PointerPhase::Down : PointerPhase::Up, mousePosition});
+}
+
+void WebInput::MouseMove(double clientX, double clientY) {
+  mousePosition = ClientToPixels(clientX, clientY);
+  Push(PointerInput{0, PointerPhase::Move, mousePosition});
+}
+
+void WebInput::Finger(long identifier, PointerPhase phase, double canvasX, double canvasY) {
+  const engine::Vector2 p = CanvasToPixels(canvasX, canvasY);
+  auto held = std::find_if(fingers.begin(), fingers.end(), [&](const HeldFinger& f) { return f.identifier == identifier; });
+  if (phase == PointerPhase::Down) {
+    if (held != fingers.end()) return;
+    int id = 1;
+    while (std::any_of(fingers.begin(), fingers.end(), [&](const HeldFinger& f) { return f.pointerId == id; })) ++id;
+    fingers.push_back(HeldFinger{identifier, id, p});
+    Push(PointerInput{id, PointerPhase::Down, p});
+    return;
+  }
+  if (held == fingers.end()) return;  // a finger let go of earlier (focus lost) moves or lifts
+  const int id = held->pointerId;
+  if (phase == PointerPhase::Move) {
+    held->position = p;
+  } else {
+    fingers.erase(held);
+  }
+  Push(PointerInput{id, phase, p});
+}
+
+bool WebInput::Key(const char* code, bool down, bool repeat) {
+  int slot = -1;
+  if (std::strcmp(code, "ArrowLeft") == 0) slot = 0;
+  else if (std::strcmp(code, "KeyA") == 0) slot = 1;
+  else if (std::strcmp(code, "ArrowRight") == 0) slot = 2;
+  else if (std::strcmp(code, "KeyD") == 0) slot = 3;
+  else if (std::strcmp(code, "Escape") == 0) {
+    if (down && !repeat) queuedEvents.back = true;
+    return true;
+  } else {
+    return false;
+  }
+  if (repeat) return true;
+  steerKeys[slot] = down;
+  ReportKeys();
+  return true;  // the arrows would scroll the page
+}
+
+void WebInput::ReportKeys() {
+  const float left = (steerKeys[0] || steerKeys[1]) ? 1.0f : 0.0f;
+  const float right = (steerKeys[2] || steerKeys[3]) ? 1.0f : 0.0f;
+  const float axis = right - left;
+  if (axis == reportedKeyAxis) return;
+  reportedKeyAxis = axis;
+  queuedEvents.keySteer = axis;
+}
+
+void WebInput::CancelAll() {
+  for (bool& held : steerKeys) held = false;
+  ReportKeys();
+  // A press that loses the page can never see its release; end it without a click.
+  if (mouseDown) queued.push_back(PointerInput{0, PointerPhase::Cancel, mousePosition});
+  mouseDown = false;
+  for (const HeldFinger& f : fingers) queued.push_back(PointerInput{f.pointerId, PointerPhase::Cancel, f.position});
+  fingers.clear();
+}
+
+void WebInput::Focus(bool gained) {
+  if (!gained) CancelAll();
+  queuedEvents.focus = gained;
+}
+
+void WebInput::Visibility(bool hidden) {
+  if (hidden) CancelAll();
+  queuedEvents.pause = hidden;
+}
+
+void WebInput::Resized() {
+  if (!canvas.RefreshSize()) return;
+  queuedEvents.resizedWidth = canvas.DrawableWidth();
+  queuedEvents.resizedHeight = canvas.DrawableHeight();
+}
+
+}  // namespace platform

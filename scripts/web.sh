@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs, builds and serves the game as a web page: the toolchain and libraries (once, see
+# scripts/web_toolchain.sh), the content with the native build's tools, the page with emscripten
+# into build-web/game, then a local web server. Open the printed address in a browser.
+#   bash scripts/web.sh              build and serve on port 8017 (PORT=... for another)
+#   bash scripts/web.sh --build-only build without serving (the browser tests use it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+WEB_ROOT=$(pwd)
+source scripts/web_toolchain.sh
+
+NATIVE_BUILD_DIR=${NATIVE_BUILD_DIR:-build}
+WEB_BUILD_DIR=${WEB_BUILD_DIR:-build-web/game}
+PORT=${PORT:-8017}
+
+bash scripts/install_deps.sh
+web_install_packages
+web_build_deps
+
+# The content is made by build-time tools (table export, meshes, sounds) that run natively.
+if [ ! -f "$NATIVE_BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$NATIVE_BUILD_DIR" -G Ninja ${NATIVE_CMAKE_ARGS:-} >/dev/null
+fi
+cmake --build "$NATIVE_BUILD_DIR" -j "$WEB_JOBS" --target content >/dev/null
+
+emcmake cmake -S . -B "$WEB_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${WEB_BUILD_TYPE:-Release} \
+  -DTY_WEB_DEPS="$WEB_DEPS" -DTY_WEB_CONTENT="$WEB_ROOT/$NATIVE_BUILD_DIR/content" >/dev/null
+cmake --build "$WEB_BUILD_DIR" -j "$WEB_JOBS" --target torqueyard
+web_log "built $WEB_BUILD_DIR/torqueyard.html ($(du -ch "$WEB_BUILD_DIR"/torqueyard.{wasm,data,js} | tail -n 1 | cut -f1) before compression)"
+
+if [ "${1:-}" = "--build-only" ]; then exit 0; fi
+echo "Torque Yard in your browser: http://localhost:$PORT/torqueyard.html (Ctrl+C stops the server)"
+cd "$WEB_BUILD_DIR"
+exec python3 -m http.server "$PORT" --bind 127.0.0.1
