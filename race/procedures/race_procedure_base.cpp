@@ -37,8 +37,9 @@ void RaceProcedureBase::OnEnter(framework::ProcedureOwner& procedureOwner) {
   owner = &procedureOwner;
   racing = false;
   isRaceEvaluation = false;
+  loadFailed = false;
   BeforeMatchLoad();
-  loadMatch = framework::TaskScheduler::Get().Spawn(LoadMatchAsync());
+  loadMatch = framework::TaskScheduler::Get().Spawn(LoadOrGoBack(LoadMatchAsync()));
   GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnCarReachFinishLine(e); });
   GameEvents::Subscribe(LocalPlayerPlaceChangedEventArgs::EventId, this,
@@ -62,16 +63,37 @@ void RaceProcedureBase::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
   isRaceEvaluation = false;
 }
 
-void RaceProcedureBase::ReleaseResources() {
+framework::Task<void> RaceProcedureBase::LoadOrGoBack(framework::Task<void> load) {
+  std::string failure;
+  try {
+    co_await std::move(load);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) co_return;
+  // A match that cannot load (a broken track or field setting) must not keep the player behind
+  // the loading screen: the garage takes them back, and nothing was paid or counted yet.
+  engine::Log::Error("the race could not load: {0}", failure);
+  match.Cancel();
+  racing = false;
+  ReleaseMatch();
+  UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  UIUtility::HideBlackMask(FadeSeconds);
+  UIUtility::ShowTip(LoadFailedTip);
+  loadFailed = true;
+  if (owner && owner->HasProcedure(kGarage)) owner->ChangeProcedure(kGarage);
+}
+
+void RaceProcedureBase::ReleaseMatch() {
   UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
   UIUtility::CloseUIForm(UIFormId::RaceMatchForm);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
-  // Their shutdowns hide the track, the cars, the boosters and the camera.
   if (firstRace) SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
-  for (int id : {SystemId::MatchPlaceSystem, SystemId::CarCollideSystem, SystemId::NormalMatchLoadSystem,
-                 SystemId::LocalPlayerCarSystem, SystemId::RaceCameraSystem, SystemId::RaceRewardSystem}) {
-    SystemEntry::RemoveSystem(id);
-  }
+  RemoveMatchSystems();
+}
+
+void RaceProcedureBase::ReleaseResources() {
+  ReleaseMatch();
   AssetUtility::UnloadAsset(soundSet);
   soundSet = nullptr;
   SceneUtility::UnloadScene(SceneName);
