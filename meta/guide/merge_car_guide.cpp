@@ -54,6 +54,8 @@ struct MergeLessonState {
 };
 }  // namespace
 
+const std::string& MergeCarGuide::CaptionText() const { return text->GetText(); }
+
 void MergeCarGuide::Bind(framework::TemplateBinder& b) {
   b.Required("textRectTrans", textRectTrans);
   b.Required("text", text);

@@ -30,6 +30,8 @@ class MergeCarGuide final : public GuideElement {
   engine::RectTransform* ToSlot() const { return toSlot; }
   engine::RectTransform* Hand() const { return handRectTransform; }
   engine::RectTransform* Caption() const { return textRectTrans; }
+  /** The caption's words; an empty caption is not shown. */
+  const std::string& CaptionText() const;
 
  private:
   void KillTweens();

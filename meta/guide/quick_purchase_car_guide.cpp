@@ -32,6 +32,8 @@ struct QuickPurchaseLessonState {
 };
 }  // namespace
 
+const std::string& QuickPurchaseCarGuide::CaptionText() const { return text->GetText(); }
+
 void QuickPurchaseCarGuide::Bind(framework::TemplateBinder& b) {
   b.Required("textRectTrans", textRectTrans);
   b.Required("text", text);

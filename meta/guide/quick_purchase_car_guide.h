@@ -25,6 +25,8 @@ class QuickPurchaseCarGuide final : public GuideElement {
   engine::RectTransform* Target() const { return target; }
   engine::RectTransform* Hand() const { return handRectTransform; }
   engine::RectTransform* Caption() const { return textRectTrans; }
+  /** The caption's words; an empty caption is not shown. */
+  const std::string& CaptionText() const;
 
  private:
   engine::RectTransform* textRectTrans = nullptr;

@@ -8,6 +8,7 @@
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
+#include "core/ui/black_form.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
@@ -33,6 +34,9 @@ constexpr float kNoticeGraceSeconds = 1.0f;
 bool PopUpShown() {
   const UIFormSystem* forms = UIFormSystem::Get();
   if (!forms) return false;
+  // The fade into the garage comes first: a lesson appears on a garage the player can see.
+  if (const auto* black = UIUtility::GetUIForm<BlackForm>(UIFormId::BlackForm); black && (black->IsMaskShown() || black->IsBlocking()))
+    return true;
   if (forms->QueuedCount() > 0) return true;
   return std::any_of(std::begin(kPopUps), std::end(kPopUps),
                      [forms](int id) { return forms->IsUIFormOpenOrOpening(id); });
