@@ -12,6 +12,7 @@
 #include "framework/procedure/procedure_manager.h"
 #include "framework/task/task_waits.h"
 #include "meta/forms/loading_form.h"
+#include "services/guide/guide_system.h"
 
 namespace game {
 namespace {
@@ -51,8 +52,18 @@ framework::Task<void> ProcedureMerge::LoadMergeScene() {
     UIUtility::HideBlackMask(kFadeSeconds);
   }
   BackGroundColor::ResetColor();
-  GarageNotices::OfferOfflineEarnings();
+  // The garage is on screen and playable; the tutorial's lessons may follow.
   loaded = true;
+  if (GuideSystem* guide = GuideSystem::Get()) {
+    try {
+      co_await guide->RunGarageGuideAsync();
+      co_await guide->RunGarageHintsAsync();
+    } catch (const std::exception& e) {
+      // A lesson that cannot run must not cost the player the rest of the garage's entry.
+      engine::Log::Error("the garage's guide stopped: {0}", e.what());
+    }
+  }
+  GarageNotices::OfferOfflineEarnings();
 }
 
 void ProcedureMerge::ReleaseResource() {

@@ -22,7 +22,7 @@ class ProcedureMerge final : public GarageProcedureBase {
   void OnLeave(framework::ProcedureOwner& owner, bool isShutdown) override;
 
   void EnterRace() override;
-  /** True once LoadMergeScene has run to its end. */
+  /** True once the garage is on screen and playable (its lessons may still be running). */
   bool IsLoaded() const { return loaded; }
 
  private:
