@@ -31,6 +31,7 @@
 #include "garage/rewards/earning_system.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
+#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {
@@ -272,6 +273,7 @@ float CarMergeMainForm::CanvasToWorld() const {
 void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, engine::RectTransform& target,
                                   std::function<void()> onEnd) {
   const float k = CanvasToWorld();
+  SoundSets::PlayCommonSound(CommonSound::Coins);
   burst.Burst(
       burstCount, std::move(onEnd),
       [] {

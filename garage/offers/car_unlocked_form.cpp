@@ -19,6 +19,7 @@
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
+#include "services/audio/sound_sets.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ void CarUnlockedForm::OnOpen(const framework::UserData& userData) {
   windowRoot->SetLocalScale(engine::Vector3(0));
   tween::DoScale(*windowRoot, 1.0f, 0.3f)->SetEase(tween::Ease::OutBack);
   FillCarInfo();
+  SoundSets::PlayMainSound(GarageSound::Notice);
 }
 
 void CarUnlockedForm::FillBar(engine::Image& bar, float fraction) {

@@ -21,6 +21,7 @@
 #include "services/ads/reward_ad_button_interact_updater.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
+#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,7 @@ void LevelUpForm::OnOpen(const framework::UserData& userData) {
       if (fx) fx->Play(true);
   });
   SetAdUpdaterEnabled(true);
+  SoundSets::PlayMainSound(GarageSound::Notice);
 }
 
 void LevelUpForm::OnClose(bool isShutdown, const framework::UserData& userData) {

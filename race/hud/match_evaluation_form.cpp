@@ -39,6 +39,7 @@
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
+#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {
@@ -301,6 +302,7 @@ void MatchEvaluationForm::CollectByAd() {
 
 framework::Task<void> MatchEvaluationForm::FlyCoins(engine::Transform* from, engine::Transform* to, mpz_class amount,
                                                     bool byAd) {
+  SoundSets::PlayCommonSound(CommonSound::Coins);
   coinPanelRectTrans->SetAnchoredPosition(coinPanelOutPoint->AnchoredPosition());
   co_await tween::DoAnchorPos(*coinPanelRectTrans, coinPanelInPoint->AnchoredPosition(), 0.5f)->SetEase(tween::Ease::OutBack);
 
