@@ -13,6 +13,8 @@
 
 #include "app/procedures/procedure_merge.h"
 #include "core/events/booster_hit_inner_event_args.h"
+#include "core/events/car_break_event_args.h"
+#include "core/events/game_events.h"
 #include "core/events/car_break_inner_event_args.h"
 #include "core/events/ramp_land_inner_event_args.h"
 #include "core/settings/sound_resource_set.h"
@@ -30,6 +32,8 @@
 #include "race/systems/local_player_car_system.h"
 #include "services/audio/audio_system.h"
 #include "services/audio/sound_sets.h"
+#include "services/vibration/vibration_system.h"
+#include "race/track/normal_match_load_system.h"
 
 namespace garage_test {
 namespace {
@@ -246,6 +250,13 @@ TEST_F(AudioScenario, ARaceSoundsFromItsMusicAndStartThroughTheCarToTheFinish) {
   std::set<std::string> broke = PlayingClips();
   EXPECT_TRUE(Contains(broke, "CrashHit1") || Contains(broke, "CrashHit2"));
   EXPECT_TRUE(Contains(broke, "BoostWhoosh"));
+  // A car broken apart on the road is felt as well as heard.
+  auto& pulses = dynamic_cast<platform::HeadlessPlatform*>(engine::Platform::Current())->vibrator.pulses;
+  const std::size_t pulsesBefore = pulses.size();
+  ASSERT_FALSE(game::NormalMatchLoadSystem::Get()->AiCarList().empty());
+  game::GameEvents::FireNow(this, game::CarBreakEventArgs::Create(car, game::NormalMatchLoadSystem::Get()->AiCarList().front()));
+  ASSERT_EQ(pulses.size(), pulsesBefore + 1);
+  EXPECT_EQ(pulses.back(), game::VibrationSystem::MediumMilliseconds);
 
   // The jump's wind blows while the car flies off the ramp (a frame late at either end at most).
   int flyingFrames = 0, silentFlight = 0, windOnTheGround = 0, longestLag = 0;
