@@ -128,6 +128,7 @@ SoundPlayer AudioSystem::TakePlayer(int index) {
   player.soundIndex = index;
   player.isMusic = false;
   player.volume = 1;
+  player.stopping = false;
   return player;
 }
 
@@ -135,8 +136,9 @@ void AudioSystem::Play(const SoundProperty* sound) {
   if (!sound || !sound->audioClip) return;
   if (!SoundEnabled() && !sound->isLoop) return;
   if (!sound->canDuplicate) {
+    // Music fading out as its phase ends must not keep the next phase's music from starting.
     for (const SoundPlayer& p : playingPlayers)
-      if (p.source->IsPlaying() && p.source->GetClip() == sound->audioClip) return;
+      if (!p.stopping && p.source->IsPlaying() && p.source->GetClip() == sound->audioClip) return;
   }
   SoundPlayer player = TakePlayer(sound->index);
   player.isMusic = sound->isMusic;
@@ -161,8 +163,9 @@ void AudioSystem::Play(const SoundProperty* sound) {
 
 void AudioSystem::Stop(const SoundProperty* sound) {
   if (!sound) return;
-  for (const SoundPlayer& player : playingPlayers) {
+  for (SoundPlayer& player : playingPlayers) {
     if (player.soundIndex != sound->index) continue;
+    player.stopping = true;
     engine::AudioSource* source = player.source;
     tween::KillTweensOf(source);
     if (sound->fadeOutTime > 0) {

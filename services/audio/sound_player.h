@@ -17,6 +17,8 @@ struct SoundPlayer {
   bool isMusic = false;
   /** The sound's own volume, before the music volume. */
   float volume = 1;
+  /** Asked to stop and fading out: it no longer keeps its sound from starting again. */
+  bool stopping = false;
 };
 
 }  // namespace game

@@ -124,6 +124,18 @@ TEST_F(AudioSystemTest, AFadeInReachesFullVolumeAfterOneSecondAndAFadeOutStopsTh
   Step(17);
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_EQ(Playing(), 0);
+
+  // Music that may not duplicate starts again while its last play is still fading out.
+  music.canDuplicate = false;
+  audio->Play(&music);
+  Step(61);
+  audio->Stop(&music);
+  Step(5);
+  audio->Play(&music);
+  EXPECT_EQ(Playing(), 2);
+  Step(40);
+  EXPECT_EQ(Playing(), 1);
+  EXPECT_TRUE(audio->PlayingPlayers()[0].source->IsPlaying());
 }
 
 TEST_F(AudioSystemTest, TheSoundSwitchSilencesEverythingAndMusicKeepsRunningUnderIt) {
