@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -55,6 +56,13 @@ TEST(SdlAudioDeviceTest, TheDiskDriverWritesWhatTheSourcesPlay) {
     platform::SdlAudioDevice device;
     ASSERT_TRUE(device.Start());
     for (int i = 0; i < 300 && device.BuffersMixed() < 8; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A paused game holds the card; its end lets it go.
+    engine::AudioListener::SetPaused(engine::AudioPauseReason::Focus, true);
+    device.Pump(1.0 / 60);
+    EXPECT_TRUE(device.DevicePaused());
+    engine::AudioListener::SetPaused(engine::AudioPauseReason::Focus, false);
+    device.Pump(1.0 / 60);
+    EXPECT_FALSE(device.DevicePaused());
     device.Stop();
   }
   engine::World::Get().Clear();
