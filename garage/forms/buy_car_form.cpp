@@ -28,10 +28,10 @@
 #include "framework/templates/template_asset.h"
 #include "framework/templates/template_binder.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "core/procedures/garage_procedure_base.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
+#include "services/audio/sound_sets.h"
 #include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
@@ -31,7 +32,6 @@
 #include "garage/rewards/earning_system.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {

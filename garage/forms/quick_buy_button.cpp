@@ -15,10 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {

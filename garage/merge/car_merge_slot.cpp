@@ -25,10 +25,10 @@
 #include "framework/templates/template_binder.h"
 #include "garage/car_icon_loader.h"
 #include "garage/rewards/earning_system.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {

@@ -29,9 +29,9 @@
 #include "framework/templates/template_asset.h"
 #include "framework/templates/template_binder.h"
 #include "garage/merge/car_merge_slot.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {

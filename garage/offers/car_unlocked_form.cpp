@@ -16,10 +16,10 @@
 #include "framework/templates/template_binder.h"
 #include "garage/offers/caller_data.h"
 #include "garage/offers/car_unlocked_data.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 

@@ -19,9 +19,9 @@
 #include "garage/offers/level_up_data.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/reward_ad_button_interact_updater.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {

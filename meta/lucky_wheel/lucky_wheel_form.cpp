@@ -21,10 +21,10 @@
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
 #include "tween/ease.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {

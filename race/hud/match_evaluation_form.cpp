@@ -34,12 +34,12 @@
 #include "race/rewards/race_reward_system.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/reward_ad_button_interact_updater.h"
+#include "services/audio/sound_sets.h"
 #include "services/vibration/vibration_system.h"
 #include "tween/path_tween.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
-#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {
