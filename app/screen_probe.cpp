@@ -19,6 +19,11 @@
 #include "garage/forms/quick_buy_button.h"
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
+#include "meta/guide/control_guide.h"
+#include "meta/guide/guide_form.h"
+#include "meta/guide/merge_car_guide.h"
+#include "meta/guide/quick_purchase_car_guide.h"
+#include "meta/guide/to_race_guide.h"
 #include "race/hud/control_form.h"
 #include "race/hud/match_evaluation_form.h"
 
@@ -64,6 +69,27 @@ json Garage() {
   garage["quickBuy"] = form->QuickBuyButton() ? ButtonCentre(form->QuickBuyButton()->Button()) : json(nullptr);
   return garage;
 }
+// The tutorial's lesson on the screen: while one shows, only what its hand points at answers.
+json Lesson() {
+  auto* guide = game::UIUtility::GetUIForm<game::GuideForm>(game::UIFormId::GuideForm);
+  if (!guide || !guide->IsLessonShowing()) return nullptr;
+  json lesson = {{"kind", "settling"}};
+  const game::MergeCarGuide* merge = guide->GetMergeCarGuide();
+  const game::QuickPurchaseCarGuide* quickBuy = guide->GetQuickPurchaseGuide();
+  const game::ToRaceGuide* race = guide->GetToRaceGuide();
+  const game::ControlGuide* steer = guide->GetControlGuide();
+  if (merge && merge->IsShowing() && merge->FromSlot() && merge->ToSlot()) {
+    lesson = {{"kind", "drag"}, {"from", Centre(*merge->FromSlot())}, {"to", Centre(*merge->ToSlot())}};
+  } else if (quickBuy && quickBuy->IsShowing() && quickBuy->Target()) {
+    lesson = {{"kind", "tap"}, {"at", Centre(*quickBuy->Target())}};
+  } else if (race && race->IsShowing() && race->Target()) {
+    lesson = {{"kind", "tap"}, {"at", Centre(*race->Target())}};
+  } else if (steer && steer->IsShowing()) {
+    // The steering lesson waits until its hand shows before a finger counts.
+    lesson = {{"kind", steer->HandRoot() && steer->HandRoot()->ActiveSelf() ? "steer" : "settling"}};
+  }
+  return lesson;
+}
 }  // namespace
 
 std::string ScreenProbe::Describe() {
@@ -78,6 +104,7 @@ std::string ScreenProbe::Describe() {
   else
     out["player"] = nullptr;
   out["garage"] = Garage();
+  out["lesson"] = Lesson();
   std::optional<engine::Vector2> offer = OfferBot::NextTap();
   out["offer"] = offer ? Point(*offer) : json(nullptr);
   out["racing"] = game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::RaceMatchForm);

@@ -10,7 +10,7 @@ foreach(face DejaVuSans DejaVuSans-Bold DejaVuSans-Oblique DejaVuSans-BoldObliqu
 endforeach()
 target_link_options(torqueyard PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=4194304
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=8388608
   -sFETCH=1 -lidbfs.js
   # main() returns after it hands the frame loop to the browser; the game lives on.
   -sEXIT_RUNTIME=0

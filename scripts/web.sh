@@ -25,6 +25,11 @@ cmake --build "$NATIVE_BUILD_DIR" -j "$WEB_JOBS" --target content >/dev/null
 
 emcmake cmake -S . -B "$WEB_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${WEB_BUILD_TYPE:-Release} \
   -DTY_WEB_DEPS="$WEB_DEPS" -DTY_WEB_CONTENT="$WEB_ROOT/$NATIVE_BUILD_DIR/content" >/dev/null
+# The content goes into torqueyard.data when the page links: link again when any of it changed.
+if [ -f "$WEB_BUILD_DIR/torqueyard.data" ] &&
+   [ -n "$(find "$NATIVE_BUILD_DIR/content" -newer "$WEB_BUILD_DIR/torqueyard.data" -print -quit)" ]; then
+  rm -f "$WEB_BUILD_DIR/torqueyard.html"
+fi
 cmake --build "$WEB_BUILD_DIR" -j "$WEB_JOBS" --target torqueyard
 web_log "built $WEB_BUILD_DIR/torqueyard.html ($(du -ch "$WEB_BUILD_DIR"/torqueyard.{wasm,data,js} | tail -n 1 | cut -f1) before compression)"
 

@@ -6,8 +6,9 @@
 // TY_CORO_SYMMETRIC_TRANSFER says whether an await may hand control straight to the next
 // coroutine by returning its handle. That compiles to a tail call, which the browser build
 // cannot use: its clang 14 pops a caller's stack copies of by-value arguments before a WebAssembly
-// tail call reads them (a collider's centre came out as twice its position). There the awaits
-// resume the next coroutine themselves, a little deeper on the stack.
+// tail call reads them (a collider's centre came out as twice its position). There an await
+// resumes the next coroutine itself, and a task that finishes while it is being started lets the
+// awaiting one go on by itself, so a loop of such awaits does not deepen the stack.
 #ifdef __EMSCRIPTEN__
 #define TY_CORO_SYMMETRIC_TRANSFER 0
 #else

@@ -75,12 +75,17 @@ class [[nodiscard]] Task {
       return handle;
     }
 #else
-    // The awaiting task may be resumed, and this awaiter gone, before resume() returns.
+    // Runs the task until it first waits. Finished already: the awaiting task goes on at once
+    // (false), without being resumed from inside it. The awaiting task is resumed only by a
+    // later finish, so this awaiter is still there when resume() returns.
     template <typename P>
-    void await_suspend(coro::coroutine_handle<P> awaiting) noexcept {
+    bool await_suspend(coro::coroutine_handle<P> awaiting) noexcept {
       Chain(awaiting);
-      Handle started = handle;
-      started.resume();
+      promise_type& p = handle.promise();
+      p.startingInline = true;
+      handle.resume();
+      p.startingInline = false;
+      return !handle.done();
     }
 #endif
     template <typename P>

@@ -41,6 +41,7 @@ struct PromiseBase {
   coro::coroutine_handle<> continuation;
   std::exception_ptr exception;
   TaskWait wait;  // used on the root only
+  bool startingInline = false;  // the awaiting task is inside its await_suspend (no symmetric transfer)
 
   coro::suspend_always initial_suspend() noexcept { return {}; }
   struct FinalAwaiter {
@@ -52,10 +53,14 @@ struct PromiseBase {
       return next ? next : coro::noop_coroutine();
     }
 #else
-    // Nothing of this frame is touched after the resume: the awaiting task may destroy it.
+    // A task that finishes while the awaiting one is still starting it hands nothing on: the
+    // starter sees it done and goes on by itself, so a loop of such awaits stays flat on the
+    // stack. Otherwise nothing of this frame is touched after the resume (it may be destroyed).
     template <typename P>
     void await_suspend(coro::coroutine_handle<P> self) noexcept {
-      if (coro::coroutine_handle<> next = self.promise().continuation) next.resume();
+      PromiseBase& promise = self.promise();
+      if (promise.startingInline) return;
+      if (coro::coroutine_handle<> next = promise.continuation) next.resume();
     }
 #endif
     void await_resume() noexcept {}

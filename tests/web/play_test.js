@@ -71,23 +71,36 @@ async function drag(page, state, from, to) {
   await page.mouse.up();
 }
 
-// Answers whatever the game asks on the way: offers and notices, a race's steering, its results.
+// Answers whatever the game asks on the way: the tutorial's lessons first (while one shows, only
+// what its hand points at answers), then offers and notices, a race's results.
 async function answer(page, state) {
+  if (state.lesson) {
+    if (state.lesson.kind === 'tap') { await tap(page, state, state.lesson.at); await sleep(600); }
+    else if (state.lesson.kind === 'drag') { await drag(page, state, state.lesson.from, state.lesson.to); await sleep(900); }
+    return;
+  }
   if (state.collect) { await tap(page, state, state.collect); await sleep(500); return; }
   if (state.offer) { await tap(page, state, state.offer); await sleep(500); }
 }
 
-async function steerRace(page, state) {
-  // Hold the steering area and sway a little, as a finger does; let go at the end.
-  const [x, y, w, h] = state.steer;
-  const centre = css(state, [x + w / 2, y + h * 0.3]);
-  await page.mouse.move(centre.x, centre.y);
-  await page.mouse.down();
-  for (let i = 0; i < 12; ++i) {
-    await page.mouse.move(centre.x + Math.sin(i / 2) * 40, centre.y, {steps: 3});
+// Holds the steering area and sways gently, as a finger does, until the results show.
+async function race(page, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let held = null, i = 0;
+  for (;;) {
+    const state = await probe(page);
+    if (state.collect || (!state.racing && state.garage)) break;
+    if (Date.now() > end) throw new Error(`the race did not end: ${JSON.stringify(state).slice(0, 400)}`);
+    const settling = state.lesson && state.lesson.kind === 'settling';
+    if (state.steer && !state.loading && !settling) {
+      const [x, y, w, h] = state.steer;
+      const centre = css(state, [x + w / 2, y + h * 0.3]);
+      if (!held) { held = centre; await page.mouse.move(centre.x, centre.y); await page.mouse.down(); }
+      await page.mouse.move(held.x + Math.sin(i++ / 3) * 30, held.y, {steps: 2});
+    }
     await sleep(150);
   }
-  await page.mouse.up();
+  if (held) await page.mouse.up();
 }
 
 // Frames the page ran over a few seconds of wall time, for bench/README.md (not a pass condition).
@@ -151,7 +164,8 @@ async function main() {
     if (state.steer) {
       await sleep(1000);
       await screenshot(page, 'first-race');
-      await steerRace(page, state);
+      await race(page, 300);
+      check('the first race is driven to its results', true);
     }
     state = await until(page, 'the garage', s => s.garage && !s.racing && !s.loading && !s.collect, 300,
                         s => answer(page, s));
@@ -167,8 +181,18 @@ async function main() {
     while (!merged && Date.now() < end) {
       state = await probe(page);
       if (!state.garage || state.racing) { await answer(page, state); await sleep(500); continue; }
-      if (state.offer || state.collect) { await answer(page, state); continue; }
       if (state.garage.merging) { await sleep(300); continue; }
+      if (state.lesson && state.lesson.kind === 'drag') {
+        // The tutorial's merge: its hand shows which car goes onto which.
+        const count = cars(state).length;
+        await drag(page, state, state.lesson.from, state.lesson.to);
+        const after = await until(page, 'the lesson\'s merge', s => s.garage && !s.garage.merging && cars(s).length === count - 1,
+                                  20).catch(() => null);
+        merged = after !== null;
+        if (merged) state = after;
+        continue;
+      }
+      if (state.lesson || state.offer || state.collect) { await answer(page, state); await sleep(300); continue; }
       const gift = state.garage.slots.find(s => s.status === 'gift');
       if (gift) { await tap(page, state, gift.at); await sleep(800); continue; }
       const list = cars(state);
@@ -208,10 +232,22 @@ async function main() {
           JSON.stringify(reloaded) === JSON.stringify(mergedLevels) && state.player.maxCarLevel >= savedLevel);
     await screenshot(page, 'garage-after-reload');
 
-    // A race from the garage's button, pressed with a finger this time.
-    state = await until(page, 'the race button', s => s.garage && s.garage.race && !s.offer, 60, s => answer(page, s));
-    const button = css(state, state.garage.race);
-    await page.touchscreen.tap(button.x, button.y);
+    // A race from the garage's button, pressed with a finger this time (after any lessons).
+    let byFinger = false;
+    const raceEnd = Date.now() + 180000;
+    while (!byFinger && Date.now() < raceEnd) {
+      state = await probe(page);
+      if (state.racing) break;
+      if (!state.garage || state.garage.merging || state.lesson || state.offer || state.collect || !state.garage.race) {
+        await answer(page, state);
+        await sleep(300);
+        continue;
+      }
+      const button = css(state, state.garage.race);
+      await page.touchscreen.tap(button.x, button.y);
+      byFinger = await until(page, 'the race', s => s.racing, 10).then(() => true).catch(() => false);
+    }
+    check('the race button answers a finger', byFinger);
     state = await until(page, 'the race', s => s.steer && !s.loading, 120, s => answer(page, s));
     await sleep(1500);
     check('the race button starts a race', true);
