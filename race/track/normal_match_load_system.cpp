@@ -14,6 +14,7 @@
 #include "core/utility/shuffle_from.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/math/mathf.h"
 #include "framework/entity/entity.h"
@@ -73,6 +74,13 @@ constexpr const char* kCarGroup = "CarLogic";
 
 std::string RoadAsset(const std::string& templatePath) { return "Road/" + templatePath; }
 
+// A count range whose minimum lies above its maximum is read as the minimum; the setting is told.
+void WarnIfMinimumAboveMaximum(const char* field, int minimum, int maximum) {
+  if (minimum > maximum)
+    engine::Log::Warning("road setting: {0}MinCount {1} is above {0}MaxCount {2}; the minimum is used", field, minimum,
+                         maximum);
+}
+
 RoadEntityNameSet& NameSet() {
   const auto& names = SettingRegistry::RoadEntityNameSet();
   if (!names) throw GameException("RoadEntityNameSet is not loaded");
@@ -102,6 +110,7 @@ void NormalMatchLoadSystem::PickAiLevels(std::vector<int>& levels, int lowest, i
 std::vector<NormalMatchLoadSystem::BoosterDrop> NormalMatchLoadSystem::PlanPlaneBoosters(const RoadSetting& setting,
                                                                                           int unitCount) {
   std::vector<BoosterDrop> drops;
+  WarnIfMinimumAboveMaximum("planeBoosterSpawn", setting.PlaneBoosterSpawnMinCount(), setting.PlaneBoosterSpawnMaxCount());
   const int total = engine::Random::Global().Range(setting.PlaneBoosterSpawnMinCount(), setting.PlaneBoosterSpawnMaxCount());
   const int start = setting.PlaneBoosterSpawnStartRoadUnitIndex();
   const int end = setting.PlaneBoosterSpawnEndRoadUnitIndex();
@@ -151,7 +160,11 @@ std::vector<RoadUnitType> NormalMatchLoadSystem::PlanRoadUnits(const RoadSetting
         "最大竖直弯道赛道单元数量");
   }
   engine::Random& random = engine::Random::Global();
-  // Range's upper end is exclusive, so +1 takes the maximum in.
+  if (hMax > 0)
+    WarnIfMinimumAboveMaximum("horizontalCurveRoadUnit", setting.HorizontalCurveRoadUnitMinCount(), hMax);
+  if (vMax > 0) WarnIfMinimumAboveMaximum("verticalCurveRoadUnit", setting.VerticalCurveRoadUnitMinCount(), vMax);
+  // Range's upper end is exclusive, so +1 takes the maximum in; a minimum above the maximum gives
+  // the minimum.
   const int h = hMax <= 0 ? 0 : random.Range(setting.HorizontalCurveRoadUnitMinCount(), hMax + 1);
   const int v = vMax <= 0 ? 0 : random.Range(setting.VerticalCurveRoadUnitMinCount(), vMax + 1);
   const int straights = std::max(start, total - h - v);
@@ -204,6 +217,10 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
   PickAiLevels(strongLevels, row->HighAiLevelRange[0], row->HighAiLevelRange[1], count - weak, key);
   if (weakLevels.empty() && strongLevels.empty())
     throw GameException(fmt::format("{0} 中 id {1} has no opponent level besides the player's", "VehicleTable", key));
+  if (static_cast<int>(weakLevels.size()) < weak || static_cast<int>(strongLevels.size()) < count - weak)
+    engine::Log::Warning("{0} id {1}: the level ranges give {2} weak and {3} strong levels for {4} and {5} opponents; "
+                         "opponents share levels",
+                         "VehicleTable", key, weakLevels.size(), strongLevels.size(), weak, count - weak);
 
   for (int i = 0; i < count; ++i) {
     const Shown<CarEntity> shown = co_await ShowForMatch<CarEntity>("AiCarLogic", kCarGroup, stillAlive);

@@ -2,6 +2,8 @@
 // templates and put at known distances by moving their road probes.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 #include <vector>
 
 #include "core/events/game_events.h"
@@ -253,6 +255,25 @@ TEST_F(FieldTest, WeakOpponentsComeFirstAndTheRampStartsAtOnceWhenItLeadsTheFiel
     ASSERT_NE(rush, nullptr);
     EXPECT_FLOAT_EQ(rush->TargetDistance(), 20 + 30 * static_cast<float>(i + 1) + 100);
   }
+}
+
+TEST_F(FieldTest, RangesNarrowerThanTheFieldRepeatLevelsInsteadOfFailingTheLoad) {
+  // Five strong opponents from the strong range 2..4: three levels, so two repeat, and it is told.
+  std::vector<std::string> warnings;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  Build(R"({"aiCount": 9, "lowAiLevelSpawnProbability": 0.5})", kStraightTrack);
+  engine::Log::SetSink({});
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(match->AiCarList().size(), 9u);
+  for (std::size_t i = 4; i < 9; ++i) {
+    const int level = LevelOf(match->AiCarList()[i]);
+    EXPECT_GE(level, 2) << i;
+    EXPECT_LE(level, 4) << i;
+  }
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("opponents share levels"), std::string::npos) << warnings[0];
 }
 
 TEST_F(FieldTest, ARampFurtherBackThanTheFieldIsTheGamesError) {
