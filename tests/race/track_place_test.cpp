@@ -123,6 +123,36 @@ TEST_F(TrackPlaceTest, ThePlayerStartsLastAndGainsOnePlaceAFrame) {
   EXPECT_EQ(placing->Place(), 2);
 }
 
+TEST_F(TrackPlaceTest, ACarOverNoPieceKeepsWhereItWasLastSeen) {
+  SystemEntry::AddSystem(std::make_unique<MatchPlaceSystem>());
+  Step(2);
+  MatchPlaceSystem* placing = MatchPlaceSystem::Get();
+  std::vector<std::string> errors;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  // The nearest opponent, 20 ahead, leaves the road (a piece taken away under it).
+  auto* lost = Ai(0)->Get<RoadDetector>(EntityComponentID::RoadDetector);
+  lost->ProbeTransform()->SetPosition({500, -200, 0});
+  lost->Detect();
+  ASSERT_EQ(lost->CurrentRoad(), nullptr);
+  MoveTo(player, Start() + 15);
+  Step(3);
+  EXPECT_EQ(placing->Place(), 4) << "still behind where it was last seen";
+  MoveTo(player, Start() + 21);
+  Step();
+  EXPECT_EQ(placing->Place(), 3);
+  // The player over no piece either: its progress stays where it was.
+  const float progress = placing->LocalPlayerProgress();
+  auto* own = player->Get<RoadDetector>(EntityComponentID::RoadDetector);
+  own->ProbeTransform()->SetPosition({500, -200, 0});
+  own->Detect();
+  Step(3);
+  engine::Log::SetSink({});
+  EXPECT_FLOAT_EQ(placing->LocalPlayerProgress(), progress);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(TrackPlaceTest, AFinishedLeaderCannotBePassed) {
   SystemEntry::AddSystem(std::make_unique<MatchPlaceSystem>());
   Step();
