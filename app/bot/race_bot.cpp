@@ -14,6 +14,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "platform/headless/headless_platform.h"
+#include "meta/guide/control_guide.h"
+#include "meta/guide/guide_form.h"
 #include "race/components/entity_component_id.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
@@ -40,6 +42,13 @@ constexpr int kRetouchFrames = 10;
 constexpr int kAdPatienceFrames = 150;
 
 engine::Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
+
+// The steering lesson is introducing itself: the bot holds still until its hand shows, then steers.
+bool SteeringLessonIntroducing() {
+  auto* guide = game::UIUtility::GetUIForm<game::GuideForm>(game::UIFormId::GuideForm);
+  const game::ControlGuide* lesson = guide ? guide->GetControlGuide() : nullptr;
+  return lesson && lesson->IsShowing() && !lesson->HandRoot()->ActiveSelf();
+}
 
 bool Usable(const engine::Button& button) {
   const engine::GameObject& object = button.GetGameObject();
@@ -68,7 +77,7 @@ bool RaceBot::Update() {
   rewardedOn = nullptr;  // the results are closed; the next ones are new
   resultsNoted = coinsFlew = raceCounted = false;
   if (auto* control = UIUtility::GetUIForm<game::ControlForm>(UIFormId::ControlForm)) {
-    Steer(*control);
+    if (!SteeringLessonIntroducing()) Steer(*control);
     return true;
   }
   LiftFinger();

@@ -13,6 +13,7 @@
 #include "race/camera/camera_post_process_handler.h"
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/race_camera_system.h"
+#include "race/components/car/car_audio_player.h"
 #include "race/components/car/car_booster_detector.h"
 #include "race/components/car/car_collide_detector.h"
 #include "race/components/car/car_finish_line_detector.h"
@@ -125,6 +126,7 @@ void MatchLoader::StartPlayerCar() {
   car->Add<CarMoveLengthMeter>();
   car->Add<CarCollideDetector>();
   car->Add<CarFinishLineDetector>();
+  car->Add<CarAudioPlayer>();
 }
 
 void MatchLoader::StartAiCars() {

@@ -5,7 +5,6 @@
 #include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
 #include "core/events/local_player_place_changed_event_args.h"
-#include "core/settings/sound_resource_set.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
 #include "core/ui/background_color.h"
@@ -27,6 +26,7 @@
 #include "race/hud/race_match_form.h"
 #include "race/track/normal_match_load_system.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {
@@ -94,8 +94,7 @@ void RaceProcedureBase::ReleaseMatch() {
 
 void RaceProcedureBase::ReleaseResources() {
   ReleaseMatch();
-  AssetUtility::UnloadAsset(soundSet);
-  soundSet = nullptr;
+  SoundSets::StopMatchSound(MusicEntry);
   SceneUtility::UnloadScene(SceneName);
 }
 
@@ -110,14 +109,11 @@ void RaceProcedureBase::RemoveMatchSystems() {
 framework::Task<void> RaceProcedureBase::LoadScene() { co_await SceneUtility::LoadSceneAsync(SceneName); }
 
 framework::Task<void> RaceProcedureBase::LoadSounds() {
-  soundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>(SoundSetPath);
+  co_await SoundSets::LoadMatchSoundSetAsync();
   PlaySound(MusicEntry);
 }
 
-void RaceProcedureBase::PlaySound(int entry) {
-  // The race sounds play once the game has an audio system; until then the race runs silent.
-  (void)entry;
-}
+void RaceProcedureBase::PlaySound(int entry) { SoundSets::PlayMatchSound(entry); }
 
 framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndSounds) {
   co_await UIUtility::OpenUIFormAsync(UIFormId::LoadingForm);

@@ -16,12 +16,10 @@ namespace game {
 
 class AiSetting;
 class RoadSetting;
-class SoundResourceSet;
 
 class RaceProcedureBase : public framework::ProcedureBase {
  public:
   static constexpr const char* SceneName = "Game/Game";
-  static constexpr const char* SoundSetPath = "Setting/SoundResourceSet/MatchSoundSet.asset";
   static constexpr int MusicEntry = 10;
   static constexpr int StartSoundEntry = 11;
   static constexpr int FinishSoundEntry = 9;
@@ -85,7 +83,6 @@ class RaceProcedureBase : public framework::ProcedureBase {
   MatchLoader match{firstRace};
 
   framework::ProcedureOwner* owner = nullptr;
-  std::shared_ptr<SoundResourceSet> soundSet;
   framework::TaskHandle loadMatch;
   framework::TaskHandle leaving;
   bool racing = false;

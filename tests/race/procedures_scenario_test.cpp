@@ -29,6 +29,7 @@
 #include "race/systems/local_player_car_system.h"
 #include "race/track/match_place_system.h"
 #include "race/track/normal_match_load_system.h"
+#include "services/guide/guide_system.h"
 
 namespace garage_test {
 namespace {
@@ -144,8 +145,13 @@ TEST_F(RaceScenario, AFreshPlayerLaunchesIntoTheFirstRaceAndThenTheGarage) {
   // The launch's loading form was the first race's, and it is gone once the cars go.
   EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm));
   EXPECT_EQ(game::NormalMatchLoadSystem::Get()->AiCarList().size(), 6u);
+  // Nobody steers here, so the steering lesson holds the race in slow motion until its own time
+  // runs out; only the frames outside the lesson count.
   int frames = 0;
-  ASSERT_TRUE(RunUntil([&] { ++frames; return first->IsRaceEvaluation(); }, kRaceFrames));
+  ASSERT_TRUE(RunUntil([&] {
+    if (!game::GuideSystem::IsLessonShowing()) ++frames;
+    return first->IsRaceEvaluation();
+  }, kRaceFrames));
   // Up among the leaders the first race's road is cut short: it is over in seconds.
   EXPECT_LE(game::MatchPlaceSystem::Get()->Place(), 4);
   EXPECT_LT(frames, 60 * 30);
