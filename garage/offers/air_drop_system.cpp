@@ -17,6 +17,7 @@
 #include "data/table/vehicle_table.h"
 #include "engine/core/log.h"
 #include "framework/task/task_waits.h"
+#include "services/report/rewarded_ad_report.h"
 
 namespace game {
 
@@ -58,6 +59,7 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
                     UIFormId::AppEvaluationForm, UIFormId::OfflineEarningsForm, UIFormId::LuckyWheelForm,
                     UIFormId::IAPForm, UIFormId::TermsForm, UIFormId::GuideForm})
     if (UIUtility::IsUIFormOpenOrOpening(popUp)) return;
+  ReportRewardedAd("VideoAdShow", AdPlacement);
   ShowParachute();
 }
 
@@ -78,8 +80,10 @@ void AirDropSystem::ShowParachute() {
 }
 
 void AirDropSystem::OnParachuteClicked() {
+  if (adShowing) return;
+  ReportRewardedAd("VideoAdClick", AdPlacement);
   AdSystem* ads = AdSystem::Get();
-  if (adShowing || !ads || !ads->IsRewardedVideoReady()) return;
+  if (!ads || !ads->IsRewardedVideoReady()) return;
   GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (!data || !setting) return;
@@ -94,9 +98,11 @@ void AirDropSystem::OnParachuteClicked() {
   const int count = setting->AirDropCarRewardCount();
   const float haveClicked = setting->AirDropSpawnWhenHaveClicked();
   adShowing = true;
+  ReportRewardedAd("VideoAdPlay", AdPlacement);
   ads->ShowRewardedVideo([this, level, count, haveClicked](bool rewarded) {
     adShowing = false;
     if (!rewarded || !Enabled()) return;
+    ReportRewardedAd("VideoAdClose", AdPlacement);
     GameDataSystem* d = GameDataSystem::Get();
     if (!d) return;
     for (int k = 0; k < count; ++k) d->AddExtraCar(level);

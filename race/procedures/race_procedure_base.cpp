@@ -26,7 +26,9 @@
 #include "race/hud/match_evaluation_data.h"
 #include "race/hud/race_match_form.h"
 #include "race/track/normal_match_load_system.h"
+#include "race/systems/car_collide_system.h"
 #include "services/ads/ad_system.h"
+#include "services/report/report_event_system.h"
 
 namespace game {
 namespace {
@@ -123,6 +125,7 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   co_await match.SpawnRampBooster();
   match.AddRaceSystems();
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  ReportRaceStart();
   SetLoadingProgress(1);
 
   UIUtility::ShowBlackMask(FadeSeconds);
@@ -135,6 +138,11 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   racing = true;
   UIUtility::HideBlackMask(FadeSeconds);
   co_await framework::WaitSeconds(FadeSeconds);
+}
+
+void RaceProcedureBase::ReportRaceStart() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (data) ReportIfRunning([&](ReportEventSystem& report) { report.ReportRaceStart(data->RaceLevel()); });
 }
 
 void RaceProcedureBase::SetLoadingProgress(float progress) {
@@ -192,7 +200,15 @@ framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(bool allowCollectBy
                                                              std::function<void(bool rewardAdWatched)> done) {
   auto data = std::make_shared<MatchEvaluationData>();
   data->allowCollectByAd = allowCollectByAd;
-  data->onCollected = [done](const mpz_class&, bool byAd) {
+  // The race as it ended: its level and the cars broken in it, reported with the paid reward.
+  GameDataSystem* player = GameDataSystem::Get();
+  const int level = player ? player->RaceLevel() : 0;
+  const CarCollideSystem* collisions = CarCollideSystem::Get();
+  const int carsBroken = collisions ? collisions->BrokenCarCount() : 0;
+  data->onCollected = [done, level, carsBroken](const mpz_class& reward, bool byAd) {
+    ReportIfRunning([&](ReportEventSystem& report) {
+      report.ReportRaceVictory(level, BigNumberUtility::FormatBigInteger(reward), carsBroken);
+    });
     if (done) done(byAd);
   };
   framework::UIFormLogic* form = co_await UIUtility::OpenUIFormAsync(UIFormId::MatchEvaluationForm, data);
