@@ -16,6 +16,8 @@
 #include "services/report/appsflyer_init.h"
 #include "services/report/report_event_system.h"
 #include "services/report/social_sdk.h"
+#include "services/store/desktop_store.h"
+#include "services/store/purchase_service.h"
 #include "services/vibration/vibration_system.h"
 #include "garage/rewards/earning_system.h"
 #include "core/ui/ui_form_id.h"
@@ -95,6 +97,9 @@ framework::Task<void> GameInitializer::InitBase() {
   SystemEntry::AddSystem(std::make_unique<GameDataSystem>());
   engine::Log::Info("the audio system is not part of this build yet; the game runs silent");
   SystemEntry::AddSystem(std::make_unique<VibrationSystem>());
+  // The desktop's store, whose purchases confirm on a screen of their own; it credits the record
+  // made just above.
+  PurchaseService::Install(std::make_unique<DesktopStore>());
 }
 
 framework::Task<void> GameInitializer::LoadDataTables() {

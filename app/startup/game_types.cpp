@@ -16,7 +16,9 @@
 #include "race/race_types.h"
 #include "race/track/track_types.h"
 #include "services/ads/ad_types.h"
+#include "meta/store/iap_form.h"
 #include "services/art/builtin_art.h"
+#include "services/store/store_types.h"
 
 namespace game {
 
@@ -36,6 +38,8 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterRaceTypes();
   RegisterMenuTypes();
   RegisterAdTypes();
+  RegisterStoreTypes();
+  framework::LogicRegistry::Register<IAPForm>("IAPForm");
   RegisterTrackTypes();
   RegisterRaceHudTypes();
   RegisterRaceCameraTypes();

@@ -43,6 +43,7 @@ void AdSystem::OnInit() {
   if (setting && appKey.Empty()) engine::Log::Warning("AdvertisementSetting has no application key for this platform");
   provider->Init(appKey);
   provider->ValidateIntegration();
+  removalApplied = AdsRemoved();
   if (!AdsRemoved()) {
     interstitialTimer.Arm();
     bannerTimer.Arm();
@@ -50,6 +51,10 @@ void AdSystem::OnInit() {
 }
 
 void AdSystem::OnUpdate(float) {
+  if (!removalApplied && AdsRemoved()) {
+    removalApplied = true;
+    provider->DestroyBanner();
+  }
   float dt = engine::Time::UnscaledDeltaTime();
   interstitialTimer.Tick(dt);
   bannerTimer.Tick(dt);
