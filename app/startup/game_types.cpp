@@ -18,6 +18,7 @@
 #include "services/ads/ad_types.h"
 #include "meta/store/iap_form.h"
 #include "services/art/builtin_art.h"
+#include "services/net/net_types.h"
 #include "services/store/store_types.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   // The drawn art first: templates name its sprites, meshes and materials.
   RegisterBuiltinArt(resources.ContentRoot());
   RegisterSettingLoaders(resources);
+  RegisterNetTypes(resources);
   resources.RegisterLoader<MaterialAsset>(&MaterialAsset::Load);
   resources.RegisterLoader<ShaderVariantCollection>(&ShaderVariantCollection::Load);
 
