@@ -97,9 +97,9 @@ framework::Task<void> GameInitializer::InitBase() {
   SystemEntry::AddSystem(std::make_unique<GameDataSystem>());
   engine::Log::Info("the audio system is not part of this build yet; the game runs silent");
   SystemEntry::AddSystem(std::make_unique<VibrationSystem>());
-  // The desktop's store, whose purchases confirm on a screen of their own; it credits the record
-  // made just above.
-  PurchaseService::Install(std::make_unique<DesktopStore>());
+  // The desktop's store, whose purchases confirm on a screen of their own, unless a store was given
+  // (tests); it credits the record made just above. The game's shutdown removes it.
+  if (!PurchaseService::Current()) PurchaseService::Install(std::make_unique<DesktopStore>());
 }
 
 framework::Task<void> GameInitializer::LoadDataTables() {

@@ -35,6 +35,8 @@ class AttributionSdk {
   void StartSdk();
   bool IsStarted() const { return started; }
   bool HasKey() const { return !devKey.Empty(); }
+  /** The key it was given (prints as "***"). */
+  const framework::Secret& DevKey() const { return devKey; }
   const std::string& AppId() const { return appId; }
 
   /** Takes an event; false (and nothing counted) before the SDK has started. */

@@ -10,6 +10,13 @@
 #include "core/events/car_unlocked_event_args.h"
 #include "core/events/player_level_up_event_args.h"
 #include "core/game_exception.h"
+#include "core/settings/report_setting.h"
+#include "core/settings/setting_json_loader.h"
+#include "core/settings/setting_registry.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "services/report/appsflyer_init.h"
 #include "services/report/attribution_sdk.h"
 #include "services/report/device_identifier.h"
 #include "services/report/report_event_system.h"
@@ -171,6 +178,43 @@ TEST_F(ReportEventTest, EarningRateIsAThirdOfTheIntervalEarningAndBadReportsSend
   lines = Lines();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[4]["event"], "Login");
+}
+
+TEST(AttributionStartTest, UsesTheKeyOfThePlatformItRunsOnAndLogsNoKey) {
+  const std::string json = R"({"appsFlyerDevKeyIOS": "key-ios", "appsFlyerDevKeyAndroid": "key-android", "appsFlyerIosAppId": "id42"})";
+  std::vector<std::uint8_t> bytes(json.begin(), json.end());
+  SettingRegistry::SetReportSetting(ReadSettingAsset<ReportSetting>(bytes, "Setting/ReportSetting.asset"));
+  std::vector<std::string> logs;
+  engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
+  const std::pair<engine::RuntimePlatform, const char*> cases[] = {
+      {engine::RuntimePlatform::IPhone, "key-ios"},
+      {engine::RuntimePlatform::Android, "key-android"},
+      {engine::RuntimePlatform::Desktop, "key-android"},
+  };
+  for (const auto& [platform, key] : cases) {
+    engine::Application::SetPlatform(platform);
+    auto* object = engine::GameObject::Create("AppsflyerInit");
+    object->AddComponent<AppsflyerInit>();
+    ASSERT_NE(AppsflyerInit::Current(), nullptr);
+    AppsflyerInit::Current()->InitAppsflyer();
+    EXPECT_TRUE(AttributionSdk::Instance().IsStarted());
+    EXPECT_EQ(AttributionSdk::Instance().DevKey().Reveal(), key);
+    EXPECT_EQ(AttributionSdk::Instance().AppId(), platform == engine::RuntimePlatform::IPhone ? "id42" : "");
+    engine::GameObject::Destroy(object);
+    engine::World::Get().FlushDestroyed();
+    EXPECT_FALSE(AttributionSdk::Instance().IsStarted());  // the receiver went with its object
+  }
+  // Without a key for this platform attribution stays off, and says so without any key.
+  SettingRegistry::SetReportSetting(nullptr);
+  auto* object = engine::GameObject::Create("AppsflyerInit");
+  object->AddComponent<AppsflyerInit>().InitAppsflyer();
+  EXPECT_FALSE(AttributionSdk::Instance().IsStarted());
+  engine::GameObject::Destroy(object);
+  engine::World::Get().FlushDestroyed();
+  for (const std::string& line : logs) EXPECT_EQ(line.find("key-"), std::string::npos) << line;
+  engine::Log::SetSink({});
+  engine::Application::Reset();
+  AttributionSdk::Instance().Reset();
 }
 
 TEST(EventLogTest, RotatesPastItsSizeAndDropsWhatCannotWait) {
