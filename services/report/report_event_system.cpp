@@ -8,7 +8,6 @@
 
 #include "core/events/car_unlocked_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/player_level_up_event_args.h"
 #include "core/game_exception.h"
 #include "core/utility/wall_clock.h"
 #include "data/game_data_system.h"
@@ -73,11 +72,8 @@ void ReportEventSystem::OnInit() {
     log = std::make_unique<EventLog>(folder ? *folder : std::filesystem::path(engine::Application::PersistentDataPath()),
                                      limits);
   }
-  // The record announces level-ups and new car levels; the report follows the announcement, so the
-  // player's data needs no knowledge of analytics.
-  GameEvents::Subscribe(PlayerLevelUpEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
-    if (const auto* up = EventAs<PlayerLevelUpEventArgs>(e)) ReportLevelUp(up->Level());
-  });
+  // The record announces new car levels; the report follows the announcement, so the player's data
+  // needs no knowledge of analytics.
   GameEvents::Subscribe(CarUnlockedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
     if (const auto* unlocked = EventAs<CarUnlockedEventArgs>(e)) ReportCarUnlock(unlocked->Level());
   });
@@ -101,7 +97,6 @@ void ReportEventSystem::OnUpdate(float) {
 void ReportEventSystem::OnShutdown() {
   GameSystemBase::OnShutdown();
   if (subscribed) {
-    GameEvents::Unsubscribe(PlayerLevelUpEventArgs::EventId, this);
     GameEvents::Unsubscribe(CarUnlockedEventArgs::EventId, this);
     subscribed = false;
   }

@@ -16,6 +16,7 @@
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
 #include "data/big_number/big_number_utility.h"
+#include "engine/core/log.h"
 #include "services/report/event_log.h"
 
 namespace game {
@@ -38,8 +39,8 @@ class ReportEventSystem final : public GameSystemBase {
   static ReportEventSystem* Get() { return GetSystemAs<ReportEventSystem>(SystemId::ReportEventSystem); }
   int Id() const override { return SystemId::ReportEventSystem; }
 
-  /** Opens the event log (unless another running game holds the data folder) and follows level-ups
-   *  and car unlocks, which the player's record announces. */
+  /** Opens the event log (unless another running game holds the data folder) and follows the car
+   *  unlocks the player's record announces. */
   void OnInit() override;
   /** Tells once, on the main thread, when the log could not keep up or not be written. */
   void OnUpdate(float elapseSeconds) override;
@@ -89,10 +90,11 @@ class ReportEventSystem final : public GameSystemBase {
   bool subscribed = false;
 };
 
-/** Reporting for callers that may run without the analytics system: nothing happens then. */
+/** Reporting for callers that may run without the analytics system: nothing happens then. A
+ *  report that fails is logged and never stops the caller's own work (a reward, a race's end). */
 template <typename Report>
 void ReportIfRunning(Report report) {
-  if (ReportEventSystem* system = ReportEventSystem::Get()) report(*system);
+  if (ReportEventSystem* system = ReportEventSystem::Get()) engine::Guarded("analytics report", [&] { report(*system); });
 }
 
 }  // namespace game

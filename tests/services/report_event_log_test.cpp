@@ -84,8 +84,8 @@ TEST_F(ReportEventTest, EveryEventCarriesTheCommonParametersThenItsOwn) {
     report.ReportGuideStart(step);
     report.ReportGuideComplete(step);
   }
-  // The record announces level-ups and unlocks; the reports follow the announcement.
-  GameEvents::Fire(this, PlayerLevelUpEventArgs::Create(5, 0));
+  report.ReportLevelUp(5);
+  // The record announces new car levels; the report follows the announcement.
   GameEvents::Fire(this, CarUnlockedEventArgs::Create(7));
   TakeEvents();
 
