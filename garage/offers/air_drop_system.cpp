@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "framework/task/task_waits.h"
 #include "services/guide/guide_system.h"
+#include "services/report/rewarded_ad_report.h"
 
 namespace game {
 
@@ -61,6 +62,7 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
     if (UIUtility::IsUIFormOpenOrOpening(popUp)) return;
   // The tutorial's form stays open between its lessons; only a lesson on screen holds the box back.
   if (GuideSystem::IsLessonShowing()) return;
+  ReportRewardedAd("VideoAdShow", AdPlacement);
   ShowParachute();
 }
 
@@ -81,8 +83,10 @@ void AirDropSystem::ShowParachute() {
 }
 
 void AirDropSystem::OnParachuteClicked() {
+  if (adShowing) return;
+  ReportRewardedAd("VideoAdClick", AdPlacement);
   AdSystem* ads = AdSystem::Get();
-  if (adShowing || !ads || !ads->IsRewardedVideoReady()) return;
+  if (!ads || !ads->IsRewardedVideoReady()) return;
   GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (!data || !setting) return;
@@ -97,9 +101,11 @@ void AirDropSystem::OnParachuteClicked() {
   const int count = setting->AirDropCarRewardCount();
   const float haveClicked = setting->AirDropSpawnWhenHaveClicked();
   adShowing = true;
+  ReportRewardedAd("VideoAdPlay", AdPlacement);
   ads->ShowRewardedVideo([this, level, count, haveClicked](bool rewarded) {
     adShowing = false;
     if (!rewarded || !Enabled()) return;
+    ReportRewardedAd("VideoAdClose", AdPlacement);
     GameDataSystem* d = GameDataSystem::Get();
     if (!d) return;
     for (int k = 0; k < count; ++k) d->AddExtraCar(level);
