@@ -2,6 +2,7 @@
 // cars or coins they expect are not there, and the hints that follow the lessons.
 #include "core/game_exception.h"
 #include "framework/task/task_scheduler.h"
+#include "garage/forms/quick_buy_button.h"
 #include "guide_fixture.h"
 
 namespace guide_test {
@@ -71,6 +72,25 @@ TEST_F(GuideScenario, PurchasesThatFailLeaveAWayForwardInsteadOfAskingForAMissin
   EXPECT_FALSE(Guide()->IsLessonShowing());
   // Nothing covers the garage: the race button takes the player to a race for coins.
   Tap(RaceButtonPoint());
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureMerge*>(Current()) == nullptr; }, 120));
+}
+
+TEST_F(GuideScenario, TheRaceLessonLeavesOnlyTheRaceButtonToPress) {
+  Launch(Career({1}, 8));
+  ASSERT_TRUE(RunUntil([&] { return GarageOn() && Guide(); }, 900));
+  Frames(30);
+  Guide()->ShowRaceToEarnCoinGuide();
+  const game::ToRaceGuide& lesson = *Guide()->GetToRaceGuide();
+  ASSERT_TRUE(RunUntil([&] { return lesson.IsShowing() && lesson.Target(); }, 60));
+  Frames(30);
+  // The quick-buy button lies under the cover: a tap on it buys nothing.
+  Tap(Centre(*Form()->QuickBuyButton()->Button()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  EXPECT_EQ(Stored(1), 0);
+  EXPECT_TRUE(lesson.IsShowing());
+  Tap(Centre(*lesson.Target()));
+  ASSERT_TRUE(RunUntil([&] { return !lesson.IsShowing(); }, 10));
+  // The button went back to the garage form, and pressing it started the race.
+  EXPECT_TRUE(Form()->RaceButton()->GetGameObject().GetTransform().IsChildOf(Form()->GetGameObject().GetTransform()));
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureMerge*>(Current()) == nullptr; }, 120));
 }
 
