@@ -35,6 +35,26 @@ TEST_F(GuideScenario, AnyMergeEndsAMergeLessonEvenWithACarLeftUnderTheCover) {
   EXPECT_EQ(Stored(2), 2);
 }
 
+TEST_F(GuideScenario, AMergeLessonsLevelUpGrowsTheGridWithTheLiftedCarsBackInPlace) {
+  // Two experience short of level 2: the merge raises the player, and the grid grows from a
+  // square of four slots to two rows of three while the two cars are still lifted.
+  game::PersistenceData save = Career({1, 1}, 6);
+  save.exp = "28";
+  Launch(save);
+  FollowMergeLesson();
+  Frames(10);
+  EXPECT_EQ(Data().PlayerLevel(), 2);
+  ASSERT_EQ(Controller().AllSlots().size(), 5u);
+  const auto expected = game::MergeController::ComputeSlotPositions(Controller().IconsParentRectTrans()->Size(), 2, 3,
+                                                                    5, 270, 240);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Slot(i).RootRectTrans()->Parent(), Controller().IconsParentRectTrans()) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().x, expected[static_cast<std::size_t>(i)].x, 0.5f) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().y, expected[static_cast<std::size_t>(i)].y, 0.5f) << "slot " << i;
+  }
+  EXPECT_EQ(Slot(0).CarLevel(), 2);
+}
+
 TEST_F(GuideScenario, AMergeLessonWithoutAPairRaisesAndLeavesTheGarageAsItWas) {
   // The lessons are over (step 8): the form is open and idle.
   Launch(Career({1, 2, 3}, 8));
