@@ -1,6 +1,7 @@
 // The tutorial's lessons on prepared garages: what ends them, what they leave the player when the
 // cars or coins they expect are not there, and the hints that follow the lessons.
 #include "core/game_exception.h"
+#include "engine/app/screen.h"
 #include "framework/task/task_scheduler.h"
 #include "garage/forms/quick_buy_button.h"
 #include "guide_fixture.h"
@@ -53,6 +54,31 @@ TEST_F(GuideScenario, AMergeLessonsLevelUpGrowsTheGridWithTheLiftedCarsBackInPla
     EXPECT_NEAR(Slot(i).AnchoredPosition().y, expected[static_cast<std::size_t>(i)].y, 0.5f) << "slot " << i;
   }
   EXPECT_EQ(Slot(0).CarLevel(), 2);
+}
+
+TEST_F(GuideScenario, AWindowReshapedDuringALessonLeavesTheLiftedControlsInTheirPlaces) {
+  const auto quickBuyAt = [&] { return Form()->QuickBuyButton()->GetGameObject().GetTransformAs<engine::RectTransform>()->AnchoredPosition(); };
+  Launch(Career({2, 1}, 5));
+  ASSERT_TRUE(RunUntil([&] { return GarageOn(); }, 900));
+  ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 900));
+  engine::Screen::SetSize(1920, 1080);
+  Frames(3);
+  FollowQuickBuyLesson();
+  EXPECT_NEAR(quickBuyAt().x, -110, 0.5f);
+  EXPECT_NEAR(quickBuyAt().y, 190, 0.5f);
+
+  ASSERT_TRUE(RunUntil([&] { return MergeLessonReady(); }, 900));
+  engine::Screen::SetSize(540, 1200);
+  Frames(3);
+  FollowMergeLesson();
+  // The next lesson lifts the new pair of level 2: the grid is checked before it does.
+  const auto expected = game::MergeController::ComputeSlotPositions(Controller().IconsParentRectTrans()->Size(), 2, 2,
+                                                                    4, 270, 240);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Slot(i).RootRectTrans()->Parent(), Controller().IconsParentRectTrans()) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().x, expected[static_cast<std::size_t>(i)].x, 0.5f) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().y, expected[static_cast<std::size_t>(i)].y, 0.5f) << "slot " << i;
+  }
 }
 
 TEST_F(GuideScenario, AMergeLessonWithoutAPairRaisesAndLeavesTheGarageAsItWas) {
