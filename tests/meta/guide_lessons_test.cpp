@@ -1,6 +1,7 @@
 // The tutorial's lessons on prepared garages: what ends them, what they leave the player when the
 // cars or coins they expect are not there, and the hints that follow the lessons.
 #include "core/game_exception.h"
+#include "core/ui/tip_form.h"
 #include "engine/app/screen.h"
 #include "framework/task/task_scheduler.h"
 #include "garage/forms/quick_buy_button.h"
@@ -107,13 +108,20 @@ TEST_F(GuideScenario, AMergeLessonWithoutAPairRaisesAndLeavesTheGarageAsItWas) {
 
 TEST_F(GuideScenario, PurchasesThatFailLeaveAWayForwardInsteadOfAskingForAMissingPair) {
   // No coins: both purchases of the second lesson round fail, so neither merge has its pair.
+  game::VehicleEconomy::SetTipHandler({});  // the tips float on the tip form, as a player sees them
   Launch(Career({2}, 4, "0"));
   FollowQuickBuyLesson();
   EXPECT_EQ(Step(), 5);
+  // The tip is read on the garage before the next lesson's cover comes.
+  auto* tip = game::UIUtility::GetUIForm<game::TipForm>(game::UIFormId::TipForm);
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return tip->FloatingCount() > 0; }, 10));
+  EXPECT_EQ(tip->FloatingText(), "RACE TO EARN COINS");
+  Frames(60);
+  EXPECT_FALSE(QuickBuyLesson().IsShowing());
   FollowQuickBuyLesson();
   EXPECT_EQ(Step(), 6);
-  EXPECT_NE(std::find(tips.begin(), tips.end(), "RACE TO EARN COINS"), tips.end());
-  ASSERT_TRUE(RunUntil([&] { return Step() == 8; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return Step() == 8; }, 300));
   Frames(30);
   EXPECT_FALSE(Guide()->IsLessonShowing());
   // Nothing covers the garage: the race button takes the player to a race for coins.
