@@ -210,10 +210,10 @@ std::string GarageBot::Summary() const {
   const game::GameDataSystem* data = game::GameDataSystem::Get();
   if (!data) return "garage bot: no player data";
   return fmt::format(
-      "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, races {7}, "
+      "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, {7}, "
       "race level {8}; {9}",
       data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales, giftBoxesOpened,
-      racesStarted, data->RaceLevel(), race.Summary()) +
+      race.Totals(), data->RaceLevel(), race.Summary()) +
          fmt::format(", wheel spins {0}, airdrops {1}, guide step {2} ({3} lessons followed)", wheel.Spins(),
                      wheel.AirDropTaps(), data->GuideStep(), lessonsFollowed);
 }

@@ -139,6 +139,11 @@ void PersistenceDataCheck::Apply(PersistenceData& data, const RecordLimits& limi
   CheckPurchases(data, limits.maxCarLevel, corrections);
   CheckAiSpeed(data, limits, corrections);
   CheckTimes(data, corrections);
+  if (!(data.musicVolume >= 0 && data.musicVolume <= 1)) {
+    const float fixed = data.musicVolume > 1 ? 1.0f : 0.0f;
+    corrections.push_back(fmt::format("musicVolume {0} set to {1}", data.musicVolume, fixed));
+    data.musicVolume = fixed;
+  }
   int quality = static_cast<int>(data.graphicQuality);
   if (quality < static_cast<int>(GraphicQuality::Low) || quality > static_cast<int>(GraphicQuality::High)) {
     corrections.push_back(fmt::format("graphicQuality {0} set to High", quality));

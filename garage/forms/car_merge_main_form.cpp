@@ -12,6 +12,7 @@
 #include "core/procedures/garage_procedure_base.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
+#include "services/audio/sound_sets.h"
 #include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
@@ -280,6 +281,7 @@ float CarMergeMainForm::CanvasToWorld() const {
 void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, engine::RectTransform& target,
                                   std::function<void()> onEnd) {
   const float k = CanvasToWorld();
+  SoundSets::PlayCommonSound(CommonSound::Coins);
   burst.Burst(
       burstCount, std::move(onEnd),
       [] {
