@@ -186,6 +186,7 @@ void GlesRenderer::DrawFrame() {
 
   for (engine::Camera* camera : engine::Camera::AllCameras()) {
     if (!camera->IsActiveAndEnabled()) continue;
+    // Cameras drawing into textures still run: what they draw may be on the covering image.
     if (screenCovered && !camera->targetTexture) {
       ++stats.hiddenCameras;
       continue;
