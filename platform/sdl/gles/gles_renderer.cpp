@@ -169,7 +169,18 @@ void GlesRenderer::DrawFrame() {
   bool windowCameras = false;
   for (const engine::Camera* camera : engine::Camera::AllCameras())
     windowCameras = windowCameras || (camera->IsActiveAndEnabled() && !camera->targetTexture);
-  const bool kept = keepInterface && (screenCovered || !windowCameras);
+  if (!keptSupportKnown) {
+    keptSupportKnown = true;
+    // A blit cannot draw into a multisampled window (a browser canvas with antialiasing): such
+    // a window is drawn whole every frame.
+    GLint sampleBuffers = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    keptSupported = sampleBuffers == 0;
+    if (HasGlExtension("GL_MESA_framebuffer_flip_y"))
+      keptFlipY = reinterpret_cast<FramebufferParameterFunction>(surface.ProcAddress("glFramebufferParameteriMESA"));
+  }
+  const bool kept = keepInterface && keptSupported && (screenCovered || !windowCameras);
   windowTarget = 0;
   if (!kept && !screenCovered && AnyWindowCameraDrawsMeshes() && sceneTarget.Ensure(width, height, FrameBufferLayout{.windowOrder = true}))
     windowTarget = sceneTarget.Id();
@@ -782,11 +793,6 @@ void GlesRenderer::DrawScreenCanvases() {
 }
 
 void GlesRenderer::DrawKeptInterface(bool screenCovered) {
-  if (!keptFlipYKnown) {
-    keptFlipYKnown = true;
-    if (HasGlExtension("GL_MESA_framebuffer_flip_y"))
-      keptFlipY = reinterpret_cast<FramebufferParameterFunction>(surface.ProcAddress("glFramebufferParameteriMESA"));
-  }
   // Where the driver can keep the picture's rows the way the window keeps them, the interface
   // rasterises into it exactly as into the window, and the copy to the window is a memory copy.
   if (!keptTarget.Ensure(width, height, FrameBufferLayout{.windowOrder = true, .depth = false, .flipY = keptFlipY})) {

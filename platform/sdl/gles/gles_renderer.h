@@ -170,7 +170,8 @@ class GlesRenderer : public engine::IRenderer {
   // The interface of the last interface-only frame.
   FrameBuffer keptTarget;
   FramebufferParameterFunction keptFlipY = nullptr;
-  bool keptFlipYKnown = false;
+  bool keptSupportKnown = false;
+  bool keptSupported = false;
   FrameDamage damage;
   bool keepInterface = true;
   std::uint32_t keptAtlasGeneration = 0;
