@@ -59,8 +59,9 @@ void FrameLoop::Step(float realSeconds) {
   fw.Events().Update();
   // 8. Coroutine continuations due this frame.
   framework::TaskScheduler::Get().Update();
-  // 9. Tweens, scaled and unscaled.
+  // 9. Tweens, scaled and unscaled; then the frame's sound where the device has no thread.
   tween::TweenManager::Get().Update(elapsed, realElapsed);
+  if (engine::IAudioDevice* audio = platform.AudioDevice()) audio->Pump(realElapsed);
   // 10. Late updates (component hosts apply deferred changes; particles and trails move).
   engine::World::Get().LateUpdateBehaviours();
   // 11. Draw, then free what was destroyed during the frame.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
@@ -11,8 +13,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "platform/headless/headless_platform.h"
+#include "meta/guide/control_guide.h"
+#include "meta/guide/guide_form.h"
 #include "race/hud/control_form.h"
 #include "race/hud/match_evaluation_form.h"
+#include "race/systems/car_collide_system.h"
+#include "race/track/match_place_system.h"
 
 namespace app {
 namespace {
@@ -23,6 +29,13 @@ constexpr int kSwayFrames = 150;
 constexpr int kAdPatienceFrames = 150;
 
 engine::Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
+
+// The steering lesson is introducing itself: the bot holds still until its hand shows, then steers.
+bool SteeringLessonIntroducing() {
+  auto* guide = game::UIUtility::GetUIForm<game::GuideForm>(game::UIFormId::GuideForm);
+  const game::ControlGuide* lesson = guide ? guide->GetControlGuide() : nullptr;
+  return lesson && lesson->IsShowing() && !lesson->HandRoot()->ActiveSelf();
+}
 
 bool Usable(const engine::Button& button) {
   const engine::GameObject& object = button.GetGameObject();
@@ -35,12 +48,23 @@ bool RaceBot::Update() {
   using game::UIUtility;
   if (auto* results = UIUtility::GetUIForm<game::MatchEvaluationForm>(UIFormId::MatchEvaluationForm)) {
     LiftFinger();
+    NoteResults();
     TakeReward(*results);
+    if (rewardedOn == results) {
+      coinsFlew = coinsFlew || results->IsFlyingCoins();
+      if (!raceCounted && RewardLanded(*results)) {
+        raceCounted = true;
+        ++racesFinished;
+      }
+    }
     return true;
   }
+  // The results closed: a reward whose coins flew counts even when the form went in the same frame.
+  if (rewardedOn && coinsFlew && !raceCounted) ++racesFinished;
   rewardedOn = nullptr;  // the results are closed; the next ones are new
+  resultsNoted = coinsFlew = raceCounted = false;
   if (auto* control = UIUtility::GetUIForm<game::ControlForm>(UIFormId::ControlForm)) {
-    Steer(*control);
+    if (!SteeringLessonIntroducing()) Steer(*control);
     return true;
   }
   LiftFinger();
@@ -96,6 +120,31 @@ void RaceBot::TakeReward(game::MatchEvaluationForm& form) {
 void RaceBot::Tap(engine::Vector2 at) {
   input.PushFrames({{engine::PointerInput{FingerId, engine::PointerPhase::Down, at},
                      engine::PointerInput{FingerId, engine::PointerPhase::Up, at}}});
+}
+
+void RaceBot::NoteResults() {
+  if (std::exchange(resultsNoted, true)) return;
+  if (const game::MatchPlaceSystem* places = game::MatchPlaceSystem::Get())
+    if (places->Place() > 0 && (bestPlace == 0 || places->Place() < bestPlace)) bestPlace = places->Place();
+  if (const game::CarCollideSystem* collisions = game::CarCollideSystem::Get()) carsBroken += collisions->BrokenCarCount();
+}
+
+bool RaceBot::RewardLanded(const game::MatchEvaluationForm& form) const {
+  return coinsFlew && !form.IsFlyingCoins();
+}
+
+int RaceBot::RacesFinished() const {
+  // The coins may land in the very frame the run ends, before the bot looks again.
+  const auto* results = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
+  // The form may also have closed in that frame, as soon as the coins landed.
+  const bool landedUnseen = rewardedOn && coinsFlew && !raceCounted &&
+                            (results != rewardedOn || !results->IsFlyingCoins());
+  return racesFinished + (landedUnseen ? 1 : 0);
+}
+
+std::string RaceBot::Totals() const {
+  return fmt::format("races {0}, best place {1}, cars broken {2}", RacesFinished(),
+                     bestPlace > 0 ? std::to_string(bestPlace) : std::string("-"), carsBroken);
 }
 
 std::string RaceBot::Summary() const {

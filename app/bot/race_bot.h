@@ -31,12 +31,24 @@ class RaceBot {
   int RacesSteered() const { return racesSteered; }
   int RewardsTaken() const { return rewardsTaken; }
   int RewardsByAd() const { return rewardsByAd; }
+  /** Races driven to the end: their reward taken and its coins landed. */
+  int RacesFinished() const;
+  /** The best place the player finished in, 0 before the first finish. */
+  int BestPlace() const { return bestPlace; }
+  /** Cars the player broke apart, over all races. */
+  int CarsBroken() const { return carsBroken; }
+  /** "races N, best place P, cars broken B". */
+  std::string Totals() const;
   std::string Summary() const;
 
  private:
   void Steer(game::ControlForm& form);
   void LiftFinger();
   void TakeReward(game::MatchEvaluationForm& form);
+  /** The race's place and breaks, once per results. */
+  void NoteResults();
+  /** True once the reward pressed on these results has been paid and its coins have landed. */
+  bool RewardLanded(const game::MatchEvaluationForm& form) const;
   void Tap(engine::Vector2 at);
 
   platform::HeadlessInput& input;
@@ -47,6 +59,12 @@ class RaceBot {
   /** The results the bot has pressed a button on, until they close. */
   const game::MatchEvaluationForm* rewardedOn = nullptr;
   int waitForAd = 0;
+  bool resultsNoted = false;
+  bool coinsFlew = false;
+  bool raceCounted = false;
+  int racesFinished = 0;
+  int bestPlace = 0;
+  int carsBroken = 0;
   int racesSteered = 0;
   int rewardsTaken = 0;
   int rewardsByAd = 0;

@@ -19,6 +19,7 @@
 #include "meta/forms/loading_form.h"
 #include "services/ads/ad_provider_factory.h"
 #include "services/ads/ad_system.h"
+#include "services/guide/guide_system.h"
 
 namespace game {
 
@@ -62,6 +63,9 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   if (!SystemEntry::ContainSystem(SystemId::AdSystem))
     SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
   if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::GuideSystem)) SystemEntry::AddSystem(std::make_unique<GuideSystem>());
+  // The tutorial's form stays open above the garage and the races until the tutorial is over.
+  if (GuideSystem* guide = GuideSystem::Get()) co_await guide->OpenGuideFormAsync();
   if (!SystemEntry::ContainSystem(SystemId::FreeDiamondSystem)) SystemEntry::AddSystem(std::make_unique<FreeDiamondSystem>());
   stepDone();
 

@@ -11,8 +11,9 @@
 #include "core/entities/scene_system.h"
 #include "core/game_exception.h"
 #include "core/settings/setting_registry.h"
-#include "core/settings/sound_resource_set.h"
 #include "core/system/system_entry.h"
+#include "services/audio/audio_system.h"
+#include "services/audio/sound_sets.h"
 #include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_form_system.h"
@@ -84,12 +85,12 @@ framework::Task<void> GameInitializer::InitBase() {
     for (int i = 1; i <= kUIGroupCount; ++i) fw.UI().AddUIGroup(FormTable::GroupName(i), i);
   }
   co_await SettingRegistry::LoadSettings();
-  commonSoundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>("Setting/SoundResourceSet/CommonSoundSet.asset");
+  co_await SoundSets::LoadCommonSoundSetAsync();
   SystemEntry::AddSystem(std::make_unique<SceneSystem>());
   SystemEntry::AddSystem(std::make_unique<EntitySystem>());
   SystemEntry::AddSystem(std::make_unique<UIFormSystem>());
   SystemEntry::AddSystem(std::make_unique<GameDataSystem>());
-  engine::Log::Info("the audio system is not part of this build yet; the game runs silent");
+  SystemEntry::AddSystem(std::make_unique<AudioSystem>());
   SystemEntry::AddSystem(std::make_unique<VibrationSystem>());
 }
 

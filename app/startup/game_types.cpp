@@ -8,6 +8,7 @@
 #include "framework/templates/logic_registry.h"
 #include "garage/garage_types.h"
 #include "meta/components/menu_types.h"
+#include "meta/guide/guide_types.h"
 #include "core/ui/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "core/ui/tip_form.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterGarageTypes();
   RegisterRaceTypes();
   RegisterMenuTypes();
+  RegisterGuideTypes();
   RegisterAdTypes();
   RegisterTrackTypes();
   RegisterRaceHudTypes();

@@ -29,6 +29,7 @@
 #include "framework/templates/template_asset.h"
 #include "framework/templates/template_binder.h"
 #include "garage/merge/car_merge_slot.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 
@@ -297,6 +298,7 @@ void MergeController::Recycle(CarMergeSlot& slot) {
   GameEvents::Fire(this, CarRecycledEventArgs::Create(level, slotIndex));
   for (engine::ParticleSystem* fx : deleteCarFx)
     if (fx) fx->Play(true);
+  SoundSets::PlayMainSound(GarageSound::CarSold);
   engine::Transform& can = *trashCanRootRectTrans;
   tween::KillTweensOf(&can);
   can.SetLocalRotation(glm::identity<engine::Quaternion>());

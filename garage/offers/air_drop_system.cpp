@@ -17,6 +17,7 @@
 #include "data/table/vehicle_table.h"
 #include "engine/core/log.h"
 #include "framework/task/task_waits.h"
+#include "services/guide/guide_system.h"
 
 namespace game {
 
@@ -56,8 +57,10 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
   // Nor over a pop-up: it waits until the player is back on the garage itself.
   for (int popUp : {UIFormId::BuyCarForm, UIFormId::CarUnlockedForm, UIFormId::LevelUpForm, UIFormId::SettingForm,
                     UIFormId::AppEvaluationForm, UIFormId::OfflineEarningsForm, UIFormId::LuckyWheelForm,
-                    UIFormId::IAPForm, UIFormId::TermsForm, UIFormId::GuideForm})
+                    UIFormId::IAPForm, UIFormId::TermsForm})
     if (UIUtility::IsUIFormOpenOrOpening(popUp)) return;
+  // The tutorial's form stays open between its lessons; only a lesson on screen holds the box back.
+  if (GuideSystem::IsLessonShowing()) return;
   ShowParachute();
 }
 

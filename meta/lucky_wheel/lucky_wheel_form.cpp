@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
 #include "tween/ease.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
@@ -322,6 +323,7 @@ void LuckyWheelForm::SetWheelAngle(float v) {
     indicatorFollowTime = 0;
     indicatorBounceTime = -1;
     indicatorAngle = std::max(indicatorAngle, 0.0f);
+    SoundSets::PlayMainSound(GarageSound::WheelTick);
   }
   if (indicatorFollowing) {
     const float sum = indicatorAngle + (v - previous);
@@ -379,6 +381,7 @@ void LuckyWheelForm::BeginShowing() {
   phase = Phase::Showing;
   phaseTime = 0;
   const Prize& p = *lastPrize;
+  SoundSets::PlayMainSound(GarageSound::WheelPrize);
   rewardCard->SetActive(true);
   rewardCard->GetTransform().SetLocalScale(engine::Vector3(0));
   tween::DoScale(rewardCard->GetTransform(), 1.0f, RevealSeconds)->SetEase(tween::Ease::OutBack);
@@ -405,6 +408,7 @@ void LuckyWheelForm::UpdateShowing(float dt) {
   const float burstAt = RevealSeconds + CardHoldSeconds;
   if (before < burstAt && phaseTime >= burstAt) {
     tween::DoScale(rewardCard->GetTransform(), 0.0f, FadeSeconds);
+    if (lastPrize->kind != PrizeKind::GiftBoxes) SoundSets::PlayCommonSound(CommonSound::Coins);
     // The prize's icons fly from the card towards the player's counters.
     const engine::Vector3 from = rewardIcon->GetTransform().Position();
     const engine::Vector3 to = burstTarget ? burstTarget->Position() : from + engine::Vector3(0, 600, 0);

@@ -11,6 +11,7 @@
 #include "race/camera/race_camera_system.h"
 #include "race/components/entity_component_id.h"
 #include "race/track/normal_match_load_system.h"
+#include "services/guide/guide_system.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
     return camera && camera->ContainComponent(EntityComponentID::CameraMovementInRaceBegin);
   };
   co_await framework::WaitWhile(opening);
+  if (GuideSystem* guide = GuideSystem::Get()) co_await guide->RunFirstRaceGuideAsync();
 }
 
 void ProcedureFirstRace::OnLocalPlayerPlaceChanged(int place) {

@@ -5,7 +5,6 @@
 #include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
 #include "core/events/local_player_place_changed_event_args.h"
-#include "core/settings/sound_resource_set.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
 #include "core/ui/background_color.h"
@@ -27,6 +26,7 @@
 #include "race/hud/race_match_form.h"
 #include "race/track/normal_match_load_system.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
 
 namespace game {
 namespace {
@@ -37,8 +37,9 @@ void RaceProcedureBase::OnEnter(framework::ProcedureOwner& procedureOwner) {
   owner = &procedureOwner;
   racing = false;
   isRaceEvaluation = false;
+  loadFailed = false;
   BeforeMatchLoad();
-  loadMatch = framework::TaskScheduler::Get().Spawn(LoadMatchAsync());
+  loadMatch = framework::TaskScheduler::Get().Spawn(LoadOrGoBack(LoadMatchAsync()));
   GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnCarReachFinishLine(e); });
   GameEvents::Subscribe(LocalPlayerPlaceChangedEventArgs::EventId, this,
@@ -62,18 +63,38 @@ void RaceProcedureBase::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
   isRaceEvaluation = false;
 }
 
-void RaceProcedureBase::ReleaseResources() {
+framework::Task<void> RaceProcedureBase::LoadOrGoBack(framework::Task<void> load) {
+  std::string failure;
+  try {
+    co_await std::move(load);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) co_return;
+  // A match that cannot load (a broken track or field setting) must not keep the player behind
+  // the loading screen: the garage takes them back, and nothing was paid or counted yet.
+  engine::Log::Error("the race could not load: {0}", failure);
+  match.Cancel();
+  racing = false;
+  ReleaseMatch();
+  UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  UIUtility::HideBlackMask(FadeSeconds);
+  UIUtility::ShowTip(LoadFailedTip);
+  loadFailed = true;
+  if (owner && owner->HasProcedure(kGarage)) owner->ChangeProcedure(kGarage);
+}
+
+void RaceProcedureBase::ReleaseMatch() {
   UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
   UIUtility::CloseUIForm(UIFormId::RaceMatchForm);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
-  // Their shutdowns hide the track, the cars, the boosters and the camera.
   if (firstRace) SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
-  for (int id : {SystemId::MatchPlaceSystem, SystemId::CarCollideSystem, SystemId::NormalMatchLoadSystem,
-                 SystemId::LocalPlayerCarSystem, SystemId::RaceCameraSystem, SystemId::RaceRewardSystem}) {
-    SystemEntry::RemoveSystem(id);
-  }
-  AssetUtility::UnloadAsset(soundSet);
-  soundSet = nullptr;
+  RemoveMatchSystems();
+}
+
+void RaceProcedureBase::ReleaseResources() {
+  ReleaseMatch();
+  SoundSets::StopMatchSound(MusicEntry);
   SceneUtility::UnloadScene(SceneName);
 }
 
@@ -88,14 +109,11 @@ void RaceProcedureBase::RemoveMatchSystems() {
 framework::Task<void> RaceProcedureBase::LoadScene() { co_await SceneUtility::LoadSceneAsync(SceneName); }
 
 framework::Task<void> RaceProcedureBase::LoadSounds() {
-  soundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>(SoundSetPath);
+  co_await SoundSets::LoadMatchSoundSetAsync();
   PlaySound(MusicEntry);
 }
 
-void RaceProcedureBase::PlaySound(int entry) {
-  // The race sounds play once the game has an audio system; until then the race runs silent.
-  (void)entry;
-}
+void RaceProcedureBase::PlaySound(int entry) { SoundSets::PlayMatchSound(entry); }
 
 framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndSounds) {
   co_await UIUtility::OpenUIFormAsync(UIFormId::LoadingForm);

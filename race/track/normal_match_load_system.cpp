@@ -379,29 +379,31 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
     roadUnitList.push_back(piece);
   }
 
-  framework::Entity* finish =
-      co_await EntityUtility::ShowEntityAsync(RoadAsset(NameSet().GetRandomFinishLineRoadName(roadStyleIndex)), kRoadGroup);
+  // Without its finish line a race could never end, and without the lead-in the start would hang
+  // over nothing: a piece of either kind that does not show fails the load.
+  const std::string finishPath = RoadAsset(NameSet().GetRandomFinishLineRoadName(roadStyleIndex));
+  framework::Entity* finish = co_await EntityUtility::ShowEntityAsync(finishPath, kRoadGroup);
   if (!stillAlive.Alive()) {
     Discard(finish);
     co_return;
   }
-  if (auto* piece = Fresh(LogicOrDiscard<RoadEntity>(finish))) {
-    if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *piece);
-    finish->GameObject()->SetName(fmt::format("road {0}_finish line", counter++));
-    allRoadList.push_back(piece);
-  }
+  auto* finishPiece = Fresh(LogicOrDiscard<RoadEntity>(finish));
+  if (!finishPiece) throw GameException("the finish line " + finishPath + " could not be shown");
+  if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *finishPiece);
+  finish->GameObject()->SetName(fmt::format("road {0}_finish line", counter++));
+  allRoadList.push_back(finishPiece);
 
-  framework::Entity* leadIn =
-      co_await EntityUtility::ShowEntityAsync(RoadAsset(NameSet().GetRandomStraightRoadName(roadStyleIndex)), kRoadGroup);
+  const std::string leadInPath = RoadAsset(NameSet().GetRandomStraightRoadName(roadStyleIndex));
+  framework::Entity* leadIn = co_await EntityUtility::ShowEntityAsync(leadInPath, kRoadGroup);
   if (!stillAlive.Alive()) {
     Discard(leadIn);
     co_return;
   }
-  if (auto* piece = Fresh(LogicOrDiscard<RoadEntity>(leadIn))) {
-    if (!allRoadList.empty()) RoadPathUtility::AttachBefore(*allRoadList.front(), *piece);
-    leadIn->GameObject()->SetName("road -1");
-    allRoadList.push_front(piece);
-  }
+  auto* leadInPiece = Fresh(LogicOrDiscard<RoadEntity>(leadIn));
+  if (!leadInPiece) throw GameException("the lead-in piece " + leadInPath + " could not be shown");
+  RoadPathUtility::AttachBefore(*allRoadList.front(), *leadInPiece);
+  leadIn->GameObject()->SetName("road -1");
+  allRoadList.push_front(leadInPiece);
 }
 
 void NormalMatchLoadSystem::OnShutdown() {

@@ -130,10 +130,8 @@ void AdSystem::BeginShow(Showing kind) {
   showElapsed = 0;
   // Our own full-screen advertisement plays inside the game, so the game's sound must stop under
   // it on every platform, not only where the SDK leaves the app running.
-  if (!engine::AudioListener::Pause()) {
-    engine::AudioListener::SetPause(true);
-    audioPausedByAd = true;
-  }
+  engine::AudioListener::SetPaused(engine::AudioPauseReason::Advertisement, true);
+  audioPausedByAd = true;
   SetInputBlocked(true);
 }
 
@@ -142,7 +140,7 @@ void AdSystem::EndShow() {
   showElapsed = 0;
   SetInputBlocked(false);
   // The sound switch works through the listener volume, so un-pausing never unmutes.
-  if (audioPausedByAd) engine::AudioListener::SetPause(false);
+  if (audioPausedByAd) engine::AudioListener::SetPaused(engine::AudioPauseReason::Advertisement, false);
   audioPausedByAd = false;
 }
 

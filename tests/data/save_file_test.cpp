@@ -57,6 +57,7 @@ PersistenceData Career() {
   d.guideStep = 3;
   d.extraCarLevels = {4, 2};
   d.soundEnable = false;
+  d.musicVolume = 0.25f;
   d.vibrationEnable = false;
   d.lastLeaveGameUTCTime = 1700000123;
   d.luckyWheelPlayedCount = 8;
@@ -91,6 +92,7 @@ void ExpectSameRecord(const PersistenceData& a, const PersistenceData& b) {
   EXPECT_EQ(a.guideStep, b.guideStep);
   EXPECT_EQ(a.extraCarLevels, b.extraCarLevels);
   EXPECT_EQ(a.soundEnable, b.soundEnable);
+  EXPECT_EQ(a.musicVolume, b.musicVolume);
   EXPECT_EQ(a.vibrationEnable, b.vibrationEnable);
   EXPECT_EQ(a.lastLeaveGameUTCTime, b.lastLeaveGameUTCTime);
   EXPECT_EQ(a.luckyWheelPlayedCount, b.luckyWheelPlayedCount);
@@ -144,7 +146,7 @@ TEST(SaveFileCodecTest, WritesPrettyJsonWithMembersInDeclarationOrder) {
       "totalGameTime", "gameLaunchTimes", "raceLevel", "playerLevel", "coinCount", "totalCoinCountInHistory",
       "diamondCount", "exp", "slotCarLevels", "giftBoxOnSlotIndexList", "maxUnlockCarLevel",
       "currentSelectedCarLevel", "carPurchaseRecorder", "playerName", "aiForwardSpeed", "guideStep",
-      "extraCarLevels", "soundEnable", "vibrationEnable", "lastLeaveGameUTCTime", "luckyWheelPlayedCount",
+      "extraCarLevels", "soundEnable", "musicVolume", "vibrationEnable", "lastLeaveGameUTCTime", "luckyWheelPlayedCount",
       "luckyWheelTodayWatchAdRemainedCount", "luckyWheelLastDrawDateTime", "isAdsRemoved", "graphicQuality",
       "lastGetFreeDiamondUtcTime", "freeDiamondGetTimes"};
   std::size_t at = 0;
@@ -180,6 +182,7 @@ TEST(SaveFileCodecTest, ReadersAcceptAnyWhiteSpaceAndKeepDefaultsOfMissingMember
   EXPECT_EQ(d.playerName, "Player");
   EXPECT_EQ(d.slotCarLevels[0], 1);
   EXPECT_EQ(d.lastGetFreeDiamondUtcTime, -1);
+  EXPECT_EQ(d.musicVolume, 1) << "a save from before the music switch plays music";
   EXPECT_TRUE(corrections.empty());
 }
 
@@ -413,7 +416,8 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
   std::vector<std::string> corrections;
   PersistenceData d = SaveFileCodec::FromJson(
       "{\"slotCarLevels\":[3,2,1,0,0,0,0,0,0,0,0,0,9,9],\"giftBoxOnSlotIndexList\":[-1,2,12,11],"
-      "\"diamondCount\":-4,\"maxUnlockCarLevel\":99,\"currentSelectedCarLevel\":0,\"graphicQuality\":7}",
+      "\"diamondCount\":-4,\"maxUnlockCarLevel\":99,\"currentSelectedCarLevel\":0,\"graphicQuality\":7,"
+      "\"musicVolume\":7}",
       corrections);
   PersistenceDataCheck::Apply(d, RecordLimits::Levels(40, 0), corrections);
   EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{3, 2, 1}));
@@ -422,7 +426,8 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
   EXPECT_EQ(d.maxUnlockCarLevel, 40);
   EXPECT_EQ(d.currentSelectedCarLevel, 40);
   EXPECT_EQ(d.graphicQuality, GraphicQuality::High);
-  EXPECT_EQ(corrections.size(), 7u);
+  EXPECT_EQ(d.musicVolume, 1);
+  EXPECT_EQ(corrections.size(), 8u);
 
   std::vector<std::string> none;
   PersistenceData shortSlots = SaveFileCodec::FromJson("{\"slotCarLevels\":[4,4]}", none);

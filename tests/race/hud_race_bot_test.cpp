@@ -60,9 +60,19 @@ TEST_F(RaceBotTest, TheBotTakesTheRewardAndEveryOtherRaceThroughAnAdvertisement)
       UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
     };
     UIUtility::OpenUIForm(UIFormId::MatchEvaluationForm, {}, data);
-    for (int i = 0; i < 900 && byAd.size() < static_cast<std::size_t>(race + 1); ++i) Frames(1);
+    for (int i = 0; i < 900 && byAd.size() < static_cast<std::size_t>(race + 1); ++i) {
+      Frames(1);
+      // Pressed is not finished: the race counts once its coins have landed.
+      if (byAd.size() < static_cast<std::size_t>(race + 1)) {
+        EXPECT_EQ(bot.RacesFinished(), race);
+      }
+    }
+    // The form closed in the frame the coins landed: the race counts all the same.
+    EXPECT_EQ(bot.RacesFinished(), race + 1);
     Frames(2);
+    EXPECT_EQ(bot.RacesFinished(), race + 1);
   }
+  EXPECT_EQ(bot.Totals(), "races 2, best place -, cars broken 0") << "no placing in this fixture";
   SettingRegistry::SetAdvertisementSetting(nullptr);
   EXPECT_EQ(byAd, (std::vector<bool>{false, true}));
   EXPECT_EQ(bot.RewardsTaken(), 2);
