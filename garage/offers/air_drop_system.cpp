@@ -44,7 +44,14 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
     closePending = false;
     CloseForm();
   }
-  if (formOpening || formShown) return;
+  if (formShown) {
+    // A notice or the shop opened over the falling box: it waits in the air until the garage is
+    // clear again, instead of drifting out of sight and counting as missed.
+    if (auto* form = UIUtility::GetUIForm<AirDropGiftBoxForm>(UIFormId::AirDropGiftBoxForm))
+      form->SetHeld(form->IsParachuteShowing() && GarageCovered());
+    return;
+  }
+  if (formOpening) return;
   const GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (!data || !setting || data->PlayerLevel() < setting->AirDropEnableMinPlayerLevel()) return;
@@ -55,15 +62,22 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
   AdSystem* ads = AdSystem::Get();
   // Only over the garage itself: the garage form is closed during races and their results.
   if (!UIUtility::IsUIFormOpen(UIFormId::CarMergeMainForm) || !ads || !ads->IsRewardedVideoReady()) return;
-  // Nor over a pop-up: it waits until the player is back on the garage itself.
+  if (GarageCovered()) return;
+  ReportRewardedAd("VideoAdShow", AdPlacement);
+  ShowParachute();
+}
+
+bool AirDropSystem::GarageCovered() {
   for (int popUp : {UIFormId::BuyCarForm, UIFormId::CarUnlockedForm, UIFormId::LevelUpForm, UIFormId::SettingForm,
                     UIFormId::AppEvaluationForm, UIFormId::OfflineEarningsForm, UIFormId::LuckyWheelForm,
                     UIFormId::IAPForm, UIFormId::TermsForm})
-    if (UIUtility::IsUIFormOpenOrOpening(popUp)) return;
+    if (UIUtility::IsUIFormOpenOrOpening(popUp)) return true;
   // The tutorial's form stays open between its lessons; only a lesson on screen holds the box back.
-  if (GuideSystem::IsLessonShowing()) return;
-  ReportRewardedAd("VideoAdShow", AdPlacement);
-  ShowParachute();
+  if (GuideSystem::IsLessonShowing()) return true;
+  // Notices waiting their turn open over the garage one after another.
+  if (UIFormSystem* forms = UIFormSystem::Get(); forms && forms->QueuedCount() > 0) return true;
+  AdSystem* ads = AdSystem::Get();
+  return ads && ads->IsShowing();
 }
 
 void AirDropSystem::ShowParachute() {
