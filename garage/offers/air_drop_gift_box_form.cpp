@@ -27,7 +27,7 @@ void AirDropGiftBoxForm::Bind(framework::TemplateBinder& b) {
 void AirDropGiftBoxForm::OnInit(const framework::UserData& userData) {
   UIFormLogic::OnInit(userData);
   boxButton->OnClick().AddListener([this] {
-    if (showing && onClicked) onClicked();
+    if (showing && !held && onClicked) onClicked();
   });
 }
 
@@ -49,6 +49,7 @@ void AirDropGiftBoxForm::ShowParachute(std::function<void()> clicked, std::funct
   const float duration = std::max(0.1f, setting ? setting->AirDropDropOutDuration() : 15.0f);
   fallSpeed = (topPoint->Position().y - bottomPoint->Position().y) / duration;
   showing = true;
+  held = false;
   airDropBoxRectTrans->GetGameObject().SetActive(true);
   const float t = std::clamp(engine::Random::Global().Value(), 0.0f, 1.0f);
   const engine::Vector3 left = leftPoint->Position(), right = rightPoint->Position();
@@ -62,6 +63,7 @@ void AirDropGiftBoxForm::ShowParachute(std::function<void()> clicked, std::funct
 void AirDropGiftBoxForm::HideParachute() {
   airDropBoxRectTrans->GetGameObject().SetActive(false);
   showing = false;
+  held = false;
   if (onHidden) {
     auto hidden = onHidden;
     hidden();
@@ -70,7 +72,7 @@ void AirDropGiftBoxForm::HideParachute() {
 
 void AirDropGiftBoxForm::OnUpdate(float elapsed, float realElapsed) {
   UIFormLogic::OnUpdate(elapsed, realElapsed);
-  if (!showing) return;
+  if (!showing || held) return;
   swayTime += elapsed;
   engine::Vector3 p = airDropBoxRectTrans->Position();
   // The parachute swings gently from side to side around its line as it falls.

@@ -8,6 +8,7 @@
 #include "app/procedures/procedure_merge.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "engine/app/screen.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -27,6 +28,11 @@ namespace guide_test {
 
 class GuideScenario : public garage_test::GarageScenario {
  protected:
+  void TearDown() override {
+    GarageScenario::TearDown();
+    engine::Screen::SetSize(540, 960);  // a test may reshape the window
+  }
+
   // The first race, slowed down for its lesson, is over well within two minutes.
   static constexpr int kRaceFrames = 60 * 120;
 
