@@ -17,6 +17,7 @@
 #include "data/save/save_file_codec.h"
 #include "framework/framework.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
 #include "test_support/shipped_save_key.h"
 
 namespace {

@@ -811,10 +811,10 @@ void GlesRenderer::DrawKeptInterface(bool screenCovered) {
   static const char blackKey = 0;
   const ClipRect screen{0, 0, width, height};
   if (!screenCovered) solidClears.insert(solidClears.begin(), SolidClear{&blackKey, screen, engine::Color{0, 0, 0, 1}});
-  // Glyphs laid out again after the atlas started over sample new places of it.
-  if (textures.Overflowed()) damage.Forget();
   BatchInterface(true);
-  if (text.Atlas().Generation() != keptAtlasGeneration) damage.Forget();
+  // Glyphs laid out again after the atlas started over sample new places of it; and past a
+  // few hundred changed textures the list of them was given up.
+  if (text.Atlas().Generation() != keptAtlasGeneration || textures.Overflowed()) damage.Forget();
   keptAtlasGeneration = text.Atlas().Generation();
   damage.Compare(uiBatch, width, height, textures.Changed());
   textures.ClearChanged();
