@@ -21,6 +21,7 @@
 #include "framework/framework.h"
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/rewards/burst_animator.h"
+#include "platform/sdl/offscreen_game_platform.h"
 #include "test_support/shipped_save_key.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::unique_ptr<app::GameApp> LaunchToGarage(platform::SdlPlatform& sdl, const s
   options.dataDir = dataDir.string();
   options.width = sdl.Window().DrawableWidth();
   options.height = sdl.Window().DrawableHeight();
-  auto game = std::make_unique<app::GameApp>(options, std::make_unique<bench::GlBenchPlatform>(sdl));
+  auto game = std::make_unique<app::GameApp>(options, std::make_unique<platform::OffscreenGamePlatform>(sdl));
   game->Start();
   // Loading is not what is measured: it runs without drawing, then a few drawn frames upload
   // the textures and compile the programs.

@@ -18,29 +18,12 @@
 #include "framework/framework.h"
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/rewards/burst_animator.h"
-#include "platform/headless/headless_platform.h"
+#include "platform/sdl/offscreen_game_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "test_support/shipped_save_key.h"
 #include "test_support/test_folder.h"
 
 namespace {
-
-/** Pictures from the window's renderer; input and the fixed 1/60 s clock from the headless backend. */
-class OffscreenGamePlatform final : public engine::IPlatform {
- public:
-  explicit OffscreenGamePlatform(platform::SdlPlatform& sdl) : sdl(sdl) {}
-  std::string_view Name() const override { return "sdl"; }
-  engine::IRenderer* Renderer() override { return &sdl.Gles(); }
-  engine::IAudioDevice* AudioDevice() override { return nullptr; }
-  engine::IInputSource* InputSource() override { return &headless.input; }
-  engine::IVibrator* Vibrator() override { return &headless.vibrator; }
-  engine::IUrlOpener* UrlOpener() override { return &headless.urlOpener; }
-  engine::IClock* Clock() override { return &headless.clock; }
-
- private:
-  platform::SdlPlatform& sdl;
-  platform::HeadlessPlatform headless;
-};
 
 TEST(GaragePicture, TheKeptGarageIsTheWholeGarageFrameAfterFrame) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -74,7 +57,7 @@ TEST(GaragePicture, TheKeptGarageIsTheWholeGarageFrameAfterFrame) {
   options.width = sdl->Window().DrawableWidth();
   options.height = sdl->Window().DrawableHeight();
   {
-    app::GameApp game(options, std::make_unique<OffscreenGamePlatform>(*sdl));
+    app::GameApp game(options, std::make_unique<platform::OffscreenGamePlatform>(*sdl));
     game.Start();
     // The test draws the frames itself, between the game's updates.
     game.Loop().SetRendering(false);
