@@ -91,15 +91,6 @@ class GuideScenario : public garage_test::GarageScenario {
     Drag(Centre(*MergeLesson().FromSlot()), Centre(*MergeLesson().ToSlot()));
     ASSERT_TRUE(RunUntil([&] { return !MergeLesson().IsShowing(); }, 120));
   }
-  void TakeReward() {
-    game::MatchEvaluationForm* form = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-      form = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
-      return form && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !form->IsPresenting() &&
-             form->CollectButton() && form->CollectButton()->Interactable();
-    }, 1200));
-    Tap(Centre(*form->CollectButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
-  }
   /** Presses the steering control and moves sideways. */
   void Steer() {
     auto* control = game::UIUtility::GetUIForm<game::ControlForm>(game::UIFormId::ControlForm);
