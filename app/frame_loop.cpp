@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/app/steering_input.h"
 #include "engine/core/time.h"
+#include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
@@ -53,14 +54,16 @@ void FrameLoop::Step(float realSeconds) {
   fw.UI().Update(elapsed, realElapsed);
   // 6. Game systems with scaled time; then their removals, then their additions.
   systems.Tick(elapsed);
-  // 7. Loads that finished, then the queued events.
+  // 7. Loads and web requests that finished, then the queued events.
   fw.Resources().Update();
+  engine::WebRequest::UpdateIfUsed();
   fw.Scenes().Update();
   fw.Events().Update();
   // 8. Coroutine continuations due this frame.
   framework::TaskScheduler::Get().Update();
-  // 9. Tweens, scaled and unscaled.
+  // 9. Tweens, scaled and unscaled; then the frame's sound where the device has no thread.
   tween::TweenManager::Get().Update(elapsed, realElapsed);
+  if (engine::IAudioDevice* audio = platform.AudioDevice()) audio->Pump(realElapsed);
   // 10. Late updates (component hosts apply deferred changes; particles and trails move).
   engine::World::Get().LateUpdateBehaviours();
   // 11. Draw, then free what was destroyed during the frame.

@@ -89,6 +89,9 @@ class GameDataSystem final : public GameSystemBase {
   bool SoundEnable() const { return data.soundEnable; }
   /** Stores the switch and always fires SoundSwitchChangedEventArgs. */
   void SetSoundEnable(bool enabled);
+  float MusicVolume() const { return data.musicVolume; }
+  /** Clamped to 0..1 (anything not a number becomes 0); the audio follows it on its next frame. */
+  void SetMusicVolume(float volume) { data.musicVolume = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f; }
   bool VibrationEnable() const { return data.vibrationEnable; }
   /** Stores the switch and always fires VibrationSwitchChangedEventArgs. */
   void SetVibrationEnable(bool enabled);

@@ -14,6 +14,7 @@
 #include "core/ui/ui_utility.h"
 #include "data/big_number/big_number_utility.h"
 #include "data/game_data_system.h"
+#include "data/save/tutorial_step.h"
 #include "data/table/vehicle_table.h"
 #include "engine/ui/button.h"
 #include "engine/scene/game_object.h"
@@ -23,6 +24,11 @@
 #include "garage/forms/quick_buy_button.h"
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
+#include "meta/guide/guide_form.h"
+#include "meta/guide/merge_car_guide.h"
+#include "meta/guide/quick_purchase_car_guide.h"
+#include "meta/guide/to_race_guide.h"
+#include "services/guide/guide_system.h"
 #include "platform/headless/headless_platform.h"
 
 namespace app {
@@ -37,6 +43,8 @@ constexpr int kSettleFrames = 45;
 constexpr int kIdleFrames = 30;
 // Idle looks (half a second each) before the bot goes racing for coins.
 constexpr int kIdlePlansBeforeRace = 6;
+// Frames the bot waits for the next lesson of the tutorial before it plays on by itself.
+constexpr int kLessonPatienceFrames = 600;
 
 Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
 }  // namespace
@@ -76,6 +84,10 @@ void GarageBot::Update() {
     --waitFrames;
     return;
   }
+  if (FollowLesson()) {
+    waitFrames = kSettleFrames;
+    return;
+  }
   if (std::optional<Vector2> offer = OfferBot::NextTap()) {
     Tap(*offer);
     waitFrames = kSettleFrames;
@@ -84,6 +96,7 @@ void GarageBot::Update() {
   auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);
   if (!form || !game::GameDataSystem::Get() || game::VehicleTable::Rows().empty()) return;
   Subscribe();
+  if (LessonsAhead()) return;
   if (wheel.Plan(*form, gesture)) {
     waitFrames = kSettleFrames;
     return;
@@ -97,6 +110,38 @@ void GarageBot::Update() {
     Tap(Centre(*form->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
   }
   waitFrames = acted || !gesture.empty() ? kSettleFrames : kIdleFrames;
+}
+
+bool GarageBot::FollowLesson() {
+  auto* guide = game::UIUtility::GetUIForm<game::GuideForm>(game::UIFormId::GuideForm);
+  if (!guide || !guide->IsLessonShowing()) return false;
+  lessonWait = 0;
+  const game::MergeCarGuide& merge = *guide->GetMergeCarGuide();
+  const game::QuickPurchaseCarGuide& quickBuy = *guide->GetQuickPurchaseGuide();
+  const game::ToRaceGuide& race = *guide->GetToRaceGuide();
+  // The lesson's hand shows the way: the car it starts from onto the car it moves to.
+  if (merge.IsShowing() && merge.FromSlot() && merge.ToSlot()) {
+    Drag(Centre(*merge.FromSlot()), Centre(*merge.ToSlot()));
+    ++lessonsFollowed;
+  } else if (quickBuy.IsShowing() && quickBuy.Target()) {
+    Tap(Centre(*quickBuy.Target()));
+    ++lessonsFollowed;
+  } else if (race.IsShowing() && race.Target()) {
+    Tap(Centre(*race.Target()));
+    ++lessonsFollowed;
+  }
+  // A lesson still settling in (or the steering lesson, the race bot's) has nothing to press yet.
+  return true;
+}
+
+bool GarageBot::LessonsAhead() {
+  const game::GameDataSystem* data = game::GameDataSystem::Get();
+  if (!data || !game::GuideSystem::Get()) return false;
+  const int step = data->GuideStep();
+  if (step < game::TutorialStep::PurchaseFirstCar || step > game::TutorialStep::ThirdMerge) return false;
+  // Between two lessons the garage is the tutorial's: the bot waits for the next one, as a new
+  // player would, unless it never comes.
+  return ++lessonWait < kLessonPatienceFrames;
 }
 
 bool GarageBot::Plan(game::CarMergeMainForm& form) {
@@ -165,11 +210,12 @@ std::string GarageBot::Summary() const {
   const game::GameDataSystem* data = game::GameDataSystem::Get();
   if (!data) return "garage bot: no player data";
   return fmt::format(
-      "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, races {7}, "
+      "player level {0}, car level {1}, coins {2}, merges {3}, purchases {4}, sold {5}, gift boxes {6}, {7}, "
       "race level {8}; {9}",
       data->PlayerLevel(), data->MaxUnlockCarLevel(), data->Coins().get_str(), merges, purchases, sales, giftBoxesOpened,
-      racesStarted, data->RaceLevel(), race.Summary()) +
-         fmt::format(", wheel spins {0}, airdrops {1}", wheel.Spins(), wheel.AirDropTaps());
+      race.Totals(), data->RaceLevel(), race.Summary()) +
+         fmt::format(", wheel spins {0}, airdrops {1}, guide step {2} ({3} lessons followed)", wheel.Spins(),
+                     wheel.AirDropTaps(), data->GuideStep(), lessonsFollowed);
 }
 
 }  // namespace app

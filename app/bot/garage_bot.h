@@ -3,8 +3,8 @@
 // pointer samples on the real garage form: it opens gift boxes, merges the best equal pair,
 // quick-buys when it can pay, and sells its cheapest car when the garage is full and nothing
 // merges; when it has been waiting for coins a while it presses RACE and lets its car run the
-// race down the road. Its choices follow the game's state alone, so a seeded run repeats frame
-// for frame.
+// race down the road. A new player's tutorial comes first: it does what each lesson shows. Its
+// choices follow the game's state alone, so a seeded run repeats frame for frame.
 #include <string>
 #include <vector>
 
@@ -38,11 +38,16 @@ class GarageBot {
   int Merges() const { return merges; }
   int Purchases() const { return purchases; }
   int RacesStarted() const { return racesStarted; }
+  int LessonsFollowed() const { return lessonsFollowed; }
   const RaceBot& Race() const { return race; }
   const WheelBot& Wheel() const { return wheel; }
 
  private:
   bool Plan(game::CarMergeMainForm& form);
+  /** Does what the tutorial's lesson on screen asks; true while one is up. */
+  bool FollowLesson();
+  /** True while garage lessons are still to come and the bot waits for the next. */
+  bool LessonsAhead();
   void Tap(engine::Vector2 at);
   void Drag(engine::Vector2 from, engine::Vector2 to);
   void Subscribe();
@@ -59,6 +64,8 @@ class GarageBot {
   int racesStarted = 0;
   // Plans in a row that found nothing to do in the garage.
   int idlePlans = 0;
+  int lessonsFollowed = 0;
+  int lessonWait = 0;
   bool subscribed = false;
 };
 

@@ -19,6 +19,9 @@
 #include "meta/forms/loading_form.h"
 #include "services/ads/ad_provider_factory.h"
 #include "services/ads/ad_system.h"
+#include "services/guide/guide_system.h"
+#include "services/difficulty/ai_difficulty_system.h"
+#include "services/report/report_event_system.h"
 
 namespace game {
 
@@ -59,11 +62,18 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   // of the game are left out.
   if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
   if (!SystemEntry::ContainSystem(SystemId::OfflineEarningSystem)) SystemEntry::AddSystem(std::make_unique<OfflineEarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::AiDifficultySystem)) SystemEntry::AddSystem(std::make_unique<AiDifficultySystem>());
+  if (!SystemEntry::ContainSystem(SystemId::ReportEventSystem)) SystemEntry::AddSystem(std::make_unique<ReportEventSystem>());
   if (!SystemEntry::ContainSystem(SystemId::AdSystem))
     SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
   if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::GuideSystem)) SystemEntry::AddSystem(std::make_unique<GuideSystem>());
+  // The tutorial's form stays open above the garage and the races until the tutorial is over.
+  if (GuideSystem* guide = GuideSystem::Get()) co_await guide->OpenGuideFormAsync();
   if (!SystemEntry::ContainSystem(SystemId::FreeDiamondSystem)) SystemEntry::AddSystem(std::make_unique<FreeDiamondSystem>());
   stepDone();
+
+  ReportIfRunning([](ReportEventSystem& report) { report.ReportLogin(); });
 
   GameDataSystem* data = GameDataSystem::Get();
   if (!data) {

@@ -2,9 +2,7 @@
 
 #include "app/procedures/garage_notices.h"
 
-#include "core/assets/asset_utility.h"
 #include "core/entities/scene_utility.h"
-#include "core/settings/sound_resource_set.h"
 #include "core/ui/background_color.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
@@ -12,6 +10,8 @@
 #include "framework/procedure/procedure_manager.h"
 #include "framework/task/task_waits.h"
 #include "meta/forms/loading_form.h"
+#include "services/audio/sound_sets.h"
+#include "services/guide/guide_system.h"
 
 namespace game {
 namespace {
@@ -34,7 +34,8 @@ void ProcedureMerge::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
 
 framework::Task<void> ProcedureMerge::LoadMergeScene() {
   co_await SceneUtility::LoadSceneAsync(SceneName);
-  mainSoundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>("Setting/SoundResourceSet/MainSoundSet.asset");
+  co_await SoundSets::LoadMainSoundSetAsync();
+  SoundSets::PlayMainSound(MusicEntry);
   co_await UIUtility::OpenUIFormAsync(UIFormId::CarMergeMainForm);
   GarageNotices::Add();
 
@@ -51,14 +52,23 @@ framework::Task<void> ProcedureMerge::LoadMergeScene() {
     UIUtility::HideBlackMask(kFadeSeconds);
   }
   BackGroundColor::ResetColor();
-  GarageNotices::OfferOfflineEarnings();
+  // The garage is on screen and playable; the tutorial's lessons may follow.
   loaded = true;
+  if (GuideSystem* guide = GuideSystem::Get()) {
+    try {
+      co_await guide->RunGarageGuideAsync();
+      co_await guide->RunGarageHintsAsync();
+    } catch (const std::exception& e) {
+      // A lesson that cannot run must not cost the player the rest of the garage's entry.
+      engine::Log::Error("the garage's guide stopped: {0}", e.what());
+    }
+  }
+  GarageNotices::OfferOfflineEarnings();
 }
 
 void ProcedureMerge::ReleaseResource() {
   UIUtility::CloseUIForm(UIFormId::CarMergeMainForm);
-  AssetUtility::UnloadAsset(mainSoundSet);
-  mainSoundSet = nullptr;
+  SoundSets::StopMainSound(MusicEntry);
   SceneUtility::UnloadScene(SceneName);
 }
 

@@ -1,16 +1,12 @@
 #pragma once
 // The garage: loads its scene, music and main form, adds the notice systems, and hands over to
 // the race when the race button is pressed.
-#include <memory>
-
 #include "core/procedures/garage_procedure_base.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
 #include "framework/task/task_scope.h"
 
 namespace game {
-
-class SoundResourceSet;
 
 class ProcedureMerge final : public GarageProcedureBase {
  public:
@@ -22,7 +18,7 @@ class ProcedureMerge final : public GarageProcedureBase {
   void OnLeave(framework::ProcedureOwner& owner, bool isShutdown) override;
 
   void EnterRace() override;
-  /** True once LoadMergeScene has run to its end. */
+  /** True once the garage is on screen and playable (its lessons may still be running). */
   bool IsLoaded() const { return loaded; }
 
  private:
@@ -35,7 +31,6 @@ class ProcedureMerge final : public GarageProcedureBase {
   framework::TaskHandle enterRace;
   framework::TaskScope tasks;  // what runs while the garage is the current procedure
   bool loaded = false;
-  std::shared_ptr<SoundResourceSet> mainSoundSet;  // its entry 5 is the garage music
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "garage/offers/free_diamond_system.h"
 #include "garage/offers/offline_earning_system.h"
 #include "garage/rewards/earning_system.h"
+#include "services/audio/sound_sets.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ void ProcedureMergeTest::OnDestroy(framework::ProcedureOwner&) { tasks.CancelAll
 framework::Task<void> ProcedureMergeTest::InitGame() {
   co_await GameInitializer::InitBase();
   co_await SceneUtility::LoadSceneAsync(ProcedureMerge::SceneName);
+  co_await SoundSets::LoadMainSoundSetAsync();
+  SoundSets::PlayMainSound(ProcedureMerge::MusicEntry);
   co_await GameInitializer::LoadDataTables();
   co_await GameInitializer::PrepareCommonForms();
   // The garage form finds the free-diamond claims when it opens.

@@ -1,13 +1,9 @@
 #pragma once
 // The start-up steps the launch procedures run in order: resources, groups, settings and the base
 // systems; the data tables; shader warm-up; the forms every phase needs; the SDKs.
-#include <memory>
-
 #include "framework/task/task.h"
 
 namespace game {
-
-class SoundResourceSet;
 
 class GameInitializer {
  public:
@@ -17,12 +13,6 @@ class GameInitializer {
   static framework::Task<void> WarmUpShaders();
   static framework::Task<void> PrepareCommonForms();
   static framework::Task<void> InitSdks();
-
-  /** The sound set every phase uses, loaded by InitBase; nothing before that or if it failed. */
-  static const std::shared_ptr<SoundResourceSet>& CommonSoundSet() { return commonSoundSet; }
-
- private:
-  static inline std::shared_ptr<SoundResourceSet> commonSoundSet;
 };
 
 }  // namespace game

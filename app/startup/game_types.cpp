@@ -8,6 +8,7 @@
 #include "framework/templates/logic_registry.h"
 #include "garage/garage_types.h"
 #include "meta/components/menu_types.h"
+#include "meta/guide/guide_types.h"
 #include "core/ui/black_form.h"
 #include "meta/forms/loading_form.h"
 #include "core/ui/tip_form.h"
@@ -16,7 +17,10 @@
 #include "race/race_types.h"
 #include "race/track/track_types.h"
 #include "services/ads/ad_types.h"
+#include "meta/store/iap_form.h"
 #include "services/art/builtin_art.h"
+#include "services/net/net_types.h"
+#include "services/store/store_types.h"
 
 namespace game {
 
@@ -24,6 +28,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   // The drawn art first: templates name its sprites, meshes and materials.
   RegisterBuiltinArt(resources.ContentRoot());
   RegisterSettingLoaders(resources);
+  RegisterNetTypes(resources);
   resources.RegisterLoader<MaterialAsset>(&MaterialAsset::Load);
   resources.RegisterLoader<ShaderVariantCollection>(&ShaderVariantCollection::Load);
 
@@ -35,7 +40,10 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterGarageTypes();
   RegisterRaceTypes();
   RegisterMenuTypes();
+  RegisterGuideTypes();
   RegisterAdTypes();
+  RegisterStoreTypes();
+  framework::LogicRegistry::Register<IAPForm>("IAPForm");
   RegisterTrackTypes();
   RegisterRaceHudTypes();
   RegisterRaceCameraTypes();

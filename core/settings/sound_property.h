@@ -1,7 +1,9 @@
 #pragma once
 // One sound of a sound set and how it plays. `clip` names the audio clip asset.
+#include <memory>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "framework/serialization/json_reader.h"
 
 namespace game {
@@ -18,6 +20,10 @@ struct SoundProperty {
   /** False: not started again while a source plays the same clip. */
   bool canDuplicate = true;
   bool isLoop = false;
+  /** Music follows the player's music volume; every other sound the sound volume. */
+  bool isMusic = false;
+  /** The clip named by `clip`, filled when the set is loaded; null until then or when missing. */
+  std::shared_ptr<engine::AudioClip> audioClip;
 
   void Read(framework::JsonFieldReader& reader) {
     reader.Field("index", index);
@@ -27,6 +33,7 @@ struct SoundProperty {
     reader.Field("fadeOutTime", fadeOutTime);
     reader.Field("canDuplicate", canDuplicate);
     reader.Field("isLoop", isLoop);
+    reader.Field("isMusic", isMusic);
   }
 };
 

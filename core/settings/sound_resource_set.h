@@ -12,6 +12,8 @@ namespace game {
 class SoundResourceSet : public framework::Asset {
  public:
   const std::vector<SoundProperty>& SoundProperties() const { return soundProperties; }
+  /** The same records, to fill in their loaded clips. */
+  std::vector<SoundProperty>& MutableSoundProperties() { return soundProperties; }
   /** The sound with that index, or nullptr. */
   const SoundProperty* GetSoundProperty(int index) const;
 

@@ -37,6 +37,8 @@ struct PersistenceData {
   /** Cars won while the garage was full, oldest first. */
   std::vector<int> extraCarLevels;
   bool soundEnable = true;
+  /** Loudness of the music under the sound switch, 0..1; older saves have none and get 1. */
+  float musicVolume = 1;
   bool vibrationEnable = true;
   double lastLeaveGameUTCTime = 0;
   int luckyWheelPlayedCount = 0;

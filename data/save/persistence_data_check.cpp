@@ -1,5 +1,7 @@
 #include "data/save/persistence_data_check.h"
 
+#include "data/save/tutorial_step.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -97,6 +99,17 @@ void CheckAiSpeed(PersistenceData& data, const RecordLimits& limits, std::vector
   }
 }
 
+// The tutorial's step is one of its lessons, or past the last. The steering lesson belongs to the
+// first race: a career past it goes on with the garage's first lesson.
+void CheckGuideStep(PersistenceData& data, std::vector<std::string>& corrections) {
+  NotNegative("guideStep", data.guideStep, corrections);
+  AtMost("guideStep", data.guideStep, TutorialStep::Finished, corrections);
+  if (data.guideStep == TutorialStep::RaceControl && data.raceLevel > 1) {
+    corrections.push_back(fmt::format("guideStep {0} raised to {1}", data.guideStep, static_cast<int>(TutorialStep::PurchaseFirstCar)));
+    data.guideStep = TutorialStep::PurchaseFirstCar;
+  }
+}
+
 void CheckTimes(PersistenceData& data, std::vector<std::string>& corrections) {
   const PersistenceData defaults;
   for (auto [member, value, fallback] : {std::tuple{"lastLeaveGameUTCTime", &data.lastLeaveGameUTCTime,
@@ -116,7 +129,7 @@ void PersistenceDataCheck::Apply(PersistenceData& data, const RecordLimits& limi
   AtLeastOne("playerLevel", data.playerLevel, corrections);
   AtMost("playerLevel", data.playerLevel, limits.maxPlayerLevel, corrections);
   NotNegative("diamondCount", data.diamondCount, corrections);
-  NotNegative("guideStep", data.guideStep, corrections);
+  CheckGuideStep(data, corrections);
   NotNegative("luckyWheelPlayedCount", data.luckyWheelPlayedCount, corrections);
   NotNegative("luckyWheelTodayWatchAdRemainedCount", data.luckyWheelTodayWatchAdRemainedCount, corrections);
   NotNegative("freeDiamondGetTimes", data.freeDiamondGetTimes, corrections);
@@ -126,6 +139,11 @@ void PersistenceDataCheck::Apply(PersistenceData& data, const RecordLimits& limi
   CheckPurchases(data, limits.maxCarLevel, corrections);
   CheckAiSpeed(data, limits, corrections);
   CheckTimes(data, corrections);
+  if (!(data.musicVolume >= 0 && data.musicVolume <= 1)) {
+    const float fixed = data.musicVolume > 1 ? 1.0f : 0.0f;
+    corrections.push_back(fmt::format("musicVolume {0} set to {1}", data.musicVolume, fixed));
+    data.musicVolume = fixed;
+  }
   int quality = static_cast<int>(data.graphicQuality);
   if (quality < static_cast<int>(GraphicQuality::Low) || quality > static_cast<int>(GraphicQuality::High)) {
     corrections.push_back(fmt::format("graphicQuality {0} set to High", quality));

@@ -161,6 +161,7 @@ std::string SaveFileCodec::ToJson(const PersistenceData& data) {
   j["guideStep"] = data.guideStep;
   j["extraCarLevels"] = data.extraCarLevels;
   j["soundEnable"] = data.soundEnable;
+  j["musicVolume"] = FiniteOr(data.musicVolume, defaults.musicVolume);
   j["vibrationEnable"] = data.vibrationEnable;
   j["lastLeaveGameUTCTime"] = FiniteOr(data.lastLeaveGameUTCTime, defaults.lastLeaveGameUTCTime);
   j["luckyWheelPlayedCount"] = data.luckyWheelPlayedCount;
@@ -215,6 +216,7 @@ PersistenceData SaveFileCodec::FromJson(std::string_view json, std::vector<std::
   read.Integer("guideStep", data.guideStep);
   read.IntList("extraCarLevels", data.extraCarLevels);
   read.Bool("soundEnable", data.soundEnable);
+  read.Number("musicVolume", data.musicVolume);
   read.Bool("vibrationEnable", data.vibrationEnable);
   read.Number("lastLeaveGameUTCTime", data.lastLeaveGameUTCTime);
   read.Integer("luckyWheelPlayedCount", data.luckyWheelPlayedCount);

@@ -79,6 +79,19 @@ class PhysicsWorld {
     const Transform* parentSeen = nullptr;
     bool inWorld = false;
     int group = 0;
+    // The local poses of the collider's transform and its ancestors when its world pose was last
+    // written: while none of them (nor the collider's centre) has changed, the pose is still right
+    // and a sync only compares them, instead of multiplying matrices up the hierarchy.
+    struct Link {
+      const Transform* transform;
+      Vector3 position;
+      Quaternion rotation;
+      Vector3 scale;
+    };
+    std::vector<Link> chain;
+    Vector3 chainCenter{0, 0, 0};
+    Vector3 lossyScale{1, 1, 1};
+    bool chainKnown = false;
   };
 
   struct BodyProxy {
@@ -570,10 +583,33 @@ class PhysicsWorld {
     }
   }
 
+  static bool ChainUnchanged(const ColliderProxy& proxy) {
+    if (!proxy.chainKnown || proxy.chainCenter != proxy.collider->center) return false;
+    std::size_t i = 0;
+    for (const Transform* t = &proxy.collider->GetTransform(); t; t = t->Parent(), ++i) {
+      if (i >= proxy.chain.size()) return false;
+      const ColliderProxy::Link& link = proxy.chain[i];
+      if (link.transform != t || link.position != t->LocalPosition() || link.rotation != t->LocalRotation() ||
+          link.scale != t->LocalScale())
+        return false;
+    }
+    return i == proxy.chain.size();
+  }
+
+  static void RememberChain(ColliderProxy& proxy) {
+    proxy.chain.clear();
+    for (const Transform* t = &proxy.collider->GetTransform(); t; t = t->Parent())
+      proxy.chain.push_back({t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
+    proxy.chainCenter = proxy.collider->center;
+    proxy.chainKnown = true;
+  }
+
   void SyncCollider(ColliderProxy& proxy) {
     Collider& collider = *proxy.collider;
     Transform& t = collider.GetTransform();
-    Collider::Shape description = collider.DescribeShape(t.LossyScale());
+    const bool poseUnchanged = ChainUnchanged(proxy);
+    if (!poseUnchanged) proxy.lossyScale = t.LossyScale();
+    Collider::Shape description = collider.DescribeShape(proxy.lossyScale);
     if (!proxy.object || !(description == proxy.shapeKey)) {
       BuildShape(proxy, description);
       if (BodyProxy* body = DynamicBodyOf(proxy)) body->needsRebuild = true;
@@ -587,7 +623,9 @@ class PhysicsWorld {
     int group = GroupFor(proxy);
     bool trigger = collider.isTrigger;
     if (proxy.inWorld && group != proxy.group) RemoveFromWorld(proxy);
+    if (proxy.inWorld && poseUnchanged) return;
     btTransform pose = ToBt(collider.WorldCenter(), t.Rotation());
+    RememberChain(proxy);
     if (!proxy.inWorld) {
       proxy.object->setCollisionShape(proxy.shape.get());
       int flags = btCollisionObject::CF_STATIC_OBJECT;

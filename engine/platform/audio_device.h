@@ -13,6 +13,9 @@ class IAudioDevice {
   /** Stops pulling; after it returns Mix is no longer called. Safe to call twice. */
   virtual void Stop() = 0;
   virtual bool IsRunning() const = 0;
+  /** Called once per frame with the real frame time. A device with a thread of its own ignores
+   *  it; one without mixes that much sound here, so sounds end as they would on a sound card. */
+  virtual void Pump(double seconds) { (void)seconds; }
 };
 
 }  // namespace engine

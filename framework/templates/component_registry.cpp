@@ -14,6 +14,12 @@ struct Entry {
   std::function<void(engine::Component&, TemplateBinder&)> reader;
 };
 using TableType = std::map<std::string, Entry, std::less<>>;
+using CompanionTable = std::map<std::string, std::function<void(engine::GameObject&)>, std::less<>>;
+
+CompanionTable& Companions() {
+  static CompanionTable companions;
+  return companions;
+}
 
 TableType& Table() {
   static TableType table;
@@ -48,7 +54,17 @@ void ComponentRegistry::Add(std::string name, std::type_index type, Factory fact
 bool ComponentRegistry::Has(std::string_view name) { return Table().find(name) != Table().end(); }
 
 engine::Component& ComponentRegistry::Create(std::string_view name, engine::GameObject& object) {
-  return Find(name).factory(object);
+  engine::Component& component = Find(name).factory(object);
+  auto companion = Companions().find(name);
+  if (companion != Companions().end()) companion->second(object);
+  return component;
+}
+
+void ComponentRegistry::SetCompanion(std::string name, std::function<void(engine::GameObject&)> add) {
+  if (add)
+    Companions()[std::move(name)] = std::move(add);
+  else if (auto it = Companions().find(name); it != Companions().end())
+    Companions().erase(it);
 }
 
 void ComponentRegistry::ReadFields(std::string_view name, engine::Component& component, TemplateBinder& fields) {

@@ -41,6 +41,10 @@ class ComponentRegistry {
   /** Applies fields to a component created under that name. */
   static void ReadFields(std::string_view name, engine::Component& component, TemplateBinder& fields);
   static void Unregister(std::string_view name);
+  /** Whenever a component of the named type is created from a template, add also runs on its
+   *  object (every template button gets its click sound this way). One companion per type name;
+   *  an empty function removes it. */
+  static void SetCompanion(std::string name, std::function<void(engine::GameObject&)> add);
 
  private:
   using Factory = std::function<engine::Component&(engine::GameObject&)>;

@@ -28,6 +28,7 @@
 #include "framework/templates/template_asset.h"
 #include "framework/templates/template_binder.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
@@ -247,6 +248,7 @@ void BuyCarForm::ClosePanel() {
 void BuyCarForm::OnCoinBuy(BuyCarEntry& entry) {
   const BuyCarResult result =
       VehicleEconomy::BuyCarWithCoins(entry.CarLevel(), entry.CarCoinPrice(), PurchaseType::PurchaseInShop);
+  if (result == BuyCarResult::GarageIsFull) SoundSets::PlayMainSound(GarageSound::GarageFull);
   if (result != BuyCarResult::Success) return;
   PlayGiftBoxLift(entry);
   // The next car of this level costs more.
@@ -256,6 +258,7 @@ void BuyCarForm::OnCoinBuy(BuyCarEntry& entry) {
 void BuyCarForm::OnDiamondBuy(BuyCarEntry& entry) {
   const BuyCarResult result =
       VehicleEconomy::BuyCarWithDiamonds(entry.CarLevel(), entry.CarDiamondPrice(), PurchaseType::PurchaseInShop);
+  if (result == BuyCarResult::GarageIsFull) SoundSets::PlayMainSound(GarageSound::GarageFull);
   if (result == BuyCarResult::Success) PlayGiftBoxLift(entry);
 }
 

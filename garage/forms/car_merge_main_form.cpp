@@ -1,4 +1,6 @@
 #include "garage/forms/car_merge_main_form.h"
+#include "garage/forms/garage_guide_targets.h"
+#include "services/guide/guide_targets.h"
 
 #include "core/events/coin_changed_event_args.h"
 #include "core/events/diamond_changed_event_args.h"
@@ -10,6 +12,7 @@
 #include "core/procedures/garage_procedure_base.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
+#include "services/audio/sound_sets.h"
 #include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
@@ -52,7 +55,10 @@ float IntervalSeconds() {
 }  // namespace
 
 CarMergeMainForm::CarMergeMainForm() = default;
-CarMergeMainForm::~CarMergeMainForm() { Unsubscribe(); }
+CarMergeMainForm::~CarMergeMainForm() {
+  Unsubscribe();
+  GuideTargets::UnregisterGarage(guideTargets.get());
+}
 
 void CarMergeMainForm::Bind(framework::TemplateBinder& b) {
   b.Required("settingButton", settingButton);
@@ -97,6 +103,7 @@ void CarMergeMainForm::OnInit(const framework::UserData& userData) {
   diamondBurst = std::make_unique<BurstAnimator>(*diamondTemplate);
   GameObject()->GetComponentsInChildren(elements, true);
   for (GarageFormElement* element : elements) element->OnInit();
+  guideTargets = std::make_unique<GarageGuideTargets>(*this);
 }
 
 void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
@@ -108,6 +115,7 @@ void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
   EarningSystem* earning = EarningSystem::Get();
   SetCoinRain(earning && earning->IsMultipleActive());
   for (GarageFormElement* element : elements) element->OnOpen();
+  GuideTargets::RegisterGarage(guideTargets.get());
 }
 
 void CarMergeMainForm::OnUpdate(float elapsed, float realElapsed) {
@@ -121,6 +129,7 @@ void CarMergeMainForm::OnClose(bool isShutdown, const framework::UserData& userD
   if (coinBurst && !coinBurst->IsIdle()) coinBurst->Stop(true);
   if (diamondBurst && !diamondBurst->IsIdle()) diamondBurst->Stop(true);
   Unsubscribe();
+  GuideTargets::UnregisterGarage(guideTargets.get());
   for (GarageFormElement* element : elements) element->OnClose(isShutdown);
   UIFormLogic::OnClose(isShutdown, userData);
 }
@@ -272,6 +281,7 @@ float CarMergeMainForm::CanvasToWorld() const {
 void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, engine::RectTransform& target,
                                   std::function<void()> onEnd) {
   const float k = CanvasToWorld();
+  SoundSets::PlayCommonSound(CommonSound::Coins);
   burst.Burst(
       burstCount, std::move(onEnd),
       [] {

@@ -27,6 +27,7 @@ namespace game {
 
 class BurstAnimator;
 class GarageFormElement;
+class GarageGuideTargets;
 class MergeController;
 class QuickBuyButton;
 
@@ -118,6 +119,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   std::unique_ptr<BurstAnimator> coinBurst, diamondBurst;
   RollingNumber coinCounter;
   std::vector<GarageFormElement*> elements;
+  std::unique_ptr<GarageGuideTargets> guideTargets;  // what the tutorial may lift while the form is open
   bool stopRefreshing = false;
   bool subscribed = false;
   int garageFullListener = 0;

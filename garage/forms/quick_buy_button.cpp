@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
@@ -102,7 +103,8 @@ void QuickBuyButton::OnClick() {
   tween::KillTweensOf(&icon);
   icon.SetLocalScale(engine::Vector3(0.5f));
   tween::DoScale(icon, 1.0f, 0.5f)->SetEase(tween::Ease::OutBack);
-  VehicleEconomy::BuyCarWithCoins(quickBuyLevel, price, PurchaseType::QuickPurchase);
+  const BuyCarResult result = VehicleEconomy::BuyCarWithCoins(quickBuyLevel, price, PurchaseType::QuickPurchase);
+  if (result == BuyCarResult::GarageIsFull) SoundSets::PlayMainSound(GarageSound::GarageFull);
   // The price rises after a purchase.
   Refresh();
 }

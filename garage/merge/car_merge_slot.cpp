@@ -25,6 +25,7 @@
 #include "framework/templates/template_binder.h"
 #include "garage/car_icon_loader.h"
 #include "garage/rewards/earning_system.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
@@ -199,6 +200,7 @@ void CarMergeSlot::MergeToUpgrade() {
     anotherMergeImage->GetGameObject().SetActive(false);
     SpawnCar(newLevel, false);
     PopIcon(0.0f, 0.5f, tween::Ease::OutBack);
+    SoundSets::PlayMainSound(GarageSound::CarsMerged);
     VehicleEconomy::OnCarMerged(newLevel, slotIndex);
   });
 }
@@ -251,6 +253,7 @@ void CarMergeSlot::OpenGiftBox() {
   if (openGiftBoxParticle) openGiftBoxParticle->Play(true);
   levelRootGameObject->SetActive(true);
   VehicleEconomy::RemoveGiftBox(slotIndex);
+  SoundSets::PlayMainSound(GarageSound::GiftBoxOpened);
 }
 
 void CarMergeSlot::EnableBaseHighlight(bool on) {

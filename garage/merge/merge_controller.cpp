@@ -29,6 +29,7 @@
 #include "framework/templates/template_asset.h"
 #include "framework/templates/template_binder.h"
 #include "garage/merge/car_merge_slot.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 
@@ -151,7 +152,12 @@ std::vector<Vector2> MergeController::ComputeSlotPositions(Vector2 areaSize, int
 void MergeController::ApplyPositions() {
   std::vector<Vector2> positions = ComputeSlotPositions(iconsParentRectTrans->Size(), rowCount, columnCount,
                                                         totalSlotCount, iconRowSpace, iconColumnSpace);
-  for (std::size_t i = 0; i < slots.size() && i < positions.size(); ++i) slots[i]->SetAnchoredPosition(positions[i]);
+  for (std::size_t i = 0; i < slots.size() && i < positions.size(); ++i) {
+    // A view a guide has lifted out of the grid keeps its place above the guide's cover; the guide
+    // puts it back in its grid place.
+    if (slots[i]->GetTransform().Parent() != iconsParentRectTrans) continue;
+    slots[i]->SetAnchoredPosition(positions[i]);
+  }
 }
 
 void MergeController::OnOpen() {
@@ -297,6 +303,7 @@ void MergeController::Recycle(CarMergeSlot& slot) {
   GameEvents::Fire(this, CarRecycledEventArgs::Create(level, slotIndex));
   for (engine::ParticleSystem* fx : deleteCarFx)
     if (fx) fx->Play(true);
+  SoundSets::PlayMainSound(GarageSound::CarSold);
   engine::Transform& can = *trashCanRootRectTrans;
   tween::KillTweensOf(&can);
   can.SetLocalRotation(glm::identity<engine::Quaternion>());

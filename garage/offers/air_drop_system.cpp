@@ -17,6 +17,8 @@
 #include "data/table/vehicle_table.h"
 #include "engine/core/log.h"
 #include "framework/task/task_waits.h"
+#include "services/guide/guide_system.h"
+#include "services/report/rewarded_ad_report.h"
 
 namespace game {
 
@@ -61,14 +63,17 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
   // Only over the garage itself: the garage form is closed during races and their results.
   if (!UIUtility::IsUIFormOpen(UIFormId::CarMergeMainForm) || !ads || !ads->IsRewardedVideoReady()) return;
   if (GarageCovered()) return;
+  ReportRewardedAd("VideoAdShow", AdPlacement);
   ShowParachute();
 }
 
 bool AirDropSystem::GarageCovered() {
   for (int popUp : {UIFormId::BuyCarForm, UIFormId::CarUnlockedForm, UIFormId::LevelUpForm, UIFormId::SettingForm,
                     UIFormId::AppEvaluationForm, UIFormId::OfflineEarningsForm, UIFormId::LuckyWheelForm,
-                    UIFormId::IAPForm, UIFormId::TermsForm, UIFormId::GuideForm})
+                    UIFormId::IAPForm, UIFormId::TermsForm})
     if (UIUtility::IsUIFormOpenOrOpening(popUp)) return true;
+  // The tutorial's form stays open between its lessons; only a lesson on screen holds the box back.
+  if (GuideSystem::IsLessonShowing()) return true;
   // Notices waiting their turn open over the garage one after another.
   if (UIFormSystem* forms = UIFormSystem::Get(); forms && forms->QueuedCount() > 0) return true;
   AdSystem* ads = AdSystem::Get();
@@ -92,8 +97,10 @@ void AirDropSystem::ShowParachute() {
 }
 
 void AirDropSystem::OnParachuteClicked() {
+  if (adShowing) return;
+  ReportRewardedAd("VideoAdClick", AdPlacement);
   AdSystem* ads = AdSystem::Get();
-  if (adShowing || !ads || !ads->IsRewardedVideoReady()) return;
+  if (!ads || !ads->IsRewardedVideoReady()) return;
   GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (!data || !setting) return;
@@ -108,9 +115,11 @@ void AirDropSystem::OnParachuteClicked() {
   const int count = setting->AirDropCarRewardCount();
   const float haveClicked = setting->AirDropSpawnWhenHaveClicked();
   adShowing = true;
+  ReportRewardedAd("VideoAdPlay", AdPlacement);
   ads->ShowRewardedVideo([this, level, count, haveClicked](bool rewarded) {
     adShowing = false;
     if (!rewarded || !Enabled()) return;
+    ReportRewardedAd("VideoAdClose", AdPlacement);
     GameDataSystem* d = GameDataSystem::Get();
     if (!d) return;
     for (int k = 0; k < count; ++k) d->AddExtraCar(level);

@@ -18,6 +18,8 @@ class AirDropSystem final : public GameSystemBase {
  public:
   /** Time between two delivered cars, in game seconds. */
   static constexpr float DeliveryIntervalSeconds = 0.2f;
+  /** The rewarded advertisement's placement name in the analytics. */
+  static constexpr const char* AdPlacement = "Parachute";
 
   static AirDropSystem* Get() { return GetSystemAs<AirDropSystem>(SystemId::AirDropSystem); }
   int Id() const override { return SystemId::AirDropSystem; }

@@ -16,6 +16,7 @@
 #include "framework/templates/template_binder.h"
 #include "garage/offers/caller_data.h"
 #include "garage/offers/car_unlocked_data.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
@@ -55,6 +56,7 @@ void CarUnlockedForm::OnOpen(const framework::UserData& userData) {
   windowRoot->SetLocalScale(engine::Vector3(0));
   tween::DoScale(*windowRoot, 1.0f, 0.3f)->SetEase(tween::Ease::OutBack);
   FillCarInfo();
+  SoundSets::PlayMainSound(GarageSound::Notice);
 }
 
 void CarUnlockedForm::FillBar(engine::Image& bar, float fraction) {

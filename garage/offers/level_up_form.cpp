@@ -19,6 +19,7 @@
 #include "garage/offers/level_up_data.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/reward_ad_button_interact_updater.h"
+#include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 
@@ -76,6 +77,7 @@ void LevelUpForm::OnOpen(const framework::UserData& userData) {
       if (fx) fx->Play(true);
   });
   SetAdUpdaterEnabled(true);
+  SoundSets::PlayMainSound(GarageSound::Notice);
 }
 
 void LevelUpForm::OnClose(bool isShutdown, const framework::UserData& userData) {

@@ -1,8 +1,7 @@
 #pragma once
-// Plays the click sound whenever its button is clicked. The sound itself comes from whoever owns
-// the sound sets: it installs the player with SetClickSound; until then a click is silent.
-#include <functional>
-
+// Plays the click sound (the common set's sound 0) whenever its button is clicked. Every button
+// built from a template gets one (see RegisterMenuTypes); a template that names one as well
+// still clicks once, since only the first player on an object sounds.
 #include "engine/scene/component.h"
 #include "engine/ui/event_interfaces.h"
 
@@ -10,14 +9,9 @@ namespace game {
 
 class ClickAudioPlayer final : public engine::Component, public engine::IPointerClickHandler {
  public:
-  /** What a click plays (the common sound set's click); empty for silence. */
-  static void SetClickSound(std::function<void()> play) { clickSound = std::move(play); }
-  static bool HasClickSound() { return static_cast<bool>(clickSound); }
-
   void OnPointerClick(engine::PointerEventData& eventData) override;
-
- private:
-  static inline std::function<void()> clickSound;
+  /** Gives the object a click player unless it has one. */
+  static void AddTo(engine::GameObject& object);
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ void RegisterMenuTypes() {
   framework::ComponentRegistry::RegisterBound<TakeScreenShot>("TakeScreenShot");
   framework::ComponentRegistry::Register<RectTransformNotchAdapter>("RectTransformNotchAdapter");
   framework::ComponentRegistry::Register<ClickAudioPlayer>("ClickAudioPlayer");
+  framework::ComponentRegistry::SetCompanion("Button", [](engine::GameObject& button) { ClickAudioPlayer::AddTo(button); });
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ void SettingForm::Bind(framework::TemplateBinder& b) {
   b.Required("closeButton", closeButton);
   b.Required("windowRoot", windowRoot);
   b.Required("soundToggleButton", soundToggleButton);
+  b.Required("musicToggleButton", musicToggleButton);
   b.Required("vibrationToggleButton", vibrationToggleButton);
   b.Required("restorePurchasePanel", restorePurchasePanel);
   b.Required("restorePurchaseButton", restorePurchaseButton);
@@ -31,6 +32,7 @@ void SettingForm::OnInit(const framework::UserData& userData) {
   restorePurchasePanel->SetActive(false);
   ShowSwitches();
   soundToggleButton->OnClick().AddListener([this] { ToggleSound(); });
+  musicToggleButton->OnClick().AddListener([this] { ToggleMusic(); });
   vibrationToggleButton->OnClick().AddListener([this] { ToggleVibration(); });
   closeButton->OnClick().AddListener([] { UIUtility::CloseUIForm(UIFormId::SettingForm); });
   adMediationDebuggerButton->OnClick().AddListener([] {
@@ -58,6 +60,7 @@ void SettingForm::OnClose(bool isShutdown, const framework::UserData& userData) 
 void SettingForm::ShowSwitches() {
   const GameDataSystem* data = GameDataSystem::Get();
   soundToggleButton->Toggle(data ? data->SoundEnable() : true);
+  musicToggleButton->Toggle(data ? data->MusicVolume() > 0 : true);
   vibrationToggleButton->Toggle(data ? data->VibrationEnable() : true);
 }
 
@@ -68,6 +71,15 @@ void SettingForm::ToggleSound() {
   data->SetSoundEnable(!data->SoundEnable());
   data->RequestSave();
   soundToggleButton->Toggle(data->SoundEnable());
+}
+
+void SettingForm::ToggleMusic() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data) return;
+  // The audio system follows the record's music volume on its next frame.
+  data->SetMusicVolume(data->MusicVolume() > 0 ? 0.0f : 1.0f);
+  data->RequestSave();
+  musicToggleButton->Toggle(data->MusicVolume() > 0);
 }
 
 void SettingForm::ToggleVibration() {

@@ -1,5 +1,6 @@
 #pragma once
-// The settings window: the sound and vibration switches, which write the player's record, a
+// The settings window: the sound switch (everything), the music switch (the music's volume under
+// the sound switch) and the vibration switch, which write the player's record, a
 // close button, and a hidden double tap that runs the advertisement SDK's integration check.
 // The restore-purchase panel stays hidden: no purchase flow is connected.
 #include "framework/ui/ui_form_logic.h"
@@ -29,6 +30,8 @@ class SettingForm final : public framework::UIFormLogic {
   /** Shows both switches as the player's record has them. */
   void ShowSwitches();
   void ToggleSound();
+  /** Music between full and silent. */
+  void ToggleMusic();
   void ToggleVibration();
 
   engine::GameObject* background = nullptr;
@@ -36,6 +39,7 @@ class SettingForm final : public framework::UIFormLogic {
   engine::Button* closeButton = nullptr;
   engine::RectTransform* windowRoot = nullptr;
   ToggleButton* soundToggleButton = nullptr;
+  ToggleButton* musicToggleButton = nullptr;
   ToggleButton* vibrationToggleButton = nullptr;
   engine::GameObject* restorePurchasePanel = nullptr;
   engine::Button* restorePurchaseButton = nullptr;

@@ -20,7 +20,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
+#include "services/report/report_event_system.h"
+#include "services/report/rewarded_ad_report.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
 #include "tween/ease.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
@@ -111,6 +114,7 @@ void LuckyWheelForm::OnOpen(const framework::UserData& userData) {
   openTween->SetEase(tween::Ease::OutBack);
   RefreshButtons();
   FillPrizes();
+  ReportRewardedAd("VideoAdShow", AdPlacement);
 }
 
 void LuckyWheelForm::OnClose(bool isShutdown, const framework::UserData& userData) {
@@ -177,10 +181,14 @@ void LuckyWheelForm::OnDiamondClicked() {
 
 void LuckyWheelForm::OnWatchAdClicked() {
   if (IsSpinning()) return;
+  ReportRewardedAd("VideoAdClick", AdPlacement);
   AdSystem* ads = AdSystem::Get();
   if (!ads || !ads->IsRewardedVideoReady()) return;
+  ReportRewardedAd("VideoAdPlay", AdPlacement);
   ads->ShowRewardedVideo([this](bool rewarded) {
-    if (!rewarded || IsSpinning() || !UIUtility::IsUIFormOpen(UIFormId::LuckyWheelForm)) return;
+    if (!rewarded) return;
+    ReportRewardedAd("VideoAdClose", AdPlacement);
+    if (IsSpinning() || !UIUtility::IsUIFormOpen(UIFormId::LuckyWheelForm)) return;
     Spin(true, 0);
     RefreshButtons();
   });
@@ -278,6 +286,7 @@ bool LuckyWheelForm::Spin(bool adSpin, int diamondCost) {
   data->MarkLuckyWheelDrawnToday();
   Credit(*prize);
   data->RequestSave();
+  ReportIfRunning([&](ReportEventSystem& report) { report.ReportSpin(prize->index + 1); });
   lastPrize = prize;
   currentIsAdSpin = adSpin;
 
@@ -322,6 +331,7 @@ void LuckyWheelForm::SetWheelAngle(float v) {
     indicatorFollowTime = 0;
     indicatorBounceTime = -1;
     indicatorAngle = std::max(indicatorAngle, 0.0f);
+    SoundSets::PlayMainSound(GarageSound::WheelTick);
   }
   if (indicatorFollowing) {
     const float sum = indicatorAngle + (v - previous);
@@ -379,6 +389,7 @@ void LuckyWheelForm::BeginShowing() {
   phase = Phase::Showing;
   phaseTime = 0;
   const Prize& p = *lastPrize;
+  SoundSets::PlayMainSound(GarageSound::WheelPrize);
   rewardCard->SetActive(true);
   rewardCard->GetTransform().SetLocalScale(engine::Vector3(0));
   tween::DoScale(rewardCard->GetTransform(), 1.0f, RevealSeconds)->SetEase(tween::Ease::OutBack);
@@ -405,6 +416,7 @@ void LuckyWheelForm::UpdateShowing(float dt) {
   const float burstAt = RevealSeconds + CardHoldSeconds;
   if (before < burstAt && phaseTime >= burstAt) {
     tween::DoScale(rewardCard->GetTransform(), 0.0f, FadeSeconds);
+    if (lastPrize->kind != PrizeKind::GiftBoxes) SoundSets::PlayCommonSound(CommonSound::Coins);
     // The prize's icons fly from the card towards the player's counters.
     const engine::Vector3 from = rewardIcon->GetTransform().Position();
     const engine::Vector3 to = burstTarget ? burstTarget->Position() : from + engine::Vector3(0, 600, 0);

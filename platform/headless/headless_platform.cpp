@@ -1,6 +1,10 @@
 #include "platform/headless/headless_platform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "engine/audio/audio_mixer.h"
 
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
@@ -23,6 +27,17 @@ void HeadlessInput::Poll(std::vector<engine::PointerInput>& pointers, engine::Ap
 
 void HeadlessInput::PushFrames(const std::vector<std::vector<engine::PointerInput>>& scripted) {
   for (const auto& frame : scripted) frames.push_back(frame);
+}
+
+void HeadlessAudioDevice::Pump(double seconds) {
+  if (!(seconds > 0)) return;
+  owedFrames += seconds * SampleRate;
+  while (owedFrames >= 1) {
+    const int frames = static_cast<int>(std::min<double>(owedFrames, static_cast<double>(buffer.size())));
+    engine::AudioMixer::Mix(buffer.data(), frames, 1, SampleRate);
+    for (int i = 0; i < frames; ++i) peak = std::max(peak, std::fabs(buffer[static_cast<std::size_t>(i)]));
+    owedFrames -= frames;
+  }
 }
 
 bool HeadlessRenderer::Screenshot(const std::string& pngPath) {

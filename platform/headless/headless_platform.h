@@ -69,6 +69,27 @@ class HeadlessUrlOpener final : public engine::IUrlOpener {
   std::vector<std::string> opened;
 };
 
+/** No sound card: each frame mixes the frame's time of sound at a low rate into a scratch buffer,
+ *  so sources play on, end and free up as they would, and the loudest sample is kept for tests. */
+class HeadlessAudioDevice final : public engine::IAudioDevice {
+ public:
+  static constexpr int SampleRate = 8000;
+
+  bool Start() override { return true; }
+  void Stop() override {}
+  bool IsRunning() const override { return true; }
+  void Pump(double seconds) override;
+
+  /** The loudest absolute sample mixed since the last ResetPeak. */
+  float Peak() const { return peak; }
+  void ResetPeak() { peak = 0; }
+
+ private:
+  std::vector<float> buffer = std::vector<float>(SampleRate / 10);
+  double owedFrames = 0;
+  float peak = 0;
+};
+
 class HeadlessRenderer final : public engine::IRenderer {
  public:
   void Render() override { ++frames; }
@@ -81,7 +102,7 @@ class HeadlessPlatform final : public engine::IPlatform {
  public:
   std::string_view Name() const override { return "headless"; }
   engine::IRenderer* Renderer() override { return &renderer; }
-  engine::IAudioDevice* AudioDevice() override { return nullptr; }
+  engine::IAudioDevice* AudioDevice() override { return &audio; }
   engine::IInputSource* InputSource() override { return &input; }
   engine::IVibrator* Vibrator() override { return &vibrator; }
   engine::IUrlOpener* UrlOpener() override { return &urlOpener; }
@@ -92,6 +113,7 @@ class HeadlessPlatform final : public engine::IPlatform {
   HeadlessVibrator vibrator;
   HeadlessUrlOpener urlOpener;
   HeadlessRenderer renderer;
+  HeadlessAudioDevice audio;
 };
 
 }  // namespace platform

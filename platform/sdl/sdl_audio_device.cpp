@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/log.h"
 
@@ -42,6 +43,7 @@ bool SdlAudioDevice::Start() {
   sampleRate = have.freq;
   channels = have.channels;
   buffersMixed = 0;
+  devicePaused = false;
   SDL_PauseAudioDevice(device, 0);
   engine::Log::Info("audio: {0} Hz, {1} channels", sampleRate, channels);
   return true;
@@ -52,6 +54,14 @@ void SdlAudioDevice::Stop() {
   // Closing waits for a running callback, so Mix is not called once this returns.
   SDL_CloseAudioDevice(device);
   device = 0;
+}
+
+void SdlAudioDevice::Pump(double) {
+  if (!device) return;
+  const bool paused = engine::AudioListener::Pause();
+  if (paused == devicePaused) return;
+  devicePaused = paused;
+  SDL_PauseAudioDevice(device, paused ? 1 : 0);
 }
 
 void SdlAudioDevice::Callback(void* userdata, std::uint8_t* stream, int length) {

@@ -19,6 +19,10 @@ class SdlAudioDevice : public engine::IAudioDevice {
   bool Start() override;
   void Stop() override;
   bool IsRunning() const override { return device != 0; }
+  /** Holds the sound card while the game's sound is paused (no focus, in the background, an
+   *  advertisement), so it stops pulling silence, and lets it go again when the pause ends. */
+  void Pump(double seconds) override;
+  bool DevicePaused() const { return devicePaused; }
 
   int SampleRate() const { return sampleRate; }
   int Channels() const { return channels; }
@@ -31,6 +35,7 @@ class SdlAudioDevice : public engine::IAudioDevice {
   std::uint32_t device = 0;
   bool subsystemStarted = false;
   bool failureLogged = false;
+  bool devicePaused = false;
   int sampleRate = 48000;
   int channels = 2;
   std::atomic<std::uint64_t> buffersMixed{0};

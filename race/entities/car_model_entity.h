@@ -2,6 +2,8 @@
 // The visible model of a car level ("Car/Car07"): body parts that fly off when the car breaks,
 // wheels, skid-mark trails, the crash burst, the boost flame and the fire-path emitters. The car
 // entity's components drive all of them; the model itself carries no components.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/physics/mesh_collider.h"
@@ -11,6 +13,8 @@
 #include "race/components/component_host_entity.h"
 
 namespace game {
+
+class MatchCameraSetting;
 
 class CarModelEntity : public ComponentHostEntity {
  public:
@@ -31,9 +35,16 @@ class CarModelEntity : public ComponentHostEntity {
   engine::GameObject* nitrogenRootGameObject = nullptr;
   std::vector<engine::ParticleSystem*> firePathParticleSystems;
   std::vector<engine::MeshRenderer*> caterpillarBandMeshRenderers;
+  /** The race camera's setting for this model (long vehicles are filmed from further back), or
+   *  nothing when the camera's own setting suits it. */
+  std::shared_ptr<MatchCameraSetting> specificCameraSetting;
 
  protected:
+  void OnInit(const framework::UserData& userData) override;
   void OnShow(const framework::UserData& userData) override;
+
+ private:
+  std::string specificCameraSettingAsset;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@
 #include "race/rewards/race_reward_system.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/reward_ad_button_interact_updater.h"
+#include "services/audio/sound_sets.h"
 #include "services/vibration/vibration_system.h"
 #include "tween/path_tween.h"
 #include "tween/shortcuts.h"
@@ -301,6 +302,7 @@ void MatchEvaluationForm::CollectByAd() {
 
 framework::Task<void> MatchEvaluationForm::FlyCoins(engine::Transform* from, engine::Transform* to, mpz_class amount,
                                                     bool byAd) {
+  SoundSets::PlayCommonSound(CommonSound::Coins);
   coinPanelRectTrans->SetAnchoredPosition(coinPanelOutPoint->AnchoredPosition());
   co_await tween::DoAnchorPos(*coinPanelRectTrans, coinPanelInPoint->AnchoredPosition(), 0.5f)->SetEase(tween::Ease::OutBack);
 

@@ -56,6 +56,7 @@ void RaceMatchForm::Bind(framework::TemplateBinder& b) {
 
 void RaceMatchForm::OnInit(const framework::UserData& userData) {
   UIFormLogic::OnInit(userData);
+  placeFontSize = localPlayerPlaceText->FontSize();
   comboShow->OnInit();
 }
 
@@ -127,7 +128,9 @@ void RaceMatchForm::Unsubscribe() {
 }
 
 void RaceMatchForm::ShowPlace(int place) {
-  localPlayerPlaceText->SetText(std::to_string(place));
+  const std::string number = std::to_string(place);
+  localPlayerPlaceText->SetText(number);
+  localPlayerPlaceText->SetFontSize(number.size() > 1 ? placeFontSize * 7 / 10 : placeFontSize);
   localPlayerPlaceSuffixText->SetText(GameUtility::GetOrdinalSuffix(place));
   tween::KillTweensOf(placePanelRoot);
   placePanelRoot->SetLocalScale({0.8f, 0.8f, 0.8f});

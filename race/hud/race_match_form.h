@@ -71,6 +71,9 @@ class RaceMatchForm final : public framework::UIFormLogic {
   engine::Text* coinCountText = nullptr;
   engine::RectTransform* placePanelRoot = nullptr;
   engine::Text* localPlayerPlaceText = nullptr;
+  /** The place number's size as the template has it, for one digit; two digits get smaller so
+   *  "10" stays inside the panel. */
+  int placeFontSize = 0;
   engine::Text* localPlayerPlaceSuffixText = nullptr;
   engine::Text* totalPlayerCountText = nullptr;
   engine::RectTransform* eliminatedPanelRoot = nullptr;

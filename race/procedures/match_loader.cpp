@@ -13,6 +13,7 @@
 #include "race/camera/camera_post_process_handler.h"
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/race_camera_system.h"
+#include "race/components/car/car_audio_player.h"
 #include "race/components/car/car_booster_detector.h"
 #include "race/components/car/car_collide_detector.h"
 #include "race/components/car/car_finish_line_detector.h"
@@ -26,6 +27,7 @@
 #include "race/components/car/car_wheel_control.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
+#include "race/entities/car_model_entity.h"
 #include "race/hud/car_first_place_billboard_loader.h"
 #include "race/rewards/race_reward_system.h"
 #include "race/systems/car_collide_system.h"
@@ -84,6 +86,10 @@ framework::Task<void> MatchLoader::AwaitCarModel() {
     return !loader || loader->Model() != nullptr;
   };
   co_await framework::WaitUntil(loaded);
+  // The model may bring its own camera setting; the pooled camera must not keep the last car's.
+  const auto* loader = car ? car->Get<CarModelLoader>(EntityComponentID::CarModelLoader) : nullptr;
+  const CarModelEntity* model = loader ? loader->Model() : nullptr;
+  if (camera) camera->SetOverrideMatchCameraSetting(model ? model->specificCameraSetting : nullptr);
 }
 
 framework::Task<void> MatchLoader::SpawnOpponents() {
@@ -120,6 +126,7 @@ void MatchLoader::StartPlayerCar() {
   car->Add<CarMoveLengthMeter>();
   car->Add<CarCollideDetector>();
   car->Add<CarFinishLineDetector>();
+  car->Add<CarAudioPlayer>();
 }
 
 void MatchLoader::StartAiCars() {

@@ -1,5 +1,7 @@
 #include "race/procedures/procedure_first_race.h"
 
+#include <memory>
+
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
 #include "core/system/system_entry.h"
@@ -11,6 +13,8 @@
 #include "race/camera/race_camera_system.h"
 #include "race/components/entity_component_id.h"
 #include "race/track/normal_match_load_system.h"
+#include "services/guide/guide_system.h"
+#include "services/quality/graphic_quality_system.h"
 
 namespace game {
 
@@ -43,13 +47,17 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
   match.StartAiCars();
   racing = true;
   match.AddRaceSystems();
+  if (!SystemEntry::ContainSystem(SystemId::GraphicQualitySystem))
+    SystemEntry::AddSystem(std::make_unique<GraphicQualitySystem>());
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  ReportRaceStart();
   // The camera's opening move comes first; the control guide follows it.
   auto opening = [] {
     RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
     return camera && camera->ContainComponent(EntityComponentID::CameraMovementInRaceBegin);
   };
   co_await framework::WaitWhile(opening);
+  if (GuideSystem* guide = GuideSystem::Get()) co_await guide->RunFirstRaceGuideAsync();
 }
 
 void ProcedureFirstRace::OnLocalPlayerPlaceChanged(int place) {

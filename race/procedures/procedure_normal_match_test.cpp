@@ -27,7 +27,7 @@ void ProcedureNormalMatchTest::RaceEvaluation() {
 
 void ProcedureNormalMatchTest::RestartRace() {
   framework::TaskScheduler::Get().Cancel(loadMatch);
-  loadMatch = framework::TaskScheduler::Get().Spawn(RestartRaceAsync());
+  loadMatch = framework::TaskScheduler::Get().Spawn(LoadOrGoBack(RestartRaceAsync()));
 }
 
 framework::Task<void> ProcedureNormalMatchTest::RestartRaceAsync() {

@@ -5,7 +5,6 @@
 #include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
 #include "core/events/local_player_place_changed_event_args.h"
-#include "core/settings/sound_resource_set.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
 #include "core/ui/background_color.h"
@@ -26,7 +25,10 @@
 #include "race/hud/match_evaluation_data.h"
 #include "race/hud/race_match_form.h"
 #include "race/track/normal_match_load_system.h"
+#include "race/systems/car_collide_system.h"
 #include "services/ads/ad_system.h"
+#include "services/audio/sound_sets.h"
+#include "services/report/report_event_system.h"
 
 namespace game {
 namespace {
@@ -37,8 +39,9 @@ void RaceProcedureBase::OnEnter(framework::ProcedureOwner& procedureOwner) {
   owner = &procedureOwner;
   racing = false;
   isRaceEvaluation = false;
+  loadFailed = false;
   BeforeMatchLoad();
-  loadMatch = framework::TaskScheduler::Get().Spawn(LoadMatchAsync());
+  loadMatch = framework::TaskScheduler::Get().Spawn(LoadOrGoBack(LoadMatchAsync()));
   GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnCarReachFinishLine(e); });
   GameEvents::Subscribe(LocalPlayerPlaceChangedEventArgs::EventId, this,
@@ -62,18 +65,38 @@ void RaceProcedureBase::OnLeave(framework::ProcedureOwner&, bool isShutdown) {
   isRaceEvaluation = false;
 }
 
-void RaceProcedureBase::ReleaseResources() {
+framework::Task<void> RaceProcedureBase::LoadOrGoBack(framework::Task<void> load) {
+  std::string failure;
+  try {
+    co_await std::move(load);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) co_return;
+  // A match that cannot load (a broken track or field setting) must not keep the player behind
+  // the loading screen: the garage takes them back, and nothing was paid or counted yet.
+  engine::Log::Error("the race could not load: {0}", failure);
+  match.Cancel();
+  racing = false;
+  ReleaseMatch();
+  UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  UIUtility::HideBlackMask(FadeSeconds);
+  UIUtility::ShowTip(LoadFailedTip);
+  loadFailed = true;
+  if (owner && owner->HasProcedure(kGarage)) owner->ChangeProcedure(kGarage);
+}
+
+void RaceProcedureBase::ReleaseMatch() {
   UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
   UIUtility::CloseUIForm(UIFormId::RaceMatchForm);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
-  // Their shutdowns hide the track, the cars, the boosters and the camera.
   if (firstRace) SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
-  for (int id : {SystemId::MatchPlaceSystem, SystemId::CarCollideSystem, SystemId::NormalMatchLoadSystem,
-                 SystemId::LocalPlayerCarSystem, SystemId::RaceCameraSystem, SystemId::RaceRewardSystem}) {
-    SystemEntry::RemoveSystem(id);
-  }
-  AssetUtility::UnloadAsset(soundSet);
-  soundSet = nullptr;
+  RemoveMatchSystems();
+}
+
+void RaceProcedureBase::ReleaseResources() {
+  ReleaseMatch();
+  SoundSets::StopMatchSound(MusicEntry);
   SceneUtility::UnloadScene(SceneName);
 }
 
@@ -88,14 +111,11 @@ void RaceProcedureBase::RemoveMatchSystems() {
 framework::Task<void> RaceProcedureBase::LoadScene() { co_await SceneUtility::LoadSceneAsync(SceneName); }
 
 framework::Task<void> RaceProcedureBase::LoadSounds() {
-  soundSet = co_await AssetUtility::LoadAssetAsync<SoundResourceSet>(SoundSetPath);
+  co_await SoundSets::LoadMatchSoundSetAsync();
   PlaySound(MusicEntry);
 }
 
-void RaceProcedureBase::PlaySound(int entry) {
-  // The race sounds play once the game has an audio system; until then the race runs silent.
-  (void)entry;
-}
+void RaceProcedureBase::PlaySound(int entry) { SoundSets::PlayMatchSound(entry); }
 
 framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndSounds) {
   co_await UIUtility::OpenUIFormAsync(UIFormId::LoadingForm);
@@ -123,6 +143,7 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   co_await match.SpawnRampBooster();
   match.AddRaceSystems();
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  ReportRaceStart();
   SetLoadingProgress(1);
 
   UIUtility::ShowBlackMask(FadeSeconds);
@@ -135,6 +156,11 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   racing = true;
   UIUtility::HideBlackMask(FadeSeconds);
   co_await framework::WaitSeconds(FadeSeconds);
+}
+
+void RaceProcedureBase::ReportRaceStart() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (data) ReportIfRunning([&](ReportEventSystem& report) { report.ReportRaceStart(data->RaceLevel()); });
 }
 
 void RaceProcedureBase::SetLoadingProgress(float progress) {
@@ -192,7 +218,15 @@ framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(bool allowCollectBy
                                                              std::function<void(bool rewardAdWatched)> done) {
   auto data = std::make_shared<MatchEvaluationData>();
   data->allowCollectByAd = allowCollectByAd;
-  data->onCollected = [done](const mpz_class&, bool byAd) {
+  // The race as it ended: its level and the cars broken in it, reported with the paid reward.
+  GameDataSystem* player = GameDataSystem::Get();
+  const int level = player ? player->RaceLevel() : 0;
+  const CarCollideSystem* collisions = CarCollideSystem::Get();
+  const int carsBroken = collisions ? collisions->BrokenCarCount() : 0;
+  data->onCollected = [done, level, carsBroken](const mpz_class& reward, bool byAd) {
+    ReportIfRunning([&](ReportEventSystem& report) {
+      report.ReportRaceVictory(level, BigNumberUtility::FormatBigInteger(reward), carsBroken);
+    });
     if (done) done(byAd);
   };
   framework::UIFormLogic* form = co_await UIUtility::OpenUIFormAsync(UIFormId::MatchEvaluationForm, data);

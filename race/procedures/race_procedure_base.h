@@ -16,16 +16,16 @@ namespace game {
 
 class AiSetting;
 class RoadSetting;
-class SoundResourceSet;
 
 class RaceProcedureBase : public framework::ProcedureBase {
  public:
   static constexpr const char* SceneName = "Game/Game";
-  static constexpr const char* SoundSetPath = "Setting/SoundResourceSet/MatchSoundSet.asset";
   static constexpr int MusicEntry = 10;
   static constexpr int StartSoundEntry = 11;
   static constexpr int FinishSoundEntry = 9;
   static constexpr float FadeSeconds = 0.3f;
+  /** Shown when a match could not load and the player is taken back to the garage. */
+  static constexpr const char* LoadFailedTip = "THE RACE COULD NOT START";
 
   RaceProcedureBase(std::string name, bool firstRace) : ProcedureBase(std::move(name)), firstRace(firstRace) {}
 
@@ -36,6 +36,8 @@ class RaceProcedureBase : public framework::ProcedureBase {
   bool IsRacing() const { return racing; }
   /** True from the player's finish until the procedure is left. */
   bool IsRaceEvaluation() const { return isRaceEvaluation; }
+  /** True once a match of this visit failed to load (the player is sent back to the garage). */
+  bool LoadFailed() const { return loadFailed; }
 
  protected:
   /** The match load of this phase; runs on its own from OnEnter. */
@@ -49,6 +51,9 @@ class RaceProcedureBase : public framework::ProcedureBase {
   /** Runs on entry once the race events are subscribed. */
   virtual void AfterSubscribing() {}
   virtual void ReleaseResources();
+  /** Runs a match load; when it fails the error is logged, a tip shown, the match released and
+   *  the player taken back to the garage. */
+  framework::Task<void> LoadOrGoBack(framework::Task<void> load);
 
   void OnCarReachFinishLine(const framework::GameEventArgs& e);
   /** The evaluation form reported back: count the race and go back to the garage. */
@@ -62,6 +67,8 @@ class RaceProcedureBase : public framework::ProcedureBase {
   framework::Task<void> LoadSounds();
   void PlaySound(int entry);
   void SetLoadingProgress(float progress);
+  /** Reports the race's start with the player's race level to the analytics. */
+  void ReportRaceStart();
   /** Opens the evaluation form; done runs when the player leaves it (with whether a reward
    *  advertisement was watched). Without the form done runs at once, so the player is never
    *  stuck at the finish. */
@@ -78,13 +85,15 @@ class RaceProcedureBase : public framework::ProcedureBase {
   MatchLoader match{firstRace};
 
   framework::ProcedureOwner* owner = nullptr;
-  std::shared_ptr<SoundResourceSet> soundSet;
   framework::TaskHandle loadMatch;
   framework::TaskHandle leaving;
   bool racing = false;
   bool isRaceEvaluation = false;
+  bool loadFailed = false;
 
  private:
+  /** Closes the race forms and removes the match systems. */
+  void ReleaseMatch();
   framework::Task<void> LeaveForGarage(bool rewardAdWatched, bool mayShowInterstitial);
   framework::Task<void> OpenEvaluationAsync(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done);
   framework::TaskHandle evaluation;

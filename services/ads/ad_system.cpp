@@ -17,7 +17,7 @@ namespace game {
 
 AdSystem::AdSystem(std::unique_ptr<IAdProvider> provider, std::unique_ptr<IAdEventReporter> reporter)
     : provider(std::move(provider)),
-      reporter(reporter ? std::move(reporter) : std::make_unique<LogAdEventReporter>()),
+      reporter(reporter ? std::move(reporter) : std::make_unique<AnalyticsAdEventReporter>()),
       interstitialTimer([this](int) { this->provider->LoadInterstitial(); }),
       bannerTimer([this](int) { this->provider->LoadBanner(); }) {
   if (!this->provider) throw std::invalid_argument("AdSystem needs an advertisement provider");
@@ -29,7 +29,7 @@ AdSystem::~AdSystem() {
 }
 
 void AdSystem::SetReporter(std::unique_ptr<IAdEventReporter> value) {
-  reporter = value ? std::move(value) : std::make_unique<LogAdEventReporter>();
+  reporter = value ? std::move(value) : std::make_unique<AnalyticsAdEventReporter>();
 }
 
 void AdSystem::OnInit() {
@@ -43,6 +43,7 @@ void AdSystem::OnInit() {
   if (setting && appKey.Empty()) engine::Log::Warning("AdvertisementSetting has no application key for this platform");
   provider->Init(appKey);
   provider->ValidateIntegration();
+  removalApplied = AdsRemoved();
   if (!AdsRemoved()) {
     interstitialTimer.Arm();
     bannerTimer.Arm();
@@ -50,6 +51,10 @@ void AdSystem::OnInit() {
 }
 
 void AdSystem::OnUpdate(float) {
+  if (!removalApplied && AdsRemoved()) {
+    removalApplied = true;
+    provider->DestroyBanner();
+  }
   float dt = engine::Time::UnscaledDeltaTime();
   interstitialTimer.Tick(dt);
   bannerTimer.Tick(dt);
@@ -130,10 +135,8 @@ void AdSystem::BeginShow(Showing kind) {
   showElapsed = 0;
   // Our own full-screen advertisement plays inside the game, so the game's sound must stop under
   // it on every platform, not only where the SDK leaves the app running.
-  if (!engine::AudioListener::Pause()) {
-    engine::AudioListener::SetPause(true);
-    audioPausedByAd = true;
-  }
+  engine::AudioListener::SetPaused(engine::AudioPauseReason::Advertisement, true);
+  audioPausedByAd = true;
   SetInputBlocked(true);
 }
 
@@ -142,7 +145,7 @@ void AdSystem::EndShow() {
   showElapsed = 0;
   SetInputBlocked(false);
   // The sound switch works through the listener volume, so un-pausing never unmutes.
-  if (audioPausedByAd) engine::AudioListener::SetPause(false);
+  if (audioPausedByAd) engine::AudioListener::SetPaused(engine::AudioPauseReason::Advertisement, false);
   audioPausedByAd = false;
 }
 

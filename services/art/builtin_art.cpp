@@ -18,6 +18,7 @@
 #include "services/art/flag_painter.h"
 #include "services/art/mesh_factory.h"
 #include "services/art/particle_presets.h"
+#include "services/art/road_style_icon_painter.h"
 #include "services/art/ui_sprite_painter.h"
 #include "services/art/wav_file.h"
 
@@ -35,6 +36,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 // never opens.
 void RegisterSprites() {
   for (const auto& entry : UiSpritePainter::All()) engine::SpriteRegistry::Get().RegisterPainter(entry.name, entry.paint);
+  for (const auto& entry : RoadStyleIconPainter::All()) engine::SpriteRegistry::Get().RegisterPainter(entry.name, entry.paint);
 }
 
 void RegisterFlags(const std::filesystem::path& file) {

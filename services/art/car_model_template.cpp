@@ -108,6 +108,8 @@ json CarModelTemplate::Write(const CarBlueprint& car) {
                  {"nitrogenRootGameObject", "Fx/Nitro"},
                  {"firePathParticleSystems", firePaths},
                  {"caterpillarBandMeshRenderers", bandPaths}};
+  // Long vehicles bring a race camera that films them from further back.
+  if (car.length >= LongVehicleLength) fields["specificCameraSetting"] = "Setting/LongVehicleCameraSetting.asset";
   return {{"name", ArtLibrary::CarModelName(car.level)},
           {"logic", "CarModelEntity"},
           {"fields", fields},

@@ -11,6 +11,8 @@ namespace game {
 
 class CarModelTemplate {
  public:
+  /** Cars at least this long (world units) are filmed by the long-vehicle race camera setting. */
+  static constexpr float LongVehicleLength = 4.6f;
   /** The template of a level's car, named after the model ("Car07"). */
   static nlohmann::json Write(const CarBlueprint& car);
 };

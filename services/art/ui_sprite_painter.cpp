@@ -190,6 +190,24 @@ std::shared_ptr<engine::Sprite> Arrow() {
   return Make("UI/Arrow", c);
 }
 
+// A gloved hand pointing up, its fingertip at the top centre-left of the image; the tutorial's
+// lessons tap and drag with it.
+std::shared_ptr<engine::Sprite> Hand() {
+  VectorCanvas c(128, 176);
+  const Paint glove = Paint::Vertical(Hex(0xDDE4EE), kWhite, 10, 170);
+  auto part = [&](auto&& draw) {
+    draw(7.0f, Paint(kOutline));
+    draw(0.0f, glove);
+  };
+  part([&](float grow, const Paint& p) { c.FillRoundedRect({28 - grow, 12 - grow, 70 + 2 * grow, 84 + 2 * grow}, 26 + grow, p); });
+  part([&](float grow, const Paint& p) { c.FillCapsule({38, 58}, {18, 86}, 12 + grow, p); });
+  part([&](float grow, const Paint& p) { c.FillCapsule({70, 40}, {92, 40}, 12 + grow, p); });
+  part([&](float grow, const Paint& p) { c.FillCapsule({70, 62}, {96, 62}, 13 + grow, p); });
+  part([&](float grow, const Paint& p) { c.FillCapsule({68, 86}, {94, 86}, 13 + grow, p); });
+  part([&](float grow, const Paint& p) { c.FillCapsule({48, 92}, {48, 152}, 15 + grow, p); });
+  return Make("UI/Hand", c);
+}
+
 std::shared_ptr<engine::Sprite> Gear() {
   VectorCanvas c(128, 128);
   std::vector<Vector2> pts;
@@ -375,6 +393,7 @@ const std::vector<UiSpritePainter::Entry>& UiSpritePainter::All() {
       {"UI/Star", Star},
       {"UI/Lock", Lock},
       {"UI/Arrow", Arrow},
+      {"UI/Hand", Hand},
       {"UI/Gear", Gear},
       {"UI/Wheel", LuckyWheel},
       {"UI/PrizeWheel", PrizeWheel},

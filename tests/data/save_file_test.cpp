@@ -13,6 +13,7 @@
 
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file_codec.h"
+#include "data/save/save_writer.h"
 #include "engine/core/log.h"
 #include "test_support/test_folder.h"
 
@@ -56,6 +57,7 @@ PersistenceData Career() {
   d.guideStep = 3;
   d.extraCarLevels = {4, 2};
   d.soundEnable = false;
+  d.musicVolume = 0.25f;
   d.vibrationEnable = false;
   d.lastLeaveGameUTCTime = 1700000123;
   d.luckyWheelPlayedCount = 8;
@@ -90,6 +92,7 @@ void ExpectSameRecord(const PersistenceData& a, const PersistenceData& b) {
   EXPECT_EQ(a.guideStep, b.guideStep);
   EXPECT_EQ(a.extraCarLevels, b.extraCarLevels);
   EXPECT_EQ(a.soundEnable, b.soundEnable);
+  EXPECT_EQ(a.musicVolume, b.musicVolume);
   EXPECT_EQ(a.vibrationEnable, b.vibrationEnable);
   EXPECT_EQ(a.lastLeaveGameUTCTime, b.lastLeaveGameUTCTime);
   EXPECT_EQ(a.luckyWheelPlayedCount, b.luckyWheelPlayedCount);
@@ -143,7 +146,7 @@ TEST(SaveFileCodecTest, WritesPrettyJsonWithMembersInDeclarationOrder) {
       "totalGameTime", "gameLaunchTimes", "raceLevel", "playerLevel", "coinCount", "totalCoinCountInHistory",
       "diamondCount", "exp", "slotCarLevels", "giftBoxOnSlotIndexList", "maxUnlockCarLevel",
       "currentSelectedCarLevel", "carPurchaseRecorder", "playerName", "aiForwardSpeed", "guideStep",
-      "extraCarLevels", "soundEnable", "vibrationEnable", "lastLeaveGameUTCTime", "luckyWheelPlayedCount",
+      "extraCarLevels", "soundEnable", "musicVolume", "vibrationEnable", "lastLeaveGameUTCTime", "luckyWheelPlayedCount",
       "luckyWheelTodayWatchAdRemainedCount", "luckyWheelLastDrawDateTime", "isAdsRemoved", "graphicQuality",
       "lastGetFreeDiamondUtcTime", "freeDiamondGetTimes"};
   std::size_t at = 0;
@@ -179,6 +182,7 @@ TEST(SaveFileCodecTest, ReadersAcceptAnyWhiteSpaceAndKeepDefaultsOfMissingMember
   EXPECT_EQ(d.playerName, "Player");
   EXPECT_EQ(d.slotCarLevels[0], 1);
   EXPECT_EQ(d.lastGetFreeDiamondUtcTime, -1);
+  EXPECT_EQ(d.musicVolume, 1) << "a save from before the music switch plays music";
   EXPECT_TRUE(corrections.empty());
 }
 
@@ -325,6 +329,50 @@ TEST_F(SaveFileTest, AWriteKilledBeforeTheRenameLeavesTheOldSaveReadable) {
   EXPECT_EQ(SaveFile::Load(save, kKey).data.raceLevel, 10);
 }
 
+// The game killed at any moment while its worker writes save after save (in the middle of the
+// bytes, at a flush, about the rename): what is on disk is a whole save, the last one or an earlier one.
+TEST_F(SaveFileTest, AGameKilledWhileItsWorkerWritesLeavesAReadableSave) {
+  ASSERT_TRUE(SaveFile::WriteAtomically(save, SaveFileCodec::Encode(Career(), kKey)));
+  int killedMidWrite = 0;
+  for (int delayMicros : {0, 50, 150, 300, 600, 1000, 1700, 2500, 4000}) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Long records (a long list of waiting cars), so each write takes a while; the worker is
+      // handed the next one while it writes, so it writes one after another.
+      PersistenceData d = Career();
+      d.extraCarLevels.assign(20000, 7);
+      SaveWriter writer([this](std::string_view bytes) { return SaveFile::WriteAtomically(save, bytes); });
+      for (int level = 10;; ++level) {
+        d.raceLevel = level;
+        writer.Submit(SaveFileCodec::Encode(d, kKey));
+        if (level == 10) {
+          writer.Flush();
+          (void)!::write(ready[1], "r", 1);
+        }
+      }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the child never wrote";
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(delayMicros));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    SaveLoadResult loaded = SaveFile::Load(save, kKey);
+    ASSERT_EQ(loaded.status, SaveLoadResult::Status::Loaded) << "killed after " << delayMicros << " us: " << loaded.problem;
+    EXPECT_GE(loaded.data.raceLevel, 10);
+    killedMidWrite += FileNames().size() > 1 ? 1 : 0;  // a temporary file left behind
+    SaveFile::RemoveStaleTemporaries(save);
+  }
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.config"});
+  // Not asserted (it depends on the machine's timing), but kept in the test's report.
+  RecordProperty("killedDuringAWrite", killedMidWrite);
+}
+
 TEST(SaveFileCodecTest, NumbersThatAreNotFiniteAreNeverWrittenAndRepairedOnLoad) {
   struct Case {
     const char* json;
@@ -368,7 +416,8 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
   std::vector<std::string> corrections;
   PersistenceData d = SaveFileCodec::FromJson(
       "{\"slotCarLevels\":[3,2,1,0,0,0,0,0,0,0,0,0,9,9],\"giftBoxOnSlotIndexList\":[-1,2,12,11],"
-      "\"diamondCount\":-4,\"maxUnlockCarLevel\":99,\"currentSelectedCarLevel\":0,\"graphicQuality\":7}",
+      "\"diamondCount\":-4,\"maxUnlockCarLevel\":99,\"currentSelectedCarLevel\":0,\"graphicQuality\":7,"
+      "\"musicVolume\":7}",
       corrections);
   PersistenceDataCheck::Apply(d, RecordLimits::Levels(40, 0), corrections);
   EXPECT_EQ(d.slotCarLevels, (std::array<int, 12>{3, 2, 1}));
@@ -377,7 +426,8 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
   EXPECT_EQ(d.maxUnlockCarLevel, 40);
   EXPECT_EQ(d.currentSelectedCarLevel, 40);
   EXPECT_EQ(d.graphicQuality, GraphicQuality::High);
-  EXPECT_EQ(corrections.size(), 7u);
+  EXPECT_EQ(d.musicVolume, 1);
+  EXPECT_EQ(corrections.size(), 8u);
 
   std::vector<std::string> none;
   PersistenceData shortSlots = SaveFileCodec::FromJson("{\"slotCarLevels\":[4,4]}", none);

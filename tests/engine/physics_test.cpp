@@ -272,3 +272,35 @@ TEST(LayerMaskTest, NamesAndMasks) {
   LayerMask::ResetNames();
   EXPECT_EQ(LayerMask::NameToLayer("Car"), -1);
 }
+
+TEST_F(PhysicsTest, QueriesSeeEveryMoveAlongAColliderHierarchy) {
+  // Between two queries a collider's pose may change through any transform above it, through its
+  // own centre, or through a new parent; each must reach the next query.
+  GameObject* grandparent = GameObject::Create("grandparent");
+  GameObject* parent = GameObject::Create("parent", &grandparent->GetTransform());
+  GameObject* piece = GameObject::Create("piece", &parent->GetTransform());
+  piece->SetLayer(kRoadLayer);
+  auto& box = piece->AddComponent<BoxCollider>(Vector3{2, 1, 2});
+  RaycastHit hit;
+  auto hitAt = [&](Vector3 x) { return Physics::Raycast(x + Vector3{0, 50, 0}, Vectors::Down, 100, kRoadMask, hit); };
+  ASSERT_TRUE(hitAt({0, 0, 0}));
+  EXPECT_FALSE(hitAt({10, 0, 0}));
+
+  grandparent->GetTransform().SetPosition({10, 0, 0});
+  EXPECT_TRUE(hitAt({10, 0, 0})) << "the grandparent moved";
+  EXPECT_FALSE(hitAt({0, 0, 0}));
+
+  parent->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vectors::Up));
+  box.center = {0, 0, 5};  // along the parent's forward, now the world's right
+  EXPECT_TRUE(hitAt({15, 0, 0})) << "the parent turned and the centre moved";
+  EXPECT_FALSE(hitAt({10, 0, 0}));
+
+  parent->GetTransform().SetLocalScale({1, 1, 3});
+  EXPECT_TRUE(hitAt({25, 0, 0})) << "the parent's scale carried the centre further";
+
+  GameObject* elsewhere = GameObject::Create("elsewhere");
+  elsewhere->GetTransform().SetPosition({0, 0, -40});
+  piece->GetTransform().SetParent(&elsewhere->GetTransform(), false);
+  EXPECT_TRUE(hitAt({0, 0, -35})) << "a new parent, the local pose kept";
+  EXPECT_FALSE(hitAt({25, 0, 0}));
+}

@@ -77,6 +77,31 @@ TEST_F(SettingFormTest, TheSwitchesWriteTheRecordAnnounceItAndAreSaved) {
   EXPECT_FALSE(saved.data.vibrationEnable);
 }
 
+TEST_F(SettingFormTest, TheMusicSwitchTurnsTheMusicOffAndOnAndIsSaved) {
+  EXPECT_EQ(StateText("MusicRow"), "ON");
+  Tap(Find("Window/MusicRow/Toggle"));
+  Step(2);
+  EXPECT_EQ(GameDataSystem::Get()->MusicVolume(), 0);
+  EXPECT_EQ(StateText("MusicRow"), "OFF");
+  EXPECT_TRUE(GameDataSystem::Get()->SoundEnable()) << "the sound switch is untouched";
+  EXPECT_TRUE(soundEvents.empty());
+  GameDataSystem::Get()->WaitForPendingSave();
+  SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
+  ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
+  EXPECT_EQ(saved.data.musicVolume, 0);
+
+  // Reopened, the form shows the record as it is.
+  UIUtility::CloseUIForm(UIFormId::SettingForm);
+  Step(2);
+  form = OpenForm<SettingForm>(UIFormId::SettingForm);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(StateText("MusicRow"), "OFF");
+  Tap(Find("Window/MusicRow/Toggle"));
+  Step(2);
+  EXPECT_EQ(GameDataSystem::Get()->MusicVolume(), 1);
+  EXPECT_EQ(StateText("MusicRow"), "ON");
+}
+
 TEST_F(SettingFormTest, TheCloseButtonClosesTheForm) {
   Tap(Find("Window/CloseButton"));
   Step();

@@ -53,16 +53,23 @@ class TypedProbe : public TypedEntityComponentBase<OtherEntity> {
 
 class ComponentHostTest : public testing::CoreFixture {
  protected:
+  static constexpr const char* kProbeLogic = "ComponentHostProbe";
   void SetUp() override {
     CoreFixture::SetUp();
-    if (!framework::LogicRegistry::Has("ProbeEntity")) framework::LogicRegistry::Register<ProbeEntity>("ProbeEntity");
-    WriteContent("Entity/Probe.prefab", R"({"name": "Probe", "logic": "ProbeEntity"})");
+    // A logic name of this test's own: the registry outlives a test, and other tests register
+    // probes of their own kinds.
+    framework::LogicRegistry::Register<ProbeEntity>(kProbeLogic);
+    WriteContent("Entity/Probe.prefab", R"({"name": "Probe", "logic": "ComponentHostProbe"})");
     auto& entities = framework::Framework::Get().Entities();
     entities.AddEntityGroup("Test", 60, 4, 60, 0);
     entities.ShowEntity(1, "Assets/Game/Entity/Probe.prefab", "Test");
     ASSERT_TRUE(StepUntil([&] { return entities.HasEntity(1); }));
     probe = dynamic_cast<ProbeEntity*>(entities.GetEntity(1)->Logic());
     ASSERT_NE(probe, nullptr);
+  }
+  void TearDown() override {
+    CoreFixture::TearDown();
+    framework::LogicRegistry::Unregister(kProbeLogic);
   }
   Recorder* Add(int id, int priority, const std::string& name) {
     return probe->Add<Recorder>(journal, id, priority, name);
@@ -95,6 +102,20 @@ TEST_F(ComponentHostTest, UpdatesInPriorityOrderAndActivatesAdditionsAtTheLateUp
   EXPECT_EQ(Take(), (Lines{"update road", "attach boost", "update move", "update view"}));
   Step();
   EXPECT_EQ(Take(), (Lines{"update road", "update boost", "update move", "update view"}));
+
+  // A phase hands over in its own update: it adds its successor and removes itself. The successor
+  // takes over from the next frame, and the old one is gone at once.
+  Recorder* boost = static_cast<Recorder*>(probe->GetComponent(EntityComponentID::CarBoosting));
+  boost->onUpdate = [&](Recorder& self) {
+    self.onUpdate = nullptr;
+    Add(EntityComponentID::CarBoosterDetector, EntityComponentPriority::BindLifeTimeToRoad, "next");
+    self.RemoveSelf();
+  };
+  Step();
+  EXPECT_EQ(Take(), (Lines{"update road", "update boost", "attach next", "detach boost", "update move", "update view"}));
+  EXPECT_FALSE(probe->ContainComponent(EntityComponentID::CarBoosting));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"update road", "update next", "update move", "update view"}));
 }
 
 TEST_F(ComponentHostTest, RemovalsDetachAtOnceAndLeaveAtTheLateUpdate) {

@@ -2,15 +2,22 @@
 // reward plainly or through an advertisement, including an advertisement that fails.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/settings/advertisement_setting.h"
 #include "core/settings/ai_setting.h"
+#include "core/settings/road_entity_name_set.h"
+#include "core/settings/setting_json_loader.h"
+#include "core/settings/setting_registry.h"
 #include "core/events/combo_event_args.h"
 #include "core/events/local_player_place_changed_event_args.h"
 #include "engine/ui/button.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "race/hud/match_evaluation_form.h"
@@ -238,8 +245,16 @@ TEST_F(MatchEvaluationFormTest, TheWorldProgressShowsTheRacesOfTheStyleAndPopsIn
   struct Case {
     int raceLevel;
     int shownAtOnce;  // dots up to the race just driven; that one pops in after
+    const char* nextStyleIcon;
   };
-  for (const Case& c : {Case{5, 4}, Case{6, 0}, Case{7, 1}}) {
+  for (const Case& c : {Case{5, 4, "RoadStyle/Desert"}, Case{6, 0, "RoadStyle/Snow"}, Case{7, 1, "RoadStyle/Snow"},
+                        Case{11, 0, "RoadStyle/City"}}) {
+    if (c.raceLevel == 5) {
+      // The road styles as they ship, for their icons.
+      std::ifstream in(std::filesystem::path(TY_CONTENT_DIR) / "Setting/RoadEntityNameSet.asset", std::ios::binary);
+      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      SettingRegistry::SetRoadEntityNameSet(ReadSettingAsset<RoadEntityNameSet>(bytes, "Setting/RoadEntityNameSet.asset"));
+    }
     SCOPED_TRACE(c.raceLevel);
     SetRaceLevel(c.raceLevel);
     MatchEvaluationForm* form = OpenResults(false);
@@ -252,6 +267,10 @@ TEST_F(MatchEvaluationFormTest, TheWorldProgressShowsTheRacesOfTheStyleAndPopsIn
     Step(70);
     for (int i = 0; i < 5; ++i)
       EXPECT_FLOAT_EQ(progress->Dots()[static_cast<std::size_t>(i)]->LocalScale().x, i <= c.shownAtOnce ? 1 : 0) << i;
+    // The icon of the style the player drives towards, drawn by the game.
+    ASSERT_NE(progress->RoadStyleImage()->GetSprite(), nullptr);
+    EXPECT_EQ(progress->RoadStyleImage()->GetSprite()->Name(), c.nextStyleIcon);
+    EXPECT_EQ(progress->RoadStyleImage()->EffectiveColor(), engine::Colors::White) << "shown in its own colours";
     UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
     Step();
   }

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/bot/race_bot.h"
+#include "engine/app/application.h"
+#include "engine/ui/ui_event_system.h"
 #include "core/settings/advertisement_setting.h"
 #include "race/hud/control_form.h"
 #include "race/hud/match_evaluation_form.h"
@@ -47,6 +49,27 @@ TEST_F(RaceBotTest, TheBotWeavesWithTheJoystickAndLetsGoWhenTheRaceEnds) {
   EXPECT_EQ(bot.RacesSteered(), 1);
 }
 
+TEST_F(RaceBotTest, TheBotTouchesTheJoystickOnlyOnceTheLoadingScreenIsGoneAndAgainWhenATouchWentAstray) {
+  CopyShippedForm("LoadingForm");
+  UIUtility::OpenUIForm(UIFormId::LoadingForm);
+  UIUtility::OpenUIForm(UIFormId::ControlForm);
+  Frames(30);
+  auto* control = UIUtility::GetUIForm<ControlForm>(UIFormId::ControlForm);
+  ASSERT_NE(control, nullptr);
+  EXPECT_FALSE(control->JoystickShown()) << "no touch over the loading screen";
+  EXPECT_FALSE(engine::UIEventSystem::Get().IsPointerPressed(app::RaceBot::FingerId));
+  UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  Frames(5);
+  EXPECT_TRUE(control->JoystickShown());
+  // The finger's lift is lost (the window lost the focus): the joystick lets go, the bot touches again.
+  engine::Application::NotifyFocus(false);
+  engine::Application::NotifyFocus(true);
+  engine::UIEventSystem::Get().ReleaseAllPointers();
+  Frames(30);
+  EXPECT_TRUE(control->JoystickShown());
+  EXPECT_EQ(bot.RacesSteered(), 1) << "one race, however many touches";
+}
+
 TEST_F(RaceBotTest, TheBotTakesTheRewardAndEveryOtherRaceThroughAnAdvertisement) {
   const std::string json = R"({"androidApplKey": "k", "iosAppKey": "k"})";
   std::vector<std::uint8_t> bytes(json.begin(), json.end());
@@ -60,9 +83,19 @@ TEST_F(RaceBotTest, TheBotTakesTheRewardAndEveryOtherRaceThroughAnAdvertisement)
       UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
     };
     UIUtility::OpenUIForm(UIFormId::MatchEvaluationForm, {}, data);
-    for (int i = 0; i < 900 && byAd.size() < static_cast<std::size_t>(race + 1); ++i) Frames(1);
+    for (int i = 0; i < 900 && byAd.size() < static_cast<std::size_t>(race + 1); ++i) {
+      Frames(1);
+      // Pressed is not finished: the race counts once its coins have landed.
+      if (byAd.size() < static_cast<std::size_t>(race + 1)) {
+        EXPECT_EQ(bot.RacesFinished(), race);
+      }
+    }
+    // The form closed in the frame the coins landed: the race counts all the same.
+    EXPECT_EQ(bot.RacesFinished(), race + 1);
     Frames(2);
+    EXPECT_EQ(bot.RacesFinished(), race + 1);
   }
+  EXPECT_EQ(bot.Totals(), "races 2, best place -, cars broken 0") << "no placing in this fixture";
   SettingRegistry::SetAdvertisementSetting(nullptr);
   EXPECT_EQ(byAd, (std::vector<bool>{false, true}));
   EXPECT_EQ(bot.RewardsTaken(), 2);

@@ -38,6 +38,7 @@ TEST_F(RaceMatchFormTest, ThePlaceShowsItsNumberSuffixAndTheRacerCount) {
   EXPECT_EQ(form->PlaceSuffixText()->GetText(), "rd");
   EXPECT_EQ(form->TotalPlayerCountText()->GetText(), "/6");
   EXPECT_EQ(form->CoinCountText()->GetText(), "0");
+  const int oneDigitSize = form->PlaceText()->FontSize();
   struct Case {
     int place;
     const char* number;
@@ -49,6 +50,9 @@ TEST_F(RaceMatchFormTest, ThePlaceShowsItsNumberSuffixAndTheRacerCount) {
     Step();
     EXPECT_EQ(form->PlaceText()->GetText(), c.number);
     EXPECT_EQ(form->PlaceSuffixText()->GetText(), c.suffix) << c.place;
+    // Two digits are set smaller, so they stay inside the panel.
+    EXPECT_LT(form->PlaceText()->FontSize(), c.place >= 10 ? oneDigitSize : oneDigitSize + 1) << c.place;
+    EXPECT_GE(form->PlaceText()->FontSize(), c.place >= 10 ? oneDigitSize / 2 : oneDigitSize) << c.place;
   }
   // The bounce runs on unscaled time: a frozen game still settles it.
   engine::Time::SetTimeScale(0);

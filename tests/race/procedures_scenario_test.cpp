@@ -4,6 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "app/procedures/procedure_merge.h"
+#include "core/settings/match_camera_setting.h"
+#include "race/camera/race_camera_entity.h"
+#include "race/camera/race_camera_system.h"
+#include "race/components/car/car_model_loader.h"
+#include "race/entities/car_model_entity.h"
+#include "core/settings/road_entity_name_set.h"
+#include "core/settings/setting_json_loader.h"
+#include "core/settings/setting_registry.h"
+#include "core/ui/tip_form.h"
 #include "core/ui/ui_form_id.h"
 #include "engine/ui/button.h"
 #include "core/ui/ui_utility.h"
@@ -20,6 +29,7 @@
 #include "race/systems/local_player_car_system.h"
 #include "race/track/match_place_system.h"
 #include "race/track/normal_match_load_system.h"
+#include "services/guide/guide_system.h"
 
 namespace garage_test {
 namespace {
@@ -100,6 +110,8 @@ TEST_F(RaceScenario, TheRaceButtonLeadsThroughARaceAndBackToTheGarageWithTheRace
   ASSERT_NE(game::MatchPlaceSystem::Get(), nullptr);
   EXPECT_EQ(game::RaceStandings::Current(), game::MatchPlaceSystem::Get());
   EXPECT_EQ(game::MatchPlaceSystem::Get()->CarCount(), 10);
+  ASSERT_NE(game::RaceCameraSystem::GetRaceCamera(), nullptr);
+  EXPECT_EQ(game::RaceCameraSystem::GetRaceCamera()->OverrideMatchCameraSetting(), nullptr) << "a short car";
 
   // Nobody steers: the car follows the road to the finish, and the race ends there.
   const float startProgress = game::MatchPlaceSystem::Get()->LocalPlayerProgress();
@@ -133,14 +145,78 @@ TEST_F(RaceScenario, AFreshPlayerLaunchesIntoTheFirstRaceAndThenTheGarage) {
   // The launch's loading form was the first race's, and it is gone once the cars go.
   EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm));
   EXPECT_EQ(game::NormalMatchLoadSystem::Get()->AiCarList().size(), 6u);
+  // Nobody steers here, so the steering lesson holds the race in slow motion until its own time
+  // runs out; only the frames outside the lesson count.
   int frames = 0;
-  ASSERT_TRUE(RunUntil([&] { ++frames; return first->IsRaceEvaluation(); }, kRaceFrames));
+  ASSERT_TRUE(RunUntil([&] {
+    if (!game::GuideSystem::IsLessonShowing()) ++frames;
+    return first->IsRaceEvaluation();
+  }, kRaceFrames));
   // Up among the leaders the first race's road is cut short: it is over in seconds.
   EXPECT_LE(game::MatchPlaceSystem::Get()->Place(), 4);
   EXPECT_LT(frames, 60 * 30);
   TakeReward();
   ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
   EXPECT_EQ(Data().RaceLevel(), 2);
+}
+
+TEST_F(RaceScenario, ALongVehicleBringsItsOwnCameraAndAShortOneTheCamerasOwn) {
+  game::PersistenceData save = Garage({30, 1});
+  save.currentSelectedCarLevel = 30;
+  save.maxUnlockCarLevel = 30;
+  Launch(save);
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  Seconds(1);
+  Tap(Centre(*Form()->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  ASSERT_TRUE(RunUntil([] {
+    auto* race = dynamic_cast<game::ProcedureRace*>(Current());
+    return race && race->IsRacing();
+  }, 1200));
+  game::RaceCameraEntity* camera = game::RaceCameraSystem::GetRaceCamera();
+  ASSERT_NE(camera, nullptr);
+  const auto* loader =
+      game::LocalPlayerCarSystem::LocalPlayerCar()->Get<game::CarModelLoader>(game::EntityComponentID::CarModelLoader);
+  ASSERT_NE(loader->Model(), nullptr);
+  ASSERT_NE(loader->Model()->specificCameraSetting, nullptr);
+  EXPECT_EQ(camera->OverrideMatchCameraSetting(), loader->Model()->specificCameraSetting);
+  EXPECT_EQ(camera->GetMatchCameraSetting(), loader->Model()->specificCameraSetting.get());
+  EXPECT_GT(camera->GetMatchCameraSetting()->MinDistanceToTarget(), 10.0f) << "filmed from further back";
+}
+
+TEST_F(RaceScenario, ARaceWhoseFinishLineCannotShowSendsThePlayerBackToTheGarageWithNothingLost) {
+  Launch(Garage({1, 1, 2}));
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  Seconds(1);
+  // A style whose finish-line template does not exist: the track could never end.
+  const std::string broken = R"({"allRoadStyleSetList": [{"styleName": "City", "styleIconSprite": "RoadStyle/City",
+      "straightRoadNameList": ["Straight01"], "horizontalCurveRoadInfoList": [{"roadEntityName": "CurveLeft30", "roadCurveAngle": -30},
+        {"roadEntityName": "CurveRight30", "roadCurveAngle": 30}],
+      "verticalCurveRoadInfoList": [{"roadEntityName": "Crest15", "roadCurveAngle": 15},
+        {"roadEntityName": "Dip15", "roadCurveAngle": -15}],
+      "finishLineRoadNameList": ["NoSuchFinishLine"]}]})";
+  game::SettingRegistry::SetRoadEntityNameSet(game::ReadSettingAsset<game::RoadEntityNameSet>(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(broken.data()), broken.size()),
+      "Setting/RoadEntityNameSet.asset"));
+  const mpz_class coinsBefore = Data().Coins();
+  const int levelBefore = Data().RaceLevel();
+  Tap(Centre(*Form()->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<game::ProcedureRace*>(Current()) != nullptr; }));
+
+  auto* tips = game::UIUtility::GetUIForm<game::TipForm>(game::UIFormId::TipForm);
+  ASSERT_NE(tips, nullptr);
+  bool tipShown = false;
+  ASSERT_TRUE(RunUntil([&] {
+    tipShown = tipShown || tips->FloatingText() == game::RaceProcedureBase::LoadFailedTip;
+    return GarageLoaded();
+  }, 1200));
+  EXPECT_TRUE(tipShown);
+  EXPECT_EQ(Data().RaceLevel(), levelBefore) << "a race that never ran is not counted";
+  EXPECT_GE(Data().Coins(), coinsBefore) << "the garage kept earning; nothing was taken";
+  Frames(2);
+  EXPECT_EQ(game::NormalMatchLoadSystem::Get(), nullptr);
+  EXPECT_EQ(ShownIn("Road") + ShownIn("CarLogic"), 0);
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm));
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::ControlForm));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstdlib>
 
 #include "art_test_support.h"
@@ -31,6 +33,7 @@ class CarModelFields : public framework::TemplateLogic {
   engine::GameObject* nitrogenRootGameObject = nullptr;
   std::vector<engine::ParticleSystem*> firePathParticleSystems;
   std::vector<engine::MeshRenderer*> caterpillarBandMeshRenderers;
+  std::string specificCameraSetting;
 
   void Bind(framework::TemplateBinder& b) override {
     b.Field("carCenterOffset", carCenterOffset);
@@ -47,6 +50,7 @@ class CarModelFields : public framework::TemplateLogic {
     b.Field("nitrogenRootGameObject", nitrogenRootGameObject);
     b.Field("firePathParticleSystems", firePathParticleSystems);
     b.Field("caterpillarBandMeshRenderers", caterpillarBandMeshRenderers);
+    b.Field("specificCameraSetting", specificCameraSetting);
   }
 };
 
@@ -104,6 +108,8 @@ TEST_F(CarModelTemplateTest, ShippedTemplatesMatchTheModelsAndBind) {
     ASSERT_NE(fields->collideParticleSystem, nullptr);
     EXPECT_FALSE(fields->collideParticleSystem->playOnAwake);
     EXPECT_NEAR(fields->carLength, blueprint.length, 1e-3f);
+    // Long vehicles are filmed from further back.
+    EXPECT_EQ(fields->specificCameraSetting.empty(), blueprint.length < game::CarModelTemplate::LongVehicleLength);
     auto* body = fields->carPartsGameObjectList.front()->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(body->GetMesh(), blueprint.parts.front().mesh);
   }

@@ -58,7 +58,7 @@ TEST(SynthesisedSoundsTest, EveryClipTheSoundSetsNameIsBuiltWithItsLength) {
       {"BoostWhoosh", {0.9f, false}},   {"RampLand", {0.5f, false}},     {"SkidLoop", {1.0f, true}},
       {"CrashHit1", {0.6f, false}},     {"CrashHit2", {0.7f, false}},    {"EngineLoop", {1.0f, true}},
       {"JumpLoop", {1.0f, true}},       {"CountdownBeep", {0.25f, false}}, {"CountdownGo", {0.6f, false}},
-      {"RaceStart", {3.6f, false}},     {"WinJingle", {2.0f, false}},    {"RaceMusic", {12.8f, true}},
+      {"RaceStart", {1.1f, false}},     {"WinJingle", {2.0f, false}},    {"RaceMusic", {12.8f, true}},
   };
   for (const auto& [name, spec] : expected) {
     SCOPED_TRACE(name);

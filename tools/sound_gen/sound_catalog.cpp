@@ -247,13 +247,22 @@ Synth Countdown(bool go) {
 }
 
 Synth RaceStart() {
-  // Three beeps a second apart and a higher "go".
-  Synth s(3.6f, kRate, false);
-  Voice v = Pitched(Wave::Square, 72, 0.4f, 0.05f);
-  for (int i = 0; i < 3; ++i) s.Note(static_cast<float>(i), 0.15f, v);
-  v.frequency = Synth::Midi(84);
-  s.Note(3.0f, 0.45f, v);
-  s.Normalize(0.7f);
+  // Played the moment the cars go: an engine rev climbing under a bright two-note "go".
+  Synth s(1.1f, kRate, false);
+  Voice rev = Tone(Wave::Saw, 90, 0.3f, 0.25f);
+  rev.slideTo = 420;
+  rev.attack = 0.02f;
+  s.Note(0, 0.6f, rev);
+  Voice roar = Tone(Wave::Noise, 1200, 0.2f, 0.3f);
+  roar.brightness = 0.25f;
+  roar.attack = 0.1f;
+  s.Note(0.05f, 0.55f, roar);
+  Voice go = Pitched(Wave::Square, 79, 0.35f, 0.2f);
+  go.duty = 0.25f;
+  s.Note(0, 0.12f, go);
+  go.frequency = Synth::Midi(91);
+  s.Note(0.14f, 0.4f, go);
+  s.Normalize(0.8f);
   return s;
 }
 

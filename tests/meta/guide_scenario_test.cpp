@@ -1,0 +1,149 @@
+// The tutorial in the real game, played with a finger from a first launch: the steering lesson
+// of the first race, the first race itself and the six garage lessons, each stored as it ends;
+// quitting in the middle of a lesson brings the same lesson back.
+#include "core/events/car_merged_event_args.h"
+#include "guide_fixture.h"
+
+namespace guide_test {
+namespace {
+
+using game::CarMergeSlotStatus;
+
+TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGarageLesson) {
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureFirstRace*>(Current()) != nullptr; }, 1200));
+  auto* race = static_cast<game::ProcedureFirstRace*>(Current());
+
+  // The steering lesson follows the camera's opening move, with the race slowed down under it.
+  ASSERT_TRUE(RunUntil([&] { return SteeringLesson().IsShowing(); }, 3000));
+  EXPECT_TRUE(race->IsRacing());
+  EXPECT_EQ(Step(), 0);
+  EXPECT_NEAR(engine::Time::TimeScale(), 0.2f, 1e-4f);
+  ASSERT_TRUE(RunUntil([&] { return SteeringLesson().HandRoot()->ActiveSelf(); }, 120));
+  Frames(61);  // the hand shows for a second before the lesson listens
+  Steer();
+  ASSERT_TRUE(RunUntil([&] { return !SteeringLesson().IsShowing(); }, 10));
+  EXPECT_EQ(Step(), 2);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+
+  ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, kRaceFrames));
+  TakeReward();
+  ASSERT_TRUE(RunUntil([&] { return GarageOn(); }, 1200));
+  EXPECT_EQ(Data().RaceLevel(), 2);
+
+  // Buy: only the lifted quick-buy button takes a touch; the race button under the cover does not.
+  ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 600));
+  EXPECT_EQ(QuickBuyLesson().CaptionText(), "TAP TO BUY THIS CAR");
+  EXPECT_TRUE(QuickBuyLesson().Caption()->GetGameObject().ActiveInHierarchy());
+  Tap(RaceButtonPoint());
+  Frames(30);
+  EXPECT_TRUE(GarageOn());
+  EXPECT_TRUE(QuickBuyLesson().IsShowing());
+  EXPECT_EQ(Step(), 2);
+  FollowQuickBuyLesson();
+  EXPECT_EQ(Step(), 3);
+  EXPECT_EQ(Slot(1).CarLevel(), 1);
+
+  // Merge: the trash can and moves do nothing meanwhile; the merge ends the lesson.
+  ASSERT_TRUE(RunUntil([&] { return MergeLessonReady(); }, 600));
+  EXPECT_EQ(MergeLesson().CaptionText(), "MERGE CARS TO GET BETTER ONES");
+  Drag(Centre(*MergeLesson().FromSlot()), Centre(*Controller().TrashCanRootRectTrans()));
+  Drag(Centre(*MergeLesson().FromSlot()), SlotPoint(2));
+  EXPECT_EQ(Stored(0), 1);
+  EXPECT_EQ(Stored(1), 1);
+  EXPECT_EQ(Stored(2), 0);
+  EXPECT_EQ(Step(), 3);
+  FollowMergeLesson();
+  EXPECT_EQ(Step(), 4);
+  EXPECT_EQ(Data().MaxUnlockCarLevel(), 2);
+  // The next lesson waits for the new car's notice (and the level-up's) to be read and closed.
+  ASSERT_TRUE(RunUntil([] { return game::UIUtility::IsUIFormOpen(game::UIFormId::CarUnlockedForm); }, 120));
+  Frames(60);
+  EXPECT_FALSE(QuickBuyLesson().IsShowing());
+  CloseNotices();
+
+  FollowQuickBuyLesson();
+  EXPECT_EQ(Step(), 5);
+  FollowQuickBuyLesson();
+  EXPECT_EQ(Step(), 6);
+  FollowMergeLesson();
+  EXPECT_EQ(Step(), 7);
+  CloseNotices();
+  FollowMergeLesson();
+  EXPECT_EQ(Step(), 8);
+  CloseNotices();
+  EXPECT_EQ(Data().MaxUnlockCarLevel(), 3);
+
+  // The lessons are over and the garage is the player's again; the guide itself never finishes.
+  Frames(120);
+  EXPECT_FALSE(Guide()->IsLessonShowing());
+  EXPECT_FALSE(game::GuideSystem::Get()->IsGuideFinished());
+  EXPECT_TRUE(Controller().AllowDelete());
+  EXPECT_TRUE(Controller().AllowChangeCarSlot());
+  int car = -1, empty = -1;
+  for (int i = 0; i < static_cast<int>(Controller().AllSlots().size()); ++i) {
+    if (Slot(i).Status() == CarMergeSlotStatus::Car && car < 0) car = i;
+    if (Slot(i).Status() == CarMergeSlotStatus::Empty && empty < 0) empty = i;
+  }
+  ASSERT_GE(car, 0);
+  ASSERT_GE(empty, 0);
+  const int level = Slot(car).CarLevel();
+  Drag(SlotPoint(car), SlotPoint(empty));
+  EXPECT_EQ(Stored(empty), level);
+  EXPECT_EQ(Stored(car), 0);
+}
+
+TEST_F(GuideScenario, QuittingInTheMiddleOfALessonBringsTheSameLessonBack) {
+  // The steering lesson: the first race and its lesson come back.
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return Guide() && SteeringLesson().IsShowing(); }, 4000));
+  QuitAndRelaunch();
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureFirstRace*>(Current()) != nullptr; }, 1200));
+  ASSERT_TRUE(RunUntil([&] { return SteeringLesson().IsShowing(); }, 4000));
+  EXPECT_EQ(Step(), 0);
+  game->Shutdown();
+  game.reset();
+
+  // A garage lesson: the quick-buy lesson again, with nothing bought meanwhile.
+  Launch(Career({2}, 4));
+  ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 900));
+  QuitAndRelaunch();
+  ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 900));
+  EXPECT_EQ(Step(), 4);
+  EXPECT_EQ(Stored(1), 0);
+  FollowQuickBuyLesson();
+  EXPECT_EQ(Step(), 5);
+  game->Shutdown();
+  game.reset();
+
+  // A merge lesson: its two cars were lifted out of the grid and are back in their slots.
+  Launch(Career({2, 1, 1}, 6));
+  ASSERT_TRUE(RunUntil([&] { return MergeLessonReady(); }, 900));
+  QuitAndRelaunch();
+  ASSERT_TRUE(RunUntil([&] { return MergeLessonReady(); }, 900));
+  EXPECT_EQ(Step(), 6);
+  EXPECT_EQ(MergeLesson().ToSlot(), Slot(1).RootRectTrans());
+  EXPECT_EQ(MergeLesson().FromSlot(), Slot(2).RootRectTrans());
+  FollowMergeLesson();
+  EXPECT_EQ(Step(), 7);
+  EXPECT_EQ(Slot(1).RootRectTrans()->Parent(), Controller().IconsParentRectTrans());
+  EXPECT_EQ(Slot(2).RootRectTrans()->Parent(), Controller().IconsParentRectTrans());
+}
+
+TEST_F(GuideScenario, TheSteeringLessonEndsAfterThirtySecondsOfRealTimeWithoutADrag) {
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return Guide() && SteeringLesson().IsShowing(); }, 4000));
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return !SteeringLesson().IsShowing();
+  }, 60 * 40));
+  // 0.7 s of caption and plate, a second of hand, then 30 s of waiting, all in real time.
+  EXPECT_GE(frames, 60 * 31);
+  EXPECT_LE(frames, 60 * 33);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace guide_test
