@@ -1,6 +1,8 @@
 // The parachute drifting over the garage: it waits for the player level and a ready video, a tap
 // and a watched advertisement queue its cars (which drop into slots as they free up), and a box
 // that reaches the bottom or meets a race counts as missed.
+#include <cmath>
+
 #include "core/events/game_events.h"
 #include "core/events/race_enter_event_args.h"
 #include "core/settings/game_setting.h"
@@ -31,6 +33,18 @@ TEST_F(AirDropScenario, ATappedAndWatchedDropQueuesItsCarsWhichFillSlotsAsTheyFr
   ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((Setting().AirDropSpawnWhenNotClicked() + 2) * 60)));
   Seconds(1.0f);
   ASSERT_TRUE(Showing()) << "still drifting down";
+
+  // A press beside it draws the box toward the pressed point.
+  const engine::RectTransform& left = *Drop()->GetGameObject().GetTransform().Find("LeftPoint")->GetGameObject().GetTransformAs<engine::RectTransform>();
+  const engine::RectTransform& right = *Drop()->GetGameObject().GetTransform().Find("RightPoint")->GetGameObject().GetTransformAs<engine::RectTransform>();
+  const float boxX = Drop()->Box()->Position().x;
+  const bool toLeft = std::abs(boxX - left.Position().x) > std::abs(boxX - right.Position().x);
+  const engine::RectTransform& aim = toLeft ? left : right;
+  const float before = std::abs(boxX - aim.Position().x);
+  Tap(Centre(aim));
+  Seconds(3.0f);
+  ASSERT_TRUE(Showing());
+  EXPECT_LT(std::abs(Drop()->Box()->Position().x - aim.Position().x), 0.3f * before + 31) << "it sways 30 around its line";
 
   ads.Script().rewardedShow = game::AdShowOutcome::CloseWithoutReward;
   Tap(Centre(*Drop()->Box()));
