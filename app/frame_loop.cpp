@@ -4,6 +4,7 @@
 #include "engine/app/application.h"
 #include "engine/app/steering_input.h"
 #include "engine/core/time.h"
+#include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_event_system.h"
@@ -53,8 +54,9 @@ void FrameLoop::Step(float realSeconds) {
   fw.UI().Update(elapsed, realElapsed);
   // 6. Game systems with scaled time; then their removals, then their additions.
   systems.Tick(elapsed);
-  // 7. Loads that finished, then the queued events.
+  // 7. Loads and web requests that finished, then the queued events.
   fw.Resources().Update();
+  engine::WebRequest::UpdateIfUsed();
   fw.Scenes().Update();
   fw.Events().Update();
   // 8. Coroutine continuations due this frame.

@@ -26,6 +26,7 @@
 #include "framework/framework.h"
 #include "framework/reference/reference_pool.h"
 #include "framework/task/task_scheduler.h"
+#include "services/store/purchase_service.h"
 #include "platform/headless/headless_platform.h"
 #include "race/procedures/procedure_first_race.h"
 #include "race/procedures/procedure_normal_match_test.h"
@@ -156,6 +157,8 @@ void GameApp::Shutdown() {
   if (framework::Framework::Exists()) framework::Framework::Get().Procedures().Shutdown();
   // Systems first, while forms and entities they own still exist: the player data saves here.
   if (systems) systems->Entry().Disable();
+  // The store's confirmation screen goes with the world.
+  game::PurchaseService::Install(nullptr);
   framework::TaskScheduler::Get().Clear();
   tween::TweenManager::Get().Clear();
   framework::Framework::Destroy();

@@ -2,6 +2,8 @@
 
 #include "core/system/system_entry_host.h"
 #include "core/ui/background_color.h"
+#include "services/net/cloud_test_delay.h"
+#include "services/report/appsflyer_init.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -14,6 +16,9 @@ LaunchScene LaunchScene::Build() {
   LaunchScene scene;
   auto* entry = engine::GameObject::Create("SystemEntry");
   scene.systems = &entry->AddComponent<game::SystemEntryHost>();
+  engine::GameObject::Create("AppsflyerInit")->AddComponent<game::AppsflyerInit>();
+  // One pass of the network probe each time the game starts.
+  engine::GameObject::Create("CloudTestDelay")->AddComponent<game::CloudTestDelay>();
 
   // Behind every form: the lowest sorting order of all canvases.
   auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("BackGround");

@@ -21,6 +21,7 @@
 #include "framework/framework.h"
 #include "garage/forms/car_merge_main_form.h"
 #include "garage/rewards/burst_animator.h"
+#include "platform/sdl/offscreen_game_platform.h"
 #include "test_support/shipped_save_key.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::unique_ptr<app::GameApp> LaunchToGarage(platform::SdlPlatform& sdl, const s
   options.dataDir = dataDir.string();
   options.width = sdl.Window().DrawableWidth();
   options.height = sdl.Window().DrawableHeight();
-  auto game = std::make_unique<app::GameApp>(options, std::make_unique<bench::GlBenchPlatform>(sdl));
+  auto game = std::make_unique<app::GameApp>(options, std::make_unique<platform::OffscreenGamePlatform>(sdl));
   game->Start();
   // Loading is not what is measured: it runs without drawing, then a few drawn frames upload
   // the textures and compile the programs.
@@ -78,6 +79,9 @@ void BM_GarageScreenFrame(benchmark::State& state) {
     return;
   }
   const std::filesystem::path dataDir = BenchDataDir();
+  // TY_BENCH_WHOLE_FRAMES=1 draws every frame whole, to compare with the kept interface in one build.
+  const char* whole = std::getenv("TY_BENCH_WHOLE_FRAMES");
+  sdl->Gles().KeepInterface(!(whole && *whole == '1'));
   {
     auto game = LaunchToGarage(*sdl, dataDir);
     auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);
@@ -88,11 +92,14 @@ void BM_GarageScreenFrame(benchmark::State& state) {
     // TY_BENCH_SCREENSHOT=FILE.png keeps a picture of the measured screen, to compare by eye.
     if (const char* shot = std::getenv("TY_BENCH_SCREENSHOT"); shot && *shot) sdl->Gles().Screenshot(shot);
     double cpuStart = bench::ProcessCpuSeconds();
+    long long regions = 0, pixels = 0;
     for (auto _ : state) {
       // Keep a burst in the air: a new one starts whenever the last has ended.
       if (form->CoinBurst()->IsIdle()) form->BurstAndGainCoinsAnimation(100);
       game->Step();
       sdl->Gles().Finish();
+      regions += sdl->Gles().LastFrameStats().redrawnRegions;
+      pixels += sdl->Gles().LastFrameStats().redrawnPixels;
     }
     double cpu = bench::ProcessCpuSeconds() - cpuStart;
     const platform::FrameStats& stats = sdl->Gles().LastFrameStats();
@@ -102,6 +109,9 @@ void BM_GarageScreenFrame(benchmark::State& state) {
     state.counters["cleared_graphics"] = stats.clearedGraphics;
     state.counters["ui_draws"] = stats.uiDrawCalls;
     state.counters["cameras"] = stats.cameras;
+    state.counters["kept_interface"] = stats.keptInterface;
+    state.counters["redrawn_regions"] = static_cast<double>(regions) / static_cast<double>(state.iterations());
+    state.counters["redrawn_kpixels"] = static_cast<double>(pixels) / 1e3 / static_cast<double>(state.iterations());
     game->Shutdown();
   }
   std::error_code ec;

@@ -23,6 +23,8 @@ find_package(PNG REQUIRED)
 
 if(TY_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
+  # The loopback HTTP server the web request tests answer from (a compiled library).
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   include(GoogleTest)
 endif()
 if(TY_BUILD_BENCH)

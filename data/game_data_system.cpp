@@ -103,9 +103,20 @@ void GameDataSystem::OnPurchaseResult(const framework::GameEventArgs& e) {
   const auto* purchase = EventAs<PurchaseResultEventArgs>(e);
   if (!purchase) return;
   const auto& iap = SettingRegistry::IAPSetting();
-  if (!iap || purchase->ProductId() != iap->RemoveAdsProductId() || !purchase->Success()) return;
-  data.isAdsRemoved = true;
-  Save();
+  // A cancelled or failed purchase, or a product the catalogue does not have, changes nothing.
+  if (!iap || !purchase->Success() || purchase->ProductId().empty()) return;
+  if (purchase->ProductId() == iap->RemoveAdsProductId()) {
+    data.isAdsRemoved = true;
+    Save();
+    return;
+  }
+  for (const IAPDiamondPurchaseConfig& pack : iap->DiamondPurchaseConfigs()) {
+    if (pack.productId != purchase->ProductId()) continue;
+    if (pack.diamondCount > 0) AddDiamonds(pack.diamondCount);
+    Save();
+    return;
+  }
+  engine::Log::Warning("a purchase of {0}, which the store catalogue does not have, credits nothing", purchase->ProductId());
 }
 
 int GameDataSystem::UnlockedSlotCount() const {

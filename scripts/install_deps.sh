@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libfreetype-dev fonts-dejavu-core fonts-wqy-microhei libpng-dev
   libbullet-dev nlohmann-json3-dev libgmp-dev libglm-dev libfmt-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang-14 libclang-rt-14-dev
 )
 missing=()

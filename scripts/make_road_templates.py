@@ -70,7 +70,9 @@ def straight(name, length, look, finish=False):
         # The trigger the cars' finish detectors look for, across the whole road at the line.
         children.append({
             "name": "FinishLine", "layer": 8, "transform": {"position": [0, 0, FINISH_LINE_AT]},
-            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [40, 8, 1], "center": [0, 4, 0]}],
+            # The gate reaches below the surface: the cars' finish ray runs along the road itself,
+            # and a box whose bottom lay in the surface would let a ray graze it unseen.
+            "components": [{"type": "BoxCollider", "isTrigger": True, "size": [40, 10, 1], "center": [0, 3, 0]}],
         })
     return {"name": name, "logic": "StraightRoadEntity", "fields": fields, "children": children}
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -15,16 +16,28 @@
 #include "platform/headless/headless_platform.h"
 #include "meta/guide/control_guide.h"
 #include "meta/guide/guide_form.h"
+#include "race/components/entity_component_id.h"
+#include "race/components/road/road_detector.h"
+#include "race/entities/car_entity.h"
 #include "race/hud/control_form.h"
 #include "race/hud/match_evaluation_form.h"
 #include "race/systems/car_collide_system.h"
+#include "race/systems/local_player_car_system.h"
 #include "race/track/match_place_system.h"
+#include "race/track/normal_match_load_system.h"
 
 namespace app {
 namespace {
 // How far the bot pushes the stick, and how many frames one sway left and right takes.
 constexpr float kSway = 0.45f;
 constexpr int kSwayFrames = 150;
+// How far ahead the bot looks for an opponent to ram, how many metres to the side make a full
+// deflection, and how far it pushes the stick at most when ramming.
+constexpr float kRamReachMetres = 60;
+constexpr float kRamSteerMetres = 4;
+constexpr float kRamDeflection = 0.9f;
+// Frames a touch may go unanswered by the joystick before the bot lifts and touches again.
+constexpr int kRetouchFrames = 10;
 // Frames the bot waits for an advertisement to become ready before it takes the plain reward.
 constexpr int kAdPatienceFrames = 150;
 
@@ -68,6 +81,7 @@ bool RaceBot::Update() {
     return true;
   }
   LiftFinger();
+  steeringThisRace = false;
   // Between the race's forms (loading, the finish) the garage is not there to play either.
   return UIUtility::IsUIFormOpenOrOpening(UIFormId::RaceMatchForm);
 }
@@ -78,9 +92,19 @@ void RaceBot::Steer(game::ControlForm& form) {
   if (area.Size().x <= 0) return;
   const float pixelsPerUnit = screen.width / area.Size().x;
   const float reach = form.DraggableDistance() * pixelsPerUnit;
+  // Over the loading screen a touch would land on it, and the stick would never move.
+  if (game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm)) {
+    LiftFinger();
+    return;
+  }
+  if (fingerDown && !form.JoystickShown() && ++unansweredFrames > kRetouchFrames) {
+    LiftFinger();  // the touch landed on something else (a fade over the race): touch again
+    return;
+  }
   if (!fingerDown) {
     fingerDown = true;
-    ++racesSteered;
+    unansweredFrames = 0;
+    if (!std::exchange(steeringThisRace, true)) ++racesSteered;
     steerFrame = 0;
     pressedAt = {screen.Center().x, screen.y + screen.height * 0.3f};
     fingerAt = pressedAt;
@@ -88,9 +112,36 @@ void RaceBot::Steer(game::ControlForm& form) {
     return;
   }
   ++steerFrame;
-  const float phase = 2 * 3.14159265f * static_cast<float>(steerFrame) / kSwayFrames;
-  fingerAt = pressedAt + engine::Vector2{std::sin(phase) * kSway * reach, 0};
+  // Towards the nearest whole opponent just ahead, to ram it; with none in reach, a gentle weave.
+  float deflection = 0;
+  if (const std::optional<float> side = SideToNearestOpponentAhead()) {
+    deflection = std::clamp(*side / kRamSteerMetres, -1.0f, 1.0f) * kRamDeflection;
+  } else {
+    const float phase = 2 * 3.14159265f * static_cast<float>(steerFrame) / kSwayFrames;
+    deflection = std::sin(phase) * kSway;
+  }
+  fingerAt = pressedAt + engine::Vector2{deflection * reach, 0};
   input.PushFrames({{engine::PointerInput{FingerId, engine::PointerPhase::Move, fingerAt}}});
+}
+
+std::optional<float> RaceBot::SideToNearestOpponentAhead() {
+  const game::CarEntity* player = game::LocalPlayerCarSystem::LocalPlayerCar();
+  const game::NormalMatchLoadSystem* match = game::NormalMatchLoadSystem::Get();
+  if (!player || !match) return std::nullopt;
+  const auto* road = player->Get<game::RoadDetector>(game::EntityComponentID::RoadDetector);
+  if (!road || !road->CurrentRoad()) return std::nullopt;
+  const engine::Vector3 at = player->CachedTransform().Position();
+  std::optional<float> side;
+  float nearest = kRamReachMetres;
+  for (const game::CarEntity* car : match->AiCarList()) {
+    if (car->ContainComponent(game::EntityComponentID::CarBreaker)) continue;  // already in pieces
+    const engine::Vector3 offset = car->CachedTransform().Position() - at;
+    const float ahead = glm::dot(offset, road->RoadForward());
+    if (ahead < 1 || ahead > nearest) continue;
+    nearest = ahead;
+    side = glm::dot(offset, road->RoadRight());
+  }
+  return side;
 }
 
 void RaceBot::LiftFinger() {

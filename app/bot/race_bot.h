@@ -1,8 +1,9 @@
 #pragma once
-// The scripted player's hands in a race: it holds the joystick and weaves gently along the road
-// through pointer samples on the real steering form, and on the results it takes the reward,
-// through the advertisement every other race when one is ready. Its moves follow the frame count
-// alone, so a seeded run repeats frame for frame.
+// The scripted player's hands in a race: it holds the joystick and steers at the nearest opponent
+// ahead to ram it (weaving gently when none is near) through pointer samples on the real steering
+// form, and on the results it takes the reward, through the advertisement every other race when
+// one is ready. Its moves follow the race alone, so a seeded run repeats frame for frame.
+#include <optional>
 #include <string>
 
 #include "engine/math/types.h"
@@ -43,6 +44,9 @@ class RaceBot {
 
  private:
   void Steer(game::ControlForm& form);
+  /** Metres to the right (negative: left) of the player's car to the nearest whole opponent
+   *  just ahead, or nothing when none is in reach. */
+  static std::optional<float> SideToNearestOpponentAhead();
   void LiftFinger();
   void TakeReward(game::MatchEvaluationForm& form);
   /** The race's place and breaks, once per results. */
@@ -56,6 +60,8 @@ class RaceBot {
   engine::Vector2 fingerAt{0, 0};
   engine::Vector2 pressedAt{0, 0};
   int steerFrame = 0;
+  int unansweredFrames = 0;
+  bool steeringThisRace = false;
   /** The results the bot has pressed a button on, until they close. */
   const game::MatchEvaluationForm* rewardedOn = nullptr;
   int waitForAd = 0;

@@ -44,7 +44,7 @@ bool WheelBot::Plan(game::CarMergeMainForm& garage, Gesture& gesture) {
   // A drifting gift box is worth a video while one is ready.
   auto* drop = game::UIUtility::GetUIForm<game::AirDropGiftBoxForm>(game::UIFormId::AirDropGiftBoxForm);
   game::AdSystem* ads = game::AdSystem::Get();
-  if (drop && drop->IsParachuteShowing() && ads && ads->IsRewardedVideoReady() && !ads->IsShowing()) {
+  if (drop && drop->IsParachuteShowing() && !drop->IsHeld() && ads && ads->IsRewardedVideoReady() && !ads->IsShowing()) {
     TapOn(drop->Box()->GetGameObject(), gesture);
     ++airDropTaps;
     return true;

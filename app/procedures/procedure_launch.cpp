@@ -20,6 +20,8 @@
 #include "services/ads/ad_provider_factory.h"
 #include "services/ads/ad_system.h"
 #include "services/guide/guide_system.h"
+#include "services/difficulty/ai_difficulty_system.h"
+#include "services/report/report_event_system.h"
 
 namespace game {
 
@@ -60,6 +62,8 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   // of the game are left out.
   if (!SystemEntry::ContainSystem(SystemId::EarningSystem)) SystemEntry::AddSystem(std::make_unique<EarningSystem>());
   if (!SystemEntry::ContainSystem(SystemId::OfflineEarningSystem)) SystemEntry::AddSystem(std::make_unique<OfflineEarningSystem>());
+  if (!SystemEntry::ContainSystem(SystemId::AiDifficultySystem)) SystemEntry::AddSystem(std::make_unique<AiDifficultySystem>());
+  if (!SystemEntry::ContainSystem(SystemId::ReportEventSystem)) SystemEntry::AddSystem(std::make_unique<ReportEventSystem>());
   if (!SystemEntry::ContainSystem(SystemId::AdSystem))
     SystemEntry::AddSystem(std::make_unique<AdSystem>(CreateAdProvider(adsMode)));
   if (!SystemEntry::ContainSystem(SystemId::AirDropSystem)) SystemEntry::AddSystem(std::make_unique<AirDropSystem>());
@@ -68,6 +72,8 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   if (GuideSystem* guide = GuideSystem::Get()) co_await guide->OpenGuideFormAsync();
   if (!SystemEntry::ContainSystem(SystemId::FreeDiamondSystem)) SystemEntry::AddSystem(std::make_unique<FreeDiamondSystem>());
   stepDone();
+
+  ReportIfRunning([](ReportEventSystem& report) { report.ReportLogin(); });
 
   GameDataSystem* data = GameDataSystem::Get();
   if (!data) {

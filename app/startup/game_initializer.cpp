@@ -14,7 +14,13 @@
 #include "core/system/system_entry.h"
 #include "services/audio/audio_system.h"
 #include "services/audio/sound_sets.h"
+#include "services/report/appsflyer_init.h"
+#include "services/report/report_event_system.h"
+#include "services/report/social_sdk.h"
+#include "services/store/desktop_store.h"
+#include "services/store/purchase_service.h"
 #include "services/vibration/vibration_system.h"
+#include "garage/rewards/earning_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_form_system.h"
 #include "core/ui/ui_utility.h"
@@ -92,6 +98,9 @@ framework::Task<void> GameInitializer::InitBase() {
   SystemEntry::AddSystem(std::make_unique<GameDataSystem>());
   SystemEntry::AddSystem(std::make_unique<AudioSystem>());
   SystemEntry::AddSystem(std::make_unique<VibrationSystem>());
+  // The desktop's store, whose purchases confirm on a screen of their own, unless a store was given
+  // (tests); it credits the record made just above. The game's shutdown removes it.
+  if (!PurchaseService::Current()) PurchaseService::Install(std::make_unique<DesktopStore>());
 }
 
 framework::Task<void> GameInitializer::LoadDataTables() {
@@ -135,9 +144,15 @@ framework::Task<void> GameInitializer::PrepareCommonForms() {
 }
 
 framework::Task<void> GameInitializer::InitSdks() {
-  // The attribution and social SDKs start with the analytics service; until it is part of the
-  // build there is nothing to start.
-  engine::Log::Info("no analytics SDKs in this build");
+  // The social SDK first, then attribution with this platform's key from the launch scene's starter.
+  SocialSdk::Instance().Init();
+  if (AppsflyerInit* attribution = AppsflyerInit::Current()) attribution->InitAppsflyer();
+  else engine::Log::Warning("the launch scene has no attribution starter; attribution stays off");
+  // The analytics report the garage's earning rate, which lives in a feature above them.
+  ReportEventSystem::SetEarningSource([]() -> std::optional<BigInteger> {
+    if (const EarningSystem* earning = EarningSystem::Get()) return earning->EarningPerInterval();
+    return std::nullopt;
+  });
   co_return;
 }
 

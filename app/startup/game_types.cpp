@@ -17,7 +17,10 @@
 #include "race/race_types.h"
 #include "race/track/track_types.h"
 #include "services/ads/ad_types.h"
+#include "meta/store/iap_form.h"
 #include "services/art/builtin_art.h"
+#include "services/net/net_types.h"
+#include "services/store/store_types.h"
 
 namespace game {
 
@@ -25,6 +28,7 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   // The drawn art first: templates name its sprites, meshes and materials.
   RegisterBuiltinArt(resources.ContentRoot());
   RegisterSettingLoaders(resources);
+  RegisterNetTypes(resources);
   resources.RegisterLoader<MaterialAsset>(&MaterialAsset::Load);
   resources.RegisterLoader<ShaderVariantCollection>(&ShaderVariantCollection::Load);
 
@@ -38,6 +42,8 @@ void RegisterGameTypes(framework::ResourceManager& resources) {
   RegisterMenuTypes();
   RegisterGuideTypes();
   RegisterAdTypes();
+  RegisterStoreTypes();
+  framework::LogicRegistry::Register<IAPForm>("IAPForm");
   RegisterTrackTypes();
   RegisterRaceHudTypes();
   RegisterRaceCameraTypes();

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/** A store purchase finished. Nothing fires it until a purchase flow is connected. */
+/** A store purchase finished: fired at once by the purchase service, once per transaction;
+ *  success is false for a cancelled or failed purchase. */
 class PurchaseResultEventArgs final : public framework::GameEventArgs {
  public:
   static constexpr int EventId = GameEventId::PurchaseResult;

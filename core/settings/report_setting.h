@@ -13,6 +13,8 @@ class ReportSetting : public framework::Asset {
   const framework::Secret& AppsFlyerDevKeyIOS() const { return appsFlyerDevKeyIOS; }
   const framework::Secret& AppsFlyerDevKeyAndroid() const { return appsFlyerDevKeyAndroid; }
   const std::string& AppsFlyerIosAppId() const { return appsFlyerIosAppId; }
+  /** The developer key of the platform the game runs on: the iPhone's on an iPhone, else Android's. */
+  const framework::Secret& AppsFlyerDevKey() const;
 
   /** Reads the asset's fields; unknown or mistyped fields are errors naming the file and field. */
   void Read(framework::JsonFieldReader& reader);

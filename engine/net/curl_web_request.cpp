@@ -1,6 +1,8 @@
 #include "engine/net/curl_web_request.h"
 
 #include <curl/curl.h>
+
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -10,10 +12,6 @@ namespace engine {
 namespace {
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
-}
 }  // namespace
 
 struct CurlWebRequest::Transfer {
@@ -21,7 +19,21 @@ struct CurlWebRequest::Transfer {
   curl_slist* headers = nullptr;
   Callback callback;
   std::string body;
+  std::string postBody;  // kept alive while curl sends it
+  std::size_t maxBytes = 0;
+  bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (t->body.size() + n > t->maxBytes) {
+      t->tooLarge = true;
+      return 0;  // ends the transfer with a write error
+    }
+    t->body.append(data, n);
+    return n;
+  }
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -42,9 +54,21 @@ CurlWebRequest::~CurlWebRequest() {
 }
 
 int CurlWebRequest::Get(const std::string& url, const WebHeaders& headers, Callback callback) {
+  return Start(url, headers, nullptr, std::move(callback));
+}
+
+int CurlWebRequest::Post(const std::string& url, const WebHeaders& headers, std::string body,
+                         const std::string& contentType, Callback callback) {
+  WebHeaders withType = headers;
+  withType.emplace_back("Content-Type", contentType);
+  return Start(url, withType, &body, std::move(callback));
+}
+
+int CurlWebRequest::Start(const std::string& url, const WebHeaders& headers, const std::string* post, Callback callback) {
   int id = nextId++;
   if (!IsFetchableUrl(url)) {
-    Log::Warning("web request refused {0}: only http and https addresses are fetched", url);
+    // The address itself stays out of the log: it may hold anything.
+    Log::Warning("web request refused: only http and https addresses are fetched");
     refused[id] = {std::move(callback), "only http and https addresses are fetched"};
     return id;
   }
@@ -62,9 +86,20 @@ int CurlWebRequest::Get(const std::string& url, const WebHeaders& headers, Callb
   curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+  const long timeoutMs = std::max(1L, static_cast<long>(timeoutSeconds * 1000));
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  t->maxBytes = maxResponseBytes;
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::AppendBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  if (post) {
+    t->postBody = *post;
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
+  }
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
   curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
   for (const auto& [name, value] : headers) t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
@@ -106,6 +141,8 @@ void CurlWebRequest::Update() {
       if (msg->data.result == CURLE_OK) {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(t.body);
+      } else if (t.tooLarge) {
+        response.error = "the answer is larger than " + std::to_string(t.maxBytes) + " bytes";
       } else {
         response.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(msg->data.result);
       }

@@ -14,13 +14,17 @@ namespace {
 struct Context {
   FetchWebRequest* owner;
   int id;
+  std::size_t maxResponseBytes;
 };
 
 void Done(emscripten_fetch_t* fetch, bool transferred) {
   auto* context = static_cast<Context*>(fetch->userData);
   WebResponse response;
   response.status = fetch->status;
-  if (transferred && fetch->status != 0) {
+  if (transferred && fetch->status != 0 && static_cast<std::size_t>(fetch->numBytes) > context->maxResponseBytes) {
+    response.status = 0;
+    response.error = "the answer is larger than a web request may take";
+  } else if (transferred && fetch->status != 0) {
     response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
   } else {
     response.status = 0;
@@ -41,9 +45,22 @@ FetchWebRequest::~FetchWebRequest() {
 }
 
 int FetchWebRequest::Get(const std::string& url, const WebHeaders& headers, Callback callback) {
+  return Start("GET", url, headers, {}, std::move(callback));
+}
+
+int FetchWebRequest::Post(const std::string& url, const WebHeaders& headers, std::string body,
+                          const std::string& contentType, Callback callback) {
+  WebHeaders all = headers;
+  all.emplace_back("Content-Type", contentType);
+  return Start("POST", url, std::move(all), std::move(body), std::move(callback));
+}
+
+int FetchWebRequest::Start(const char* method, const std::string& url, WebHeaders headers, std::string body,
+                           Callback callback) {
   const int id = nextId++;
   Transfer& t = transfers[id];
   t.callback = std::move(callback);
+  t.body = std::move(body);
   if (!IsFetchableUrl(url)) {
     Log::Warning("web request refused {0}: only http and https addresses are fetched", url);
     t.done = true;
@@ -52,7 +69,7 @@ int FetchWebRequest::Get(const std::string& url, const WebHeaders& headers, Call
   }
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
-  std::strcpy(attr.requestMethod, "GET");
+  std::strcpy(attr.requestMethod, method);
   attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
   attr.timeoutMSecs = static_cast<unsigned long>(timeoutSeconds * 1000);
   attr.onsuccess = OnSuccess;
@@ -65,7 +82,11 @@ int FetchWebRequest::Get(const std::string& url, const WebHeaders& headers, Call
   }
   names.push_back(nullptr);
   attr.requestHeaders = headers.empty() ? nullptr : names.data();
-  attr.userData = new Context{this, id};
+  if (!t.body.empty()) {
+    attr.requestData = t.body.data();
+    attr.requestDataSize = t.body.size();
+  }
+  attr.userData = new Context{this, id, maxResponseBytes};
   t.fetch = emscripten_fetch(&attr, url.c_str());
   return id;
 }

@@ -17,6 +17,8 @@ class FetchWebRequest : public WebRequest {
   FetchWebRequest& operator=(const FetchWebRequest&) = delete;
 
   int Get(const std::string& url, const WebHeaders& headers, Callback callback) override;
+  int Post(const std::string& url, const WebHeaders& headers, std::string body, const std::string& contentType,
+           Callback callback) override;
   void Cancel(int id) override;
   void Update() override;
   int PendingCount() const override { return static_cast<int>(transfers.size()); }
@@ -25,8 +27,11 @@ class FetchWebRequest : public WebRequest {
   void Finished(int id, WebResponse response);
 
  private:
+  int Start(const char* method, const std::string& url, WebHeaders headers, std::string body, Callback callback);
+
   struct Transfer {
     Callback callback;
+    std::string body;  // a POST's body, kept while the browser sends it
     void* fetch = nullptr;  // emscripten_fetch_t*, kept out of the header
     bool done = false;
     WebResponse response;

@@ -15,17 +15,55 @@ WebRequest*& Installed() {
   static WebRequest* instance = nullptr;
   return instance;
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser has no libcurl: the page's own fetch.
+using FallbackRequest = FetchWebRequest;
+#else
+using FallbackRequest = CurlWebRequest;
+#endif
+
+std::unique_ptr<FallbackRequest>& Fallback() {
+  static std::unique_ptr<FallbackRequest> fallback;
+  return fallback;
+}
 }  // namespace
 
 WebRequest& WebRequest::Get() {
   if (WebRequest* instance = Installed()) return *instance;
-#ifdef __EMSCRIPTEN__
-  // The browser has no libcurl: the page's own fetch.
-  static std::unique_ptr<FetchWebRequest> fallback = std::make_unique<FetchWebRequest>();
-#else
-  static std::unique_ptr<CurlWebRequest> fallback = std::make_unique<CurlWebRequest>();
-#endif
-  return *fallback;
+  if (!Fallback()) Fallback() = std::make_unique<FallbackRequest>();
+  return *Fallback();
+}
+
+void WebRequest::UpdateIfUsed() {
+  if (WebRequest* instance = Installed()) instance->Update();
+  else if (Fallback()) Fallback()->Update();
+}
+
+std::string WebRequest::FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
+  auto encode = [](std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char c : text) {
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+          c == '_' || c == '*') {
+        out.push_back(static_cast<char>(c));
+      } else if (c == ' ') {
+        out.push_back('+');
+      } else {
+        out.push_back('%');
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 15]);
+      }
+    }
+  };
+  std::string out;
+  for (const auto& [name, value] : fields) {
+    if (!out.empty()) out.push_back('&');
+    encode(out, name);
+    out.push_back('=');
+    encode(out, value);
+  }
+  return out;
 }
 
 void WebRequest::SetInstance(WebRequest* instance) { Installed() = instance; }

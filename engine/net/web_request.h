@@ -1,7 +1,9 @@
 #pragma once
-// Asynchronous HTTP GETs for the game's small web look-ups. A request's callback always runs on
-// the main thread inside a later Update(), never inside Get(), so callers can rely on one order.
-// Only http:// and https:// addresses are fetched.
+// Asynchronous HTTP GETs and form POSTs for the game's small web calls. A request's callback always
+// runs on the main thread inside a later Update(), never inside Get() or Post(), so callers can rely
+// on one order. Only http:// and https:// addresses are fetched, HTTPS certificates are verified,
+// every request has a time limit and an answer larger than the limit fails instead of growing.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,17 +36,27 @@ class WebRequest {
 
   /** Starts a GET and returns its id; the callback gets the response in a later Update(). */
   virtual int Get(const std::string& url, const WebHeaders& headers, Callback callback) = 0;
+  /** Starts a POST of body as contentType and returns its id; the callback as for Get. */
+  virtual int Post(const std::string& url, const WebHeaders& headers, std::string body, const std::string& contentType,
+                   Callback callback) = 0;
   /** Drops a request; its callback never runs. */
   virtual void Cancel(int id) = 0;
   /** Advances transfers and runs the callbacks of finished ones. Called once per frame. */
   virtual void Update() = 0;
   virtual int PendingCount() const = 0;
 
-  /** Seconds a transfer may take before it fails. */
+  /** Seconds a transfer may take before it fails (connecting included). */
   float timeoutSeconds = 10;
+  /** Bytes an answer's body may have; a larger one fails the transfer. */
+  std::size_t maxResponseBytes = 64 * 1024;
 
   /** True for an address this layer fetches. */
   static bool IsFetchableUrl(const std::string& url);
+  /** Runs Update() on the instance the game uses, if one was installed or has been made: a game
+   *  that never makes a request never starts the web library. Called by the frame loop. */
+  static void UpdateIfUsed();
+  /** "a=1&b=x%20y": the fields in order, as application/x-www-form-urlencoded UTF-8. */
+  static std::string FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields);
 };
 
 }  // namespace engine

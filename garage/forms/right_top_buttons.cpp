@@ -50,7 +50,10 @@ void RightTopButtons::OnOpen() {
   GameDataSystem* data = GameDataSystem::Get();
   luckyWheelButton->GetGameObject().SetActive(LuckyWheelActiveAt(data ? data->PlayerLevel() : 0));
   RefreshLuckyWheelPulse();
-  for (engine::Button* hidden : {iapShopButton, vipButton, removeAdButton})
+  // The store is open to the player; VIP and the separate remove-ads button stay hidden (the store
+  // sells the removal).
+  if (iapShopButton) iapShopButton->GetGameObject().SetActive(true);
+  for (engine::Button* hidden : {vipButton, removeAdButton})
     if (hidden) hidden->GetGameObject().SetActive(false);
   if (subscribed) return;
   subscribed = true;

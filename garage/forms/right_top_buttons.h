@@ -1,7 +1,7 @@
 #pragma once
 // The buttons at the side of the garage: the lucky wheel, shown from the player level that
-// unlocks it and pulsing while a spin can be paid with diamonds or an advertisement; the store,
-// VIP and remove-advertisement buttons, which stay hidden in this game.
+// unlocks it and pulsing while a spin can be paid with diamonds or an advertisement; the store
+// button, which opens the store window; the VIP and remove-advertisement buttons stay hidden.
 #include "garage/forms/garage_form_element.h"
 
 namespace engine {
@@ -19,6 +19,7 @@ class RightTopButtons final : public GarageFormElement {
   void OnClose(bool isShutdown) override;
 
   engine::Button* LuckyWheelButton() const { return luckyWheelButton; }
+  engine::Button* IapShopButton() const { return iapShopButton; }
   /** Pulses the lucky wheel button while a spin is affordable or an advertisement is ready. */
   void RefreshLuckyWheelPulse();
   bool IsLuckyWheelPulsing() const { return pulsing; }

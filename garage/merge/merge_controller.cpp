@@ -152,7 +152,12 @@ std::vector<Vector2> MergeController::ComputeSlotPositions(Vector2 areaSize, int
 void MergeController::ApplyPositions() {
   std::vector<Vector2> positions = ComputeSlotPositions(iconsParentRectTrans->Size(), rowCount, columnCount,
                                                         totalSlotCount, iconRowSpace, iconColumnSpace);
-  for (std::size_t i = 0; i < slots.size() && i < positions.size(); ++i) slots[i]->SetAnchoredPosition(positions[i]);
+  for (std::size_t i = 0; i < slots.size() && i < positions.size(); ++i) {
+    // A view a guide has lifted out of the grid keeps its place above the guide's cover; the guide
+    // puts it back in its grid place.
+    if (slots[i]->GetTransform().Parent() != iconsParentRectTrans) continue;
+    slots[i]->SetAnchoredPosition(positions[i]);
+  }
 }
 
 void MergeController::OnOpen() {

@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "framework/task/task_waits.h"
 #include "services/guide/guide_system.h"
+#include "services/report/rewarded_ad_report.h"
 
 namespace game {
 
@@ -43,7 +44,14 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
     closePending = false;
     CloseForm();
   }
-  if (formOpening || formShown) return;
+  if (formShown) {
+    // A notice or the shop opened over the falling box: it waits in the air until the garage is
+    // clear again, instead of drifting out of sight and counting as missed.
+    if (auto* form = UIUtility::GetUIForm<AirDropGiftBoxForm>(UIFormId::AirDropGiftBoxForm))
+      form->SetHeld(form->IsParachuteShowing() && GarageCovered());
+    return;
+  }
+  if (formOpening) return;
   const GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (!data || !setting || data->PlayerLevel() < setting->AirDropEnableMinPlayerLevel()) return;
@@ -54,14 +62,22 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
   AdSystem* ads = AdSystem::Get();
   // Only over the garage itself: the garage form is closed during races and their results.
   if (!UIUtility::IsUIFormOpen(UIFormId::CarMergeMainForm) || !ads || !ads->IsRewardedVideoReady()) return;
-  // Nor over a pop-up: it waits until the player is back on the garage itself.
+  if (GarageCovered()) return;
+  ReportRewardedAd("VideoAdShow", AdPlacement);
+  ShowParachute();
+}
+
+bool AirDropSystem::GarageCovered() {
   for (int popUp : {UIFormId::BuyCarForm, UIFormId::CarUnlockedForm, UIFormId::LevelUpForm, UIFormId::SettingForm,
                     UIFormId::AppEvaluationForm, UIFormId::OfflineEarningsForm, UIFormId::LuckyWheelForm,
                     UIFormId::IAPForm, UIFormId::TermsForm})
-    if (UIUtility::IsUIFormOpenOrOpening(popUp)) return;
+    if (UIUtility::IsUIFormOpenOrOpening(popUp)) return true;
   // The tutorial's form stays open between its lessons; only a lesson on screen holds the box back.
-  if (GuideSystem::IsLessonShowing()) return;
-  ShowParachute();
+  if (GuideSystem::IsLessonShowing()) return true;
+  // Notices waiting their turn open over the garage one after another.
+  if (UIFormSystem* forms = UIFormSystem::Get(); forms && forms->QueuedCount() > 0) return true;
+  AdSystem* ads = AdSystem::Get();
+  return ads && ads->IsShowing();
 }
 
 void AirDropSystem::ShowParachute() {
@@ -81,8 +97,10 @@ void AirDropSystem::ShowParachute() {
 }
 
 void AirDropSystem::OnParachuteClicked() {
+  if (adShowing) return;
+  ReportRewardedAd("VideoAdClick", AdPlacement);
   AdSystem* ads = AdSystem::Get();
-  if (adShowing || !ads || !ads->IsRewardedVideoReady()) return;
+  if (!ads || !ads->IsRewardedVideoReady()) return;
   GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (!data || !setting) return;
@@ -97,9 +115,11 @@ void AirDropSystem::OnParachuteClicked() {
   const int count = setting->AirDropCarRewardCount();
   const float haveClicked = setting->AirDropSpawnWhenHaveClicked();
   adShowing = true;
+  ReportRewardedAd("VideoAdPlay", AdPlacement);
   ads->ShowRewardedVideo([this, level, count, haveClicked](bool rewarded) {
     adShowing = false;
     if (!rewarded || !Enabled()) return;
+    ReportRewardedAd("VideoAdClose", AdPlacement);
     GameDataSystem* d = GameDataSystem::Get();
     if (!d) return;
     for (int k = 0; k < count; ++k) d->AddExtraCar(level);

@@ -8,6 +8,7 @@
 #include "core/settings/setting_registry.h"
 #include "core/utility/wall_clock.h"
 #include "data/game_data_system.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -35,6 +36,7 @@ bool FreeDiamondSystem::LoadNextClaim(double lastClaimUnixSeconds) {
     const GameSetting::FreeDiamondReward reward = setting->GetFreeDiamondReward(data->FreeDiamondGetTimes() + 1);
     nextReward = reward.diamonds;
     const double wait = std::max(0.0, static_cast<double>(reward.seconds));
+    claimWaitSeconds = wait;
     double remaining = lastClaimUnixSeconds + wait - WallClock::NowUnixSeconds();
     // However the clock moved, a wait never exceeds one interval.
     remaining = std::min(remaining, wait);
@@ -60,7 +62,24 @@ void FreeDiamondSystem::OnInit() {
     last = now;
     data->SetLastGetFreeDiamondUtcTime(now);
   }
-  LoadNextClaim(last);
+  if (!LoadNextClaim(last)) return;
+  focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
+  listening = true;
+}
+
+void FreeDiamondSystem::OnShutdown() {
+  GameSystemBase::OnShutdown();
+  if (!listening) return;
+  engine::Application::FocusChanged().RemoveListener(focusListener);
+  listening = false;
+}
+
+void FreeDiamondSystem::OnFocusChanged(bool hasFocus) {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!hasFocus || !data || remainingSeconds <= 0) return;
+  const double byClock = data->LastGetFreeDiamondUtcTime() + claimWaitSeconds - WallClock::NowUnixSeconds();
+  // A clock set back while away leaves the wait as it was.
+  if (std::isfinite(byClock) && byClock < remainingSeconds) remainingSeconds = static_cast<float>(byClock);
 }
 
 void FreeDiamondSystem::OnUpdate(float) {

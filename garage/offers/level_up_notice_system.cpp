@@ -8,8 +8,8 @@
 #include "core/settings/setting_registry.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
-#include "engine/core/log.h"
 #include "garage/offers/level_up_data.h"
+#include "services/report/report_event_system.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void LevelUpNoticeSystem::OnInit() {
     const auto* levelUp = EventAs<PlayerLevelUpEventArgs>(e);
     if (!levelUp) return;
     const int level = levelUp->Level();
-    engine::Log::Info("report LevelUp level={0}", level);
+    ReportIfRunning([level](ReportEventSystem& report) { report.ReportLevelUp(level); });
     auto data = std::make_shared<LevelUpData>();
     data->level = level;
     UIUtility::OpenUIFormQueued(UIFormId::LevelUpForm, {}, data);

@@ -16,6 +16,8 @@ void LiftedControl::Lift(engine::RectTransform& what, engine::Transform& into) {
   PutBack();
   control = &what;
   parent = what.Parent();
+  liftedInto = &into;
+  anchoredPosition = what.AnchoredPosition();
   siblingIndex = what.GetSiblingIndex();
   what.SetParent(&into, true);
   what.SetAsLastSibling();
@@ -35,12 +37,21 @@ void LiftedControl::PutBack() {
 void LiftedControl::PutBack(engine::Transform& to) {
   if (!control) return;
   engine::RectTransform* what = control;
-  const bool sameParent = &to == parent;
+  const bool home = &to == parent;
+  engine::Transform* lesson = liftedInto;
   control = nullptr;
   parent = nullptr;
+  liftedInto = nullptr;
   if (what->GetGameObject().IsDestroyed() || to.GetGameObject().IsDestroyed()) return;
-  what->SetParent(&to, true);
-  if (sameParent) what->SetSiblingIndex(siblingIndex);
+  // Its own form took it back already (the grid re-lays its slots when it grows): it is in place.
+  if (what->Parent() != lesson) return;
+  if (home) {
+    what->SetParent(&to, false);
+    what->SetSiblingIndex(siblingIndex);
+    what->SetAnchoredPosition(anchoredPosition);
+  } else {
+    what->SetParent(&to, true);
+  }
   FlattenZ(*what);
 }
 

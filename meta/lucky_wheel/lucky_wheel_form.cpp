@@ -20,6 +20,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
+#include "services/report/report_event_system.h"
+#include "services/report/rewarded_ad_report.h"
 #include "services/ads/ad_system.h"
 #include "services/audio/sound_sets.h"
 #include "tween/ease.h"
@@ -112,6 +114,7 @@ void LuckyWheelForm::OnOpen(const framework::UserData& userData) {
   openTween->SetEase(tween::Ease::OutBack);
   RefreshButtons();
   FillPrizes();
+  ReportRewardedAd("VideoAdShow", AdPlacement);
 }
 
 void LuckyWheelForm::OnClose(bool isShutdown, const framework::UserData& userData) {
@@ -178,10 +181,14 @@ void LuckyWheelForm::OnDiamondClicked() {
 
 void LuckyWheelForm::OnWatchAdClicked() {
   if (IsSpinning()) return;
+  ReportRewardedAd("VideoAdClick", AdPlacement);
   AdSystem* ads = AdSystem::Get();
   if (!ads || !ads->IsRewardedVideoReady()) return;
+  ReportRewardedAd("VideoAdPlay", AdPlacement);
   ads->ShowRewardedVideo([this](bool rewarded) {
-    if (!rewarded || IsSpinning() || !UIUtility::IsUIFormOpen(UIFormId::LuckyWheelForm)) return;
+    if (!rewarded) return;
+    ReportRewardedAd("VideoAdClose", AdPlacement);
+    if (IsSpinning() || !UIUtility::IsUIFormOpen(UIFormId::LuckyWheelForm)) return;
     Spin(true, 0);
     RefreshButtons();
   });
@@ -279,6 +286,7 @@ bool LuckyWheelForm::Spin(bool adSpin, int diamondCost) {
   data->MarkLuckyWheelDrawnToday();
   Credit(*prize);
   data->RequestSave();
+  ReportIfRunning([&](ReportEventSystem& report) { report.ReportSpin(prize->index + 1); });
   lastPrize = prize;
   currentIsAdSpin = adSpin;
 

@@ -30,6 +30,8 @@ namespace game {
 class LuckyWheelForm final : public framework::UIFormLogic {
  public:
   static constexpr int SectorCount = 6;
+  /** The rewarded advertisement's placement name in the analytics. */
+  static constexpr const char* AdPlacement = "TurntableReward";
   enum class Phase { Idle, Turning, FadingOut, Interstitial, Showing, FadingIn };
   enum class PrizeKind { Coins, GiftBoxes, Diamonds };
   struct Prize {

@@ -55,6 +55,8 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(window); }
 
+void* SdlWindow::ProcAddress(const char* name) const { return SDL_GL_GetProcAddress(name); }
+
 unsigned SdlWindow::WindowId() const { return SDL_GetWindowID(window); }
 
 bool SdlWindow::RefreshSize() {

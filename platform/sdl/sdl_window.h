@@ -31,6 +31,7 @@ class SdlWindow : public GlSurface {
   int DrawableWidth() const override { return drawableWidth; }
   int DrawableHeight() const override { return drawableHeight; }
   void Present() override;
+  void* ProcAddress(const char* name) const override;
 
   /** The refresh of the display the window is on, in Hz; 0 when the display does not say. */
   double RefreshRate() const { return refreshRate; }

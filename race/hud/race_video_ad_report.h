@@ -1,14 +1,12 @@
 #pragma once
 // The moments of the race reward's advertisement ("VideoAdShow", "VideoAdClick", "VideoAdClose")
-// with the place it was offered. They go to the log until an analytics system takes them.
+// with the place it was offered, to the analytics system.
 #include <string_view>
 
-#include "engine/core/log.h"
+#include "services/report/rewarded_ad_report.h"
 
 namespace game {
 
-inline void ReportRaceVideoAd(std::string_view eventName, std::string_view placement) {
-  engine::Log::Info("report {0} placement={1}", eventName, placement);
-}
+inline void ReportRaceVideoAd(std::string_view eventName, std::string_view placement) { ReportRewardedAd(eventName, placement); }
 
 }  // namespace game

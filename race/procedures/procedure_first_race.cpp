@@ -1,5 +1,7 @@
 #include "race/procedures/procedure_first_race.h"
 
+#include <memory>
+
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
 #include "core/system/system_entry.h"
@@ -12,6 +14,7 @@
 #include "race/components/entity_component_id.h"
 #include "race/track/normal_match_load_system.h"
 #include "services/guide/guide_system.h"
+#include "services/quality/graphic_quality_system.h"
 
 namespace game {
 
@@ -44,7 +47,10 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
   match.StartAiCars();
   racing = true;
   match.AddRaceSystems();
+  if (!SystemEntry::ContainSystem(SystemId::GraphicQualitySystem))
+    SystemEntry::AddSystem(std::make_unique<GraphicQualitySystem>());
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  ReportRaceStart();
   // The camera's opening move comes first; the control guide follows it.
   auto opening = [] {
     RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();

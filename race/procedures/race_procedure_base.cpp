@@ -25,8 +25,10 @@
 #include "race/hud/match_evaluation_data.h"
 #include "race/hud/race_match_form.h"
 #include "race/track/normal_match_load_system.h"
+#include "race/systems/car_collide_system.h"
 #include "services/ads/ad_system.h"
 #include "services/audio/sound_sets.h"
+#include "services/report/report_event_system.h"
 
 namespace game {
 namespace {
@@ -141,6 +143,7 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   co_await match.SpawnRampBooster();
   match.AddRaceSystems();
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
+  ReportRaceStart();
   SetLoadingProgress(1);
 
   UIUtility::ShowBlackMask(FadeSeconds);
@@ -153,6 +156,11 @@ framework::Task<void> RaceProcedureBase::LoadNormalMatchAsync(bool withSceneAndS
   racing = true;
   UIUtility::HideBlackMask(FadeSeconds);
   co_await framework::WaitSeconds(FadeSeconds);
+}
+
+void RaceProcedureBase::ReportRaceStart() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (data) ReportIfRunning([&](ReportEventSystem& report) { report.ReportRaceStart(data->RaceLevel()); });
 }
 
 void RaceProcedureBase::SetLoadingProgress(float progress) {
@@ -210,7 +218,15 @@ framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(bool allowCollectBy
                                                              std::function<void(bool rewardAdWatched)> done) {
   auto data = std::make_shared<MatchEvaluationData>();
   data->allowCollectByAd = allowCollectByAd;
-  data->onCollected = [done](const mpz_class&, bool byAd) {
+  // The race as it ended: its level and the cars broken in it, reported with the paid reward.
+  GameDataSystem* player = GameDataSystem::Get();
+  const int level = player ? player->RaceLevel() : 0;
+  const CarCollideSystem* collisions = CarCollideSystem::Get();
+  const int carsBroken = collisions ? collisions->BrokenCarCount() : 0;
+  data->onCollected = [done, level, carsBroken](const mpz_class& reward, bool byAd) {
+    ReportIfRunning([&](ReportEventSystem& report) {
+      report.ReportRaceVictory(level, BigNumberUtility::FormatBigInteger(reward), carsBroken);
+    });
     if (done) done(byAd);
   };
   framework::UIFormLogic* form = co_await UIUtility::OpenUIFormAsync(UIFormId::MatchEvaluationForm, data);

@@ -67,6 +67,8 @@ class RaceProcedureBase : public framework::ProcedureBase {
   framework::Task<void> LoadSounds();
   void PlaySound(int entry);
   void SetLoadingProgress(float progress);
+  /** Reports the race's start with the player's race level to the analytics. */
+  void ReportRaceStart();
   /** Opens the evaluation form; done runs when the player leaves it (with whether a reward
    *  advertisement was watched). Without the form done runs at once, so the player is never
    *  stuck at the finish. */

@@ -4,6 +4,7 @@
 #include "core/events/local_player_place_changed_event_args.h"
 #include "core/game_exception.h"
 #include "race/components/entity_component_id.h"
+#include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
 #include "race/hud/car_name_and_region.h"
 #include "race/systems/local_player_car_system.h"
@@ -20,6 +21,8 @@ void MatchPlaceSystem::OnInit() {
   roadList = match->AllRoadList();
   totalRoadLength = RoadPathUtility::GetTotalLength(roadList);
   aiCarList = match->AiCarList();
+  knownAiDistances.assign(aiCarList.size(), 0.0f);
+  knownPlayerDistance = 0;
   localPlayerCar = player;
   place = static_cast<int>(aiCarList.size()) + 1;
   GameEvents::Fire(this, LocalPlayerPlaceChangedEventArgs::Create(place));
@@ -29,13 +32,14 @@ void MatchPlaceSystem::OnUpdate(float) {
   // The place is settled at the finish line; braking beyond it (even off the road's end) changes
   // nothing.
   if (!localPlayerCar || localPlayerCar->ContainComponent(EntityComponentID::CarRaceCompleteFlag)) return;
-  const float distance = RoadPathUtility::GetCarDistanceFromStart(*localPlayerCar, roadList);
+  const float distance = KnownDistance(*localPlayerCar, knownPlayerDistance);
   const int opponents = static_cast<int>(aiCarList.size());
   if (place > 1) {
     // The opponent directly ahead: the column starts with the slowest nearest the player.
-    CarEntity* ahead = aiCarList[static_cast<std::size_t>(opponents - place + 1)];
+    const std::size_t index = static_cast<std::size_t>(opponents - place + 1);
+    CarEntity* ahead = aiCarList[index];
     if (!ahead->ContainComponent(EntityComponentID::CarRaceCompleteFlag) &&
-        distance >= RoadPathUtility::GetCarDistanceFromStart(*ahead, roadList)) {
+        distance >= KnownDistance(*ahead, knownAiDistances[index])) {
       --place;
       GameEvents::Fire(this, LocalPlayerPlaceChangedEventArgs::Create(place));
     }
@@ -49,8 +53,17 @@ void MatchPlaceSystem::OnUpdate(float) {
     CarEntity* leader = aiCarList.back();
     firstPlaceProgress = leader->ContainComponent(EntityComponentID::CarRaceCompleteFlag)
                              ? 1.0f
-                             : RoadPathUtility::GetCarDistanceFromStart(*leader, roadList) / total;
+                             : KnownDistance(*leader, knownAiDistances.back()) / total;
   }
+}
+
+float MatchPlaceSystem::KnownDistance(const CarEntity& car, float& known) const {
+  // A car over no piece (an opponent on a piece the first race took away, a car thrown off the
+  // road) keeps where it was last seen, instead of failing the placing every frame.
+  const auto* detector = car.Get<RoadDetector>(EntityComponentID::RoadDetector);
+  if (detector && detector->CurrentRoad())
+    known = RoadPathUtility::GetDistanceFromStart(roadList, detector->CurrentRoad(), detector->RoadCenterPoint());
+  return known;
 }
 
 std::vector<RaceStandings::Opponent> MatchPlaceSystem::Opponents() const {

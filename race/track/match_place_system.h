@@ -33,9 +33,13 @@ class MatchPlaceSystem final : public GameSystemBase, public RaceStandings {
   float TotalRoadLength() const { return totalRoadLength; }
 
  private:
+  float KnownDistance(const CarEntity& car, float& known) const;
   RoadList roadList;
   float totalRoadLength = 0;
   std::vector<CarEntity*> aiCarList;
+  /** Where each car was last seen along the road, kept while it is over no piece. */
+  std::vector<float> knownAiDistances;
+  float knownPlayerDistance = 0;
   CarEntity* localPlayerCar = nullptr;
   int place = 1;
   float localPlayerProgress = 0;

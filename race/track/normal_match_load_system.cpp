@@ -14,6 +14,7 @@
 #include "core/utility/shuffle_from.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/math/mathf.h"
 #include "framework/entity/entity.h"
@@ -50,10 +51,35 @@ TLogic* LogicOrDiscard(framework::Entity* entity) {
   return logic;
 }
 
+template <typename TLogic>
+struct Shown {
+  TLogic* logic = nullptr;
+  /** False when the system shut down while the entity was on its way (it went back then). */
+  bool systemAlive = true;
+};
+
+// Shows an entity for the match and waits for it: its logic of the kind asked for, or nothing.
+template <typename TLogic>
+framework::Task<Shown<TLogic>> ShowForMatch(std::string templatePath, std::string group, engine::LifetimeToken system) {
+  framework::Entity* entity = co_await EntityUtility::ShowEntityAsync(std::move(templatePath), std::move(group));
+  if (!system.Alive()) {
+    if (entity) EntityUtility::HideEntity(entity);
+    co_return Shown<TLogic>{nullptr, false};
+  }
+  co_return Shown<TLogic>{LogicOrDiscard<TLogic>(entity), true};
+}
+
 constexpr const char* kRoadGroup = "Road";
 constexpr const char* kCarGroup = "CarLogic";
 
 std::string RoadAsset(const std::string& templatePath) { return "Road/" + templatePath; }
+
+// A count range whose minimum lies above its maximum is read as the minimum; the setting is told.
+void WarnIfMinimumAboveMaximum(const char* field, int minimum, int maximum) {
+  if (minimum > maximum)
+    engine::Log::Warning("road setting: {0}MinCount {1} is above {0}MaxCount {2}; the minimum is used", field, minimum,
+                         maximum);
+}
 
 RoadEntityNameSet& NameSet() {
   const auto& names = SettingRegistry::RoadEntityNameSet();
@@ -84,6 +110,7 @@ void NormalMatchLoadSystem::PickAiLevels(std::vector<int>& levels, int lowest, i
 std::vector<NormalMatchLoadSystem::BoosterDrop> NormalMatchLoadSystem::PlanPlaneBoosters(const RoadSetting& setting,
                                                                                           int unitCount) {
   std::vector<BoosterDrop> drops;
+  WarnIfMinimumAboveMaximum("planeBoosterSpawn", setting.PlaneBoosterSpawnMinCount(), setting.PlaneBoosterSpawnMaxCount());
   const int total = engine::Random::Global().Range(setting.PlaneBoosterSpawnMinCount(), setting.PlaneBoosterSpawnMaxCount());
   const int start = setting.PlaneBoosterSpawnStartRoadUnitIndex();
   const int end = setting.PlaneBoosterSpawnEndRoadUnitIndex();
@@ -133,7 +160,11 @@ std::vector<RoadUnitType> NormalMatchLoadSystem::PlanRoadUnits(const RoadSetting
         "最大竖直弯道赛道单元数量");
   }
   engine::Random& random = engine::Random::Global();
-  // Range's upper end is exclusive, so +1 takes the maximum in.
+  if (hMax > 0)
+    WarnIfMinimumAboveMaximum("horizontalCurveRoadUnit", setting.HorizontalCurveRoadUnitMinCount(), hMax);
+  if (vMax > 0) WarnIfMinimumAboveMaximum("verticalCurveRoadUnit", setting.VerticalCurveRoadUnitMinCount(), vMax);
+  // Range's upper end is exclusive, so +1 takes the maximum in; a minimum above the maximum gives
+  // the minimum.
   const int h = hMax <= 0 ? 0 : random.Range(setting.HorizontalCurveRoadUnitMinCount(), hMax + 1);
   const int v = vMax <= 0 ? 0 : random.Range(setting.VerticalCurveRoadUnitMinCount(), vMax + 1);
   const int straights = std::max(start, total - h - v);
@@ -186,16 +217,17 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
   PickAiLevels(strongLevels, row->HighAiLevelRange[0], row->HighAiLevelRange[1], count - weak, key);
   if (weakLevels.empty() && strongLevels.empty())
     throw GameException(fmt::format("{0} 中 id {1} has no opponent level besides the player's", "VehicleTable", key));
+  if (static_cast<int>(weakLevels.size()) < weak || static_cast<int>(strongLevels.size()) < count - weak)
+    engine::Log::Warning("{0} id {1}: the level ranges give {2} weak and {3} strong levels for {4} and {5} opponents; "
+                         "opponents share levels",
+                         "VehicleTable", key, weakLevels.size(), strongLevels.size(), weak, count - weak);
 
   for (int i = 0; i < count; ++i) {
-    framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("AiCarLogic", kCarGroup);
-    if (!stillAlive.Alive()) {
-      Discard(entity);
-      co_return;
-    }
-    auto* car = LogicOrDiscard<CarEntity>(entity);
+    const Shown<CarEntity> shown = co_await ShowForMatch<CarEntity>("AiCarLogic", kCarGroup, stillAlive);
+    if (!shown.systemAlive) co_return;
+    CarEntity* car = shown.logic;
     if (!car) continue;
-    entity->GameObject()->SetName(fmt::format("AI {0}", i));
+    car->GameObject()->SetName(fmt::format("AI {0}", i));
     car->CachedTransform().SetPosition(RoadPathUtility::GetPositionAheadOfCar(*player, allRoadList, distance));
     car->CachedTransform().SetRotation(engine::IdentityRotation);
     car->Add<CarMovementProperty>();
@@ -227,12 +259,9 @@ framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersAsync(std::shared
 framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersOnRoadAsync(int count, RoadEntity* road) {
   const engine::LifetimeToken stillAlive = lifetime.Token();
   for (int i = 0; i < count && road; ++i) {
-    framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("PlaneBooster", kRoadGroup);
-    if (!stillAlive.Alive()) {
-      Discard(entity);
-      co_return;
-    }
-    auto* booster = LogicOrDiscard<BoosterEntity>(entity);
+    const Shown<BoosterEntity> shown = co_await ShowForMatch<BoosterEntity>("PlaneBooster", kRoadGroup, stillAlive);
+    if (!shown.systemAlive) co_return;
+    BoosterEntity* booster = shown.logic;
     if (!booster) continue;
     engine::Vector3 position;
     engine::Quaternion rotation;
@@ -251,12 +280,8 @@ framework::Task<void> NormalMatchLoadSystem::SpawnRampBoosterAsync(std::shared_p
   const engine::Vector3 position = RoadPathUtility::GetPositionAtDistance(
       allRoadList, aiSetting->AILeadingDistanceAtStart() + aiSetting->EachAiDistanceInMatch() * static_cast<float>(k + 1));
   const engine::LifetimeToken stillAlive = lifetime.Token();
-  framework::Entity* entity = co_await EntityUtility::ShowEntityAsync("RampBooster", kRoadGroup);
-  if (!stillAlive.Alive()) {
-    Discard(entity);
-    co_return;
-  }
-  auto* booster = LogicOrDiscard<BoosterEntity>(entity);
+  const Shown<BoosterEntity> shown = co_await ShowForMatch<BoosterEntity>("RampBooster", kRoadGroup, stillAlive);
+  BoosterEntity* booster = shown.logic;
   if (!booster) co_return;
   booster->CachedTransform().SetPosition(position);
   booster->Add<RoadDetector>("ramp booster road detector");
@@ -342,10 +367,6 @@ RoadEntity* Fresh(RoadEntity* piece) {
 }
 }  // namespace
 
-void NormalMatchLoadSystem::Discard(framework::Entity* entity) {
-  if (entity) EntityUtility::HideEntity(entity);
-}
-
 framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<const RoadSetting> setting) {
   if (!setting) throw GameException("NormalMatchLoadSystem needs a road setting");
   const engine::LifetimeToken stillAlive = lifetime.Token();
@@ -366,15 +387,12 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
                                 : NameSet().GetVerticalCurveRoadName(roadStyleIndex, lower, upper, angle);
       accumulated += angle;
     }
-    framework::Entity* entity = co_await EntityUtility::ShowEntityAsync(RoadAsset(templatePath), kRoadGroup);
-    if (!stillAlive.Alive()) {
-      Discard(entity);
-      co_return;
-    }
-    auto* piece = Fresh(LogicOrDiscard<RoadEntity>(entity));
+    const Shown<RoadEntity> shown = co_await ShowForMatch<RoadEntity>(RoadAsset(templatePath), kRoadGroup, stillAlive);
+    if (!shown.systemAlive) co_return;
+    RoadEntity* piece = Fresh(shown.logic);
     if (!piece) continue;
     if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *piece);
-    entity->GameObject()->SetName(fmt::format("road {0}", counter++));
+    piece->GameObject()->SetName(fmt::format("road {0}", counter++));
     allRoadList.push_back(piece);
     roadUnitList.push_back(piece);
   }
@@ -382,27 +400,21 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
   // Without its finish line a race could never end, and without the lead-in the start would hang
   // over nothing: a piece of either kind that does not show fails the load.
   const std::string finishPath = RoadAsset(NameSet().GetRandomFinishLineRoadName(roadStyleIndex));
-  framework::Entity* finish = co_await EntityUtility::ShowEntityAsync(finishPath, kRoadGroup);
-  if (!stillAlive.Alive()) {
-    Discard(finish);
-    co_return;
-  }
-  auto* finishPiece = Fresh(LogicOrDiscard<RoadEntity>(finish));
+  const Shown<RoadEntity> finish = co_await ShowForMatch<RoadEntity>(finishPath, kRoadGroup, stillAlive);
+  if (!finish.systemAlive) co_return;
+  RoadEntity* finishPiece = Fresh(finish.logic);
   if (!finishPiece) throw GameException("the finish line " + finishPath + " could not be shown");
   if (!allRoadList.empty()) RoadPathUtility::AttachAfter(*allRoadList.back(), *finishPiece);
-  finish->GameObject()->SetName(fmt::format("road {0}_finish line", counter++));
+  finishPiece->GameObject()->SetName(fmt::format("road {0}_finish line", counter++));
   allRoadList.push_back(finishPiece);
 
   const std::string leadInPath = RoadAsset(NameSet().GetRandomStraightRoadName(roadStyleIndex));
-  framework::Entity* leadIn = co_await EntityUtility::ShowEntityAsync(leadInPath, kRoadGroup);
-  if (!stillAlive.Alive()) {
-    Discard(leadIn);
-    co_return;
-  }
-  auto* leadInPiece = Fresh(LogicOrDiscard<RoadEntity>(leadIn));
+  const Shown<RoadEntity> leadIn = co_await ShowForMatch<RoadEntity>(leadInPath, kRoadGroup, stillAlive);
+  if (!leadIn.systemAlive) co_return;
+  RoadEntity* leadInPiece = Fresh(leadIn.logic);
   if (!leadInPiece) throw GameException("the lead-in piece " + leadInPath + " could not be shown");
   RoadPathUtility::AttachBefore(*allRoadList.front(), *leadInPiece);
-  leadIn->GameObject()->SetName("road -1");
+  leadInPiece->GameObject()->SetName("road -1");
   allRoadList.push_front(leadInPiece);
 }
 

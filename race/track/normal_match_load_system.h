@@ -92,8 +92,6 @@ class NormalMatchLoadSystem : public GameSystemBase {
   static std::vector<BoosterDrop> PlanPlaneBoosters(const RoadSetting& setting, int unitCount);
 
  private:
-  // Hides an entity that arrived after the system shut down, or that is not a road piece.
-  static void Discard(framework::Entity* entity);
   void ChooseRoadStyle();
 
   RoadList allRoadList;

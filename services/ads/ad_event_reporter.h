@@ -1,6 +1,6 @@
 #pragma once
 // Where AdSystem reports its interstitial moments ("WebAdShow", "WebAdPlay", "WebAdClose"). The
-// analytics system plugs in its own reporter; until one is given the names go to the log.
+// default reporter hands them to the analytics system; tests plug in their own.
 #include <string_view>
 
 namespace game {
@@ -11,8 +11,8 @@ class IAdEventReporter {
   virtual void Report(std::string_view eventName) = 0;
 };
 
-/** The reporter used when no analytics system is connected: one log line per event. */
-class LogAdEventReporter final : public IAdEventReporter {
+/** The game's reporter: each moment goes to ReportEventSystem, and nowhere while it is not running. */
+class AnalyticsAdEventReporter final : public IAdEventReporter {
  public:
   void Report(std::string_view eventName) override;
 };

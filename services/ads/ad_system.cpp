@@ -17,7 +17,7 @@ namespace game {
 
 AdSystem::AdSystem(std::unique_ptr<IAdProvider> provider, std::unique_ptr<IAdEventReporter> reporter)
     : provider(std::move(provider)),
-      reporter(reporter ? std::move(reporter) : std::make_unique<LogAdEventReporter>()),
+      reporter(reporter ? std::move(reporter) : std::make_unique<AnalyticsAdEventReporter>()),
       interstitialTimer([this](int) { this->provider->LoadInterstitial(); }),
       bannerTimer([this](int) { this->provider->LoadBanner(); }) {
   if (!this->provider) throw std::invalid_argument("AdSystem needs an advertisement provider");
@@ -29,7 +29,7 @@ AdSystem::~AdSystem() {
 }
 
 void AdSystem::SetReporter(std::unique_ptr<IAdEventReporter> value) {
-  reporter = value ? std::move(value) : std::make_unique<LogAdEventReporter>();
+  reporter = value ? std::move(value) : std::make_unique<AnalyticsAdEventReporter>();
 }
 
 void AdSystem::OnInit() {
@@ -43,6 +43,7 @@ void AdSystem::OnInit() {
   if (setting && appKey.Empty()) engine::Log::Warning("AdvertisementSetting has no application key for this platform");
   provider->Init(appKey);
   provider->ValidateIntegration();
+  removalApplied = AdsRemoved();
   if (!AdsRemoved()) {
     interstitialTimer.Arm();
     bannerTimer.Arm();
@@ -50,6 +51,10 @@ void AdSystem::OnInit() {
 }
 
 void AdSystem::OnUpdate(float) {
+  if (!removalApplied && AdsRemoved()) {
+    removalApplied = true;
+    provider->DestroyBanner();
+  }
   float dt = engine::Time::UnscaledDeltaTime();
   interstitialTimer.Tick(dt);
   bannerTimer.Tick(dt);

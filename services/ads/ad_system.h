@@ -95,6 +95,8 @@ class AdSystem final : public GameSystemBase, private IAdProviderListener {
   float showTimeoutSeconds = DefaultShowTimeoutSeconds;
   bool audioPausedByAd = false;
   bool initialized = false;
+  // Set once the player has bought the removal: the banner that was up goes at once.
+  bool removalApplied = false;
   int focusListener = 0;
 };
 

@@ -101,8 +101,8 @@ std::shared_ptr<engine::Sprite> Snow() {
 
 }  // namespace
 
-const std::vector<RoadStyleIconPainter::Entry>& RoadStyleIconPainter::All() {
-  static const std::vector<Entry> entries{{"RoadStyle/City", City}, {"RoadStyle/Desert", Desert}, {"RoadStyle/Snow", Snow}};
+const std::vector<UiSpritePainter::Entry>& RoadStyleIconPainter::All() {
+  static const std::vector<UiSpritePainter::Entry> entries{{"RoadStyle/City", City}, {"RoadStyle/Desert", Desert}, {"RoadStyle/Snow", Snow}};
   return entries;
 }
 

@@ -9,6 +9,7 @@
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
 #include "core/ui/black_form.h"
+#include "core/ui/tip_form.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
@@ -36,6 +37,9 @@ bool PopUpShown() {
   if (!forms) return false;
   // The fade into the garage comes first: a lesson appears on a garage the player can see.
   if (const auto* black = UIUtility::GetUIForm<BlackForm>(UIFormId::BlackForm); black && (black->IsMaskShown() || black->IsBlocking()))
+    return true;
+  // A tip ("RACE TO EARN COINS" after a purchase that failed) is read before the cover dims it.
+  if (const auto* tips = UIUtility::GetUIForm<TipForm>(UIFormId::TipForm); tips && tips->FloatingCount() + tips->WaitingCount() > 0)
     return true;
   if (forms->QueuedCount() > 0) return true;
   return std::any_of(std::begin(kPopUps), std::end(kPopUps),

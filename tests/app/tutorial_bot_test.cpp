@@ -21,7 +21,7 @@ TEST(TutorialBot, AFirstLaunchEndsTheLessonsAndRacesOn) {
   options.seedGiven = true;
   options.seed = 3;
   options.ads = "instant";
-  options.seconds = 150;
+  options.seconds = 70;  // the lessons are over well within a minute
   options.dataDir = folder.Path().string();
   options.contentDir = TY_CONTENT_DIR;
   GameApp run(options, std::make_unique<platform::HeadlessPlatform>());

@@ -13,6 +13,7 @@
 
 #include "data/save/persistence_data_check.h"
 #include "data/save/save_file_codec.h"
+#include "data/save/save_writer.h"
 #include "engine/core/log.h"
 #include "test_support/test_folder.h"
 
@@ -326,6 +327,50 @@ TEST_F(SaveFileTest, AWriteKilledBeforeTheRenameLeavesTheOldSaveReadable) {
   SaveFile::RemoveStaleTemporaries(save);
   EXPECT_EQ(FileNames(), std::vector<std::string>{"save.config"});
   EXPECT_EQ(SaveFile::Load(save, kKey).data.raceLevel, 10);
+}
+
+// The game killed at any moment while its worker writes save after save (in the middle of the
+// bytes, at a flush, about the rename): what is on disk is a whole save, the last one or an earlier one.
+TEST_F(SaveFileTest, AGameKilledWhileItsWorkerWritesLeavesAReadableSave) {
+  ASSERT_TRUE(SaveFile::WriteAtomically(save, SaveFileCodec::Encode(Career(), kKey)));
+  int killedMidWrite = 0;
+  for (int delayMicros : {0, 50, 150, 300, 600, 1000, 1700, 2500, 4000}) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Long records (a long list of waiting cars), so each write takes a while; the worker is
+      // handed the next one while it writes, so it writes one after another.
+      PersistenceData d = Career();
+      d.extraCarLevels.assign(20000, 7);
+      SaveWriter writer([this](std::string_view bytes) { return SaveFile::WriteAtomically(save, bytes); });
+      for (int level = 10;; ++level) {
+        d.raceLevel = level;
+        writer.Submit(SaveFileCodec::Encode(d, kKey));
+        if (level == 10) {
+          writer.Flush();
+          (void)!::write(ready[1], "r", 1);
+        }
+      }
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the child never wrote";
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(delayMicros));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    SaveLoadResult loaded = SaveFile::Load(save, kKey);
+    ASSERT_EQ(loaded.status, SaveLoadResult::Status::Loaded) << "killed after " << delayMicros << " us: " << loaded.problem;
+    EXPECT_GE(loaded.data.raceLevel, 10);
+    killedMidWrite += FileNames().size() > 1 ? 1 : 0;  // a temporary file left behind
+    SaveFile::RemoveStaleTemporaries(save);
+  }
+  EXPECT_EQ(FileNames(), std::vector<std::string>{"save.config"});
+  // Not asserted (it depends on the machine's timing), but kept in the test's report.
+  RecordProperty("killedDuringAWrite", killedMidWrite);
 }
 
 TEST(SaveFileCodecTest, NumbersThatAreNotFiniteAreNeverWrittenAndRepairedOnLoad) {

@@ -1,6 +1,8 @@
 // The parachute drifting over the garage: it waits for the player level and a ready video, a tap
 // and a watched advertisement queue its cars (which drop into slots as they free up), and a box
 // that reaches the bottom or meets a race counts as missed.
+#include <cmath>
+
 #include "core/events/game_events.h"
 #include "core/events/race_enter_event_args.h"
 #include "core/settings/game_setting.h"
@@ -32,6 +34,18 @@ TEST_F(AirDropScenario, ATappedAndWatchedDropQueuesItsCarsWhichFillSlotsAsTheyFr
   Seconds(1.0f);
   ASSERT_TRUE(Showing()) << "still drifting down";
 
+  // A press beside it draws the box toward the pressed point.
+  const engine::RectTransform& left = *Drop()->GetGameObject().GetTransform().Find("LeftPoint")->GetGameObject().GetTransformAs<engine::RectTransform>();
+  const engine::RectTransform& right = *Drop()->GetGameObject().GetTransform().Find("RightPoint")->GetGameObject().GetTransformAs<engine::RectTransform>();
+  const float boxX = Drop()->Box()->Position().x;
+  const bool toLeft = std::abs(boxX - left.Position().x) > std::abs(boxX - right.Position().x);
+  const engine::RectTransform& aim = toLeft ? left : right;
+  const float before = std::abs(boxX - aim.Position().x);
+  Tap(Centre(aim));
+  Seconds(3.0f);
+  ASSERT_TRUE(Showing());
+  EXPECT_LT(std::abs(Drop()->Box()->Position().x - aim.Position().x), 0.3f * before + 31) << "it sways 30 around its line";
+
   ads.Script().rewardedShow = game::AdShowOutcome::CloseWithoutReward;
   Tap(Centre(*Drop()->Box()));
   Frames(5);
@@ -55,6 +69,43 @@ TEST_F(AirDropScenario, ATappedAndWatchedDropQueuesItsCarsWhichFillSlotsAsTheyFr
   int placed = 0;
   for (int i = 0; i < Data().UnlockedSlotCount(); ++i) placed += Stored(i) == level ? 1 : 0;
   EXPECT_EQ(placed + static_cast<int>(Data().ExtraCarLevels().size()), Setting().AirDropCarRewardCount()) << "no car lost";
+}
+
+// The new-car notice a merge brings opens over the falling box; the box must not drift out of
+// sight under it and be lost, but wait in the air and still deliver once the notice is closed.
+TEST_F(AirDropScenario, ANoticeOverTheFallingBoxHoldsItUntilTheGarageIsClearAgain) {
+  game::PersistenceData save = Garage({4, 4});
+  save.playerLevel = 3;
+  save.maxUnlockCarLevel = 4;
+  Start(save);
+  game::ScriptedAdProvider& ads = UseScriptedAds();
+  ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((Setting().AirDropSpawnWhenNotClicked() + 2) * 60)));
+  Seconds(1.0f);
+
+  Drag(SlotPoint(1), SlotPoint(0));  // a level-5 car: never seen before
+  ASSERT_TRUE(RunUntil([&] { return game::UIUtility::IsUIFormOpen(game::UIFormId::CarUnlockedForm); }, 120));
+  Frames(2);
+  const float heldAt = Drop()->Box()->Position().y;
+  Seconds(Setting().AirDropDropOutDuration() + 2);
+  ASSERT_TRUE(Showing()) << "the box waits under the notice instead of falling out of sight";
+  EXPECT_FLOAT_EQ(Drop()->Box()->Position().y, heldAt);
+  const int shown = ads.showRewardedCalls;
+  Tap(Centre(*Drop()->Box()));  // the notice is in the way: the tap is the notice's
+  EXPECT_EQ(ads.showRewardedCalls, shown);
+
+  CloseNotices();
+  ASSERT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::CarUnlockedForm));
+  Frames(3);
+  ASSERT_TRUE(Showing());
+  EXPECT_FALSE(Drop()->IsHeld());
+  EXPECT_LT(Drop()->Box()->Position().y, heldAt) << "and it falls on once the garage is clear";
+  Tap(Centre(*Drop()->Box()));
+  Frames(5);
+  const int level = Setting().GetAirDropRewardCarLevel(Data().MaxUnlockCarLevel());
+  int delivered = static_cast<int>(Data().ExtraCarLevels().size());
+  for (int i = 0; i < Data().UnlockedSlotCount(); ++i) delivered += i != 0 && Stored(i) == level ? 1 : 0;
+  EXPECT_EQ(delivered, Setting().AirDropCarRewardCount());
+  EXPECT_FALSE(Showing());
 }
 
 TEST_F(AirDropScenario, NoDropBelowItsLevelAndAMissedOrRaceHiddenDropWaitsTheShortDelay) {

@@ -29,6 +29,7 @@
 #include "engine/ui/button.h"
 #include "platform/headless/headless_platform.h"
 #include "core/system/system_entry.h"
+#include "race/hud/match_evaluation_form.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
 #include "test_support/headless_game_test.h"
@@ -69,6 +70,17 @@ class GarageScenario : public game::testing::HeadlessGameTest {
   }
 
   void Seconds(float s) { RunFor(s); }
+
+  /** Takes the plain reward on a race's results, as a finger would, once the form lets it. */
+  void TakeReward() {
+    game::MatchEvaluationForm* form = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+      form = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
+      return form && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !form->IsPresenting() &&
+             form->CollectButton() && form->CollectButton()->Interactable();
+    }, 1200));
+    Tap(Centre(*form->CollectButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  }
 
   game::CarMergeMainForm* Form() { return game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm); }
   game::MergeController& Controller() { return *Form()->MergeController(); }

@@ -6,6 +6,7 @@
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
 #include "core/utility/wall_clock.h"
+#include "engine/app/application.h"
 #include "engine/ui/text.h"
 #include "garage/offers/free_diamond_reward_panel.h"
 #include "garage/offers/free_diamond_system.h"
@@ -26,6 +27,7 @@ class FreeDiamondScenario : public GarageScenario {
   void TearDown() override {
     GarageScenario::TearDown();
     game::WallClock::Set({});
+    engine::Application::NotifyFocus(true);
   }
   void StartWith(int claims, double lastClaim) {
     game::PersistenceData save = Garage({1});
@@ -64,6 +66,29 @@ TEST_F(FreeDiamondScenario, AClaimReadyWhileClosedIsCollectedWithATapAndTheNextW
   // The wait runs in real frames.
   Seconds(Wait(2) + 1.5f);
   EXPECT_EQ(Panel().CountDownTimerText()->GetText(), "COLLECT");
+}
+
+// The game sent to the background (where it gets no frames) for longer than the wait: on its
+// return the claim is ready, as a restart would find it; a clock set back meanwhile changes nothing.
+TEST_F(FreeDiamondScenario, AWaitThatRanOutInTheBackgroundIsReadyWhenFocusReturns) {
+  StartWith(0, kNow);
+  const float waiting = game::FreeDiamondSystem::Get()->RemainingTime();
+  ASSERT_GT(waiting, 10);
+  engine::Application::NotifyFocus(false);
+  now -= kTenYears;
+  engine::Application::NotifyFocus(true);
+  Frames(2);
+  EXPECT_NEAR(game::FreeDiamondSystem::Get()->RemainingTime(), waiting, 0.5f);
+
+  engine::Application::NotifyFocus(false);
+  now = kNow + Wait(1) + 60;
+  engine::Application::NotifyFocus(true);
+  Seconds(1.1f);
+  EXPECT_EQ(game::FreeDiamondSystem::Get()->RemainingTime(), 0);
+  EXPECT_EQ(Panel().CountDownTimerText()->GetText(), "COLLECT");
+  const int before = Data().Diamonds();
+  TapPanel();
+  EXPECT_EQ(Data().Diamonds() - before, Reward(1));
 }
 
 TEST_F(FreeDiamondScenario, TheLastClaimPaysAndHidesThePanel) {

@@ -76,6 +76,40 @@ TEST_F(NoticeScenario, ALevelUpPaysItsRewardOnceAndThreeTimesForAnAdvertisement)
   EXPECT_EQ(Data().Diamonds() - diamondsBefore, row.diamondReward * 3);
 }
 
+// Levels 1 and 2 pay at once; from level 3 on an interstitial that can show comes first, and the
+// reward is paid only once it has closed (here it never ends by itself and times out).
+TEST_F(NoticeScenario, FromLevelThreeAnInterstitialComesBeforeTheLevelUpReward) {
+  Start(Garage({}));  // no car earns meanwhile
+  game::ScriptedAdProvider& ads = UseScriptedAds();
+  game::AdSystem::Get()->SetShowTimeoutSeconds(5);
+  Seconds(61);  // past the interstitial cool-down after the start
+  ASSERT_TRUE(game::AdSystem::Get()->CanShowInterstitial());
+  for (int level : {1, 2}) {
+    LevelUpTo(level);
+    const BigInteger before = Data().Coins();
+    TapButton(*LevelUp()->CloseButton());
+    EXPECT_EQ(LevelUp(), nullptr) << "level " << level;
+    EXPECT_EQ(Data().Coins() - before, game::BigNumberUtility::ParseBigInteger(game::LevelTable::Find(level)->coinReward));
+  }
+  EXPECT_EQ(ads.showInterstitialCalls, 0);
+
+  LevelUpTo(3);
+  const game::LevelRow& row = *game::LevelTable::Find(3);
+  ads.Script().interstitialShow = game::AdShowOutcome::NeverEnd;
+  const BigInteger before = Data().Coins();
+  const int diamondsBefore = Data().Diamonds();
+  TapButton(*LevelUp()->CloseButton());
+  EXPECT_EQ(ads.showInterstitialCalls, 1);
+  ASSERT_NE(LevelUp(), nullptr) << "the notice waits for the interstitial";
+  EXPECT_EQ(Data().Coins(), before);
+  TapButton(*LevelUp()->CloseButton());  // a second tap under it changes nothing
+  EXPECT_EQ(ads.showInterstitialCalls, 1);
+  Seconds(5.5f);
+  EXPECT_EQ(LevelUp(), nullptr);
+  EXPECT_EQ(Data().Coins() - before, game::BigNumberUtility::ParseBigInteger(row.coinReward));
+  EXPECT_EQ(Data().Diamonds() - diamondsBefore, row.diamondReward);
+}
+
 TEST_F(NoticeScenario, ALevelUpClosedByARaceOrCollectedWithoutTheGarageStillPays) {
   Start(Garage({1}));
   LevelUpTo(2);

@@ -3,7 +3,11 @@
 // ten years either way never pays more than the cap nor anything for a clock set back.
 #include <chrono>
 
+#include "app/procedures/procedure_merge.h"
 #include "core/utility/wall_clock.h"
+#include "framework/framework.h"
+#include "race/hud/match_evaluation_form.h"
+#include "race/procedures/procedure_race.h"
 #include "data/table/vehicle_table.h"
 #include "engine/app/application.h"
 #include "engine/ui/button.h"
@@ -133,6 +137,55 @@ TEST_F(OfflineEarningScenario, TheAbsenceIsMeasuredWhenFocusReturnsNotAtTheNextG
   Frames(10);
   ASSERT_NE(Offer(), nullptr);
   EXPECT_EQ(Offer()->Reward(), PerSecond() * 200);
+}
+
+// The same in a real race: the player leaves the game for 200 s in the middle of it, and the race
+// then runs on (here the clock moves 3000 s more) before the garage comes back. Only the 200 s
+// away are offered, once, in the garage; the race time is no offline time.
+TEST_F(OfflineEarningScenario, AFocusLossInARaceOffersOnlyTheTimeAwayBackInTheGarage) {
+  game::PersistenceData save = Garage({3, 3, 2, 1});
+  save.gameLaunchTimes = 1;
+  save.maxUnlockCarLevel = 3;
+  save.lastLeaveGameUTCTime = kNow - 10;
+  game::testing::GameStart start;
+  start.entrance = "ProcedureLaunch";
+  start.seed = 5;
+  start.save = save;
+  StartGame(start);
+  const auto current = [] { return framework::Framework::Get().Procedures().CurrentProcedure(); };
+  const auto garageLoaded = [&] {
+    auto* garage = dynamic_cast<game::ProcedureMerge*>(current());
+    return garage && garage->IsLoaded() && Form();
+  };
+  ASSERT_TRUE(RunUntil(garageLoaded, 1200));
+  Seconds(1);
+  EXPECT_EQ(Offer(), nullptr);
+  ASSERT_GT(Cap(), 3200) << "the cap does not hide a race paid as offline time";
+  Tap(Centre(*Form()->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  ASSERT_TRUE(RunUntil([&] {
+    auto* race = dynamic_cast<game::ProcedureRace*>(current());
+    return race && race->IsRacing();
+  }, 1200));
+  auto* race = static_cast<game::ProcedureRace*>(current());
+
+  AwayFor(200);
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::OfflineEarningsForm)) << "not over the race";
+  now += 3000;
+  ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, 60 * 120));
+  game::MatchEvaluationForm* results = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    results = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
+    return results && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !results->IsPresenting() &&
+           results->CollectButton() && results->CollectButton()->Interactable();
+  }, 1200));
+  Tap(Centre(*results->CollectButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  ASSERT_TRUE(RunUntil(garageLoaded, 1200));
+  CloseNotices();  // a level the race brought is noticed first
+  ASSERT_TRUE(RunUntil([&] { return Offer() != nullptr; }, 120));
+  EXPECT_EQ(Offer()->Reward(), PerSecond() * 200);
+  TapButton(*Offer()->CloseButton());
+  CloseNotices();
+  EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::OfflineEarningsForm)) << "offered once";
 }
 
 TEST_F(OfflineEarningScenario, AnOfferClosedByAnythingButItsButtonsStillPays) {

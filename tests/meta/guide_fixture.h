@@ -8,6 +8,7 @@
 #include "app/procedures/procedure_merge.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "engine/app/screen.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -27,6 +28,11 @@ namespace guide_test {
 
 class GuideScenario : public garage_test::GarageScenario {
  protected:
+  void TearDown() override {
+    GarageScenario::TearDown();
+    engine::Screen::SetSize(540, 960);  // a test may reshape the window
+  }
+
   // The first race, slowed down for its lesson, is over well within two minutes.
   static constexpr int kRaceFrames = 60 * 120;
 
@@ -84,15 +90,6 @@ class GuideScenario : public garage_test::GarageScenario {
     ASSERT_TRUE(RunUntil([&] { return MergeLessonReady(); }, 600));
     Drag(Centre(*MergeLesson().FromSlot()), Centre(*MergeLesson().ToSlot()));
     ASSERT_TRUE(RunUntil([&] { return !MergeLesson().IsShowing(); }, 120));
-  }
-  void TakeReward() {
-    game::MatchEvaluationForm* form = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-      form = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
-      return form && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !form->IsPresenting() &&
-             form->CollectButton() && form->CollectButton()->Interactable();
-    }, 1200));
-    Tap(Centre(*form->CollectButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
   }
   /** Presses the steering control and moves sideways. */
   void Steer() {

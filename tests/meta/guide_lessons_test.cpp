@@ -1,7 +1,10 @@
 // The tutorial's lessons on prepared garages: what ends them, what they leave the player when the
 // cars or coins they expect are not there, and the hints that follow the lessons.
 #include "core/game_exception.h"
+#include "core/ui/tip_form.h"
+#include "engine/app/screen.h"
 #include "framework/task/task_scheduler.h"
+#include "garage/forms/quick_buy_button.h"
 #include "guide_fixture.h"
 
 namespace guide_test {
@@ -34,6 +37,51 @@ TEST_F(GuideScenario, AnyMergeEndsAMergeLessonEvenWithACarLeftUnderTheCover) {
   EXPECT_EQ(Stored(2), 2);
 }
 
+TEST_F(GuideScenario, AMergeLessonsLevelUpGrowsTheGridWithTheLiftedCarsBackInPlace) {
+  // Two experience short of level 2: the merge raises the player, and the grid grows from a
+  // square of four slots to two rows of three while the two cars are still lifted.
+  game::PersistenceData save = Career({1, 1}, 6);
+  save.exp = "28";
+  Launch(save);
+  FollowMergeLesson();
+  Frames(10);
+  EXPECT_EQ(Data().PlayerLevel(), 2);
+  ASSERT_EQ(Controller().AllSlots().size(), 5u);
+  const auto expected = game::MergeController::ComputeSlotPositions(Controller().IconsParentRectTrans()->Size(), 2, 3,
+                                                                    5, 270, 240);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Slot(i).RootRectTrans()->Parent(), Controller().IconsParentRectTrans()) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().x, expected[static_cast<std::size_t>(i)].x, 0.5f) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().y, expected[static_cast<std::size_t>(i)].y, 0.5f) << "slot " << i;
+  }
+  EXPECT_EQ(Slot(0).CarLevel(), 2);
+}
+
+TEST_F(GuideScenario, AWindowReshapedDuringALessonLeavesTheLiftedControlsInTheirPlaces) {
+  const auto quickBuyAt = [&] { return Form()->QuickBuyButton()->GetGameObject().GetTransformAs<engine::RectTransform>()->AnchoredPosition(); };
+  Launch(Career({2, 1}, 5));
+  ASSERT_TRUE(RunUntil([&] { return GarageOn(); }, 900));
+  ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 900));
+  engine::Screen::SetSize(1920, 1080);
+  Frames(3);
+  FollowQuickBuyLesson();
+  EXPECT_NEAR(quickBuyAt().x, -110, 0.5f);
+  EXPECT_NEAR(quickBuyAt().y, 190, 0.5f);
+
+  ASSERT_TRUE(RunUntil([&] { return MergeLessonReady(); }, 900));
+  engine::Screen::SetSize(540, 1200);
+  Frames(3);
+  FollowMergeLesson();
+  // The next lesson lifts the new pair of level 2: the grid is checked before it does.
+  const auto expected = game::MergeController::ComputeSlotPositions(Controller().IconsParentRectTrans()->Size(), 2, 2,
+                                                                    4, 270, 240);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(Slot(i).RootRectTrans()->Parent(), Controller().IconsParentRectTrans()) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().x, expected[static_cast<std::size_t>(i)].x, 0.5f) << "slot " << i;
+    EXPECT_NEAR(Slot(i).AnchoredPosition().y, expected[static_cast<std::size_t>(i)].y, 0.5f) << "slot " << i;
+  }
+}
+
 TEST_F(GuideScenario, AMergeLessonWithoutAPairRaisesAndLeavesTheGarageAsItWas) {
   // The lessons are over (step 8): the form is open and idle.
   Launch(Career({1, 2, 3}, 8));
@@ -60,17 +108,43 @@ TEST_F(GuideScenario, AMergeLessonWithoutAPairRaisesAndLeavesTheGarageAsItWas) {
 
 TEST_F(GuideScenario, PurchasesThatFailLeaveAWayForwardInsteadOfAskingForAMissingPair) {
   // No coins: both purchases of the second lesson round fail, so neither merge has its pair.
+  game::VehicleEconomy::SetTipHandler({});  // the tips float on the tip form, as a player sees them
   Launch(Career({2}, 4, "0"));
   FollowQuickBuyLesson();
   EXPECT_EQ(Step(), 5);
+  // The tip is read on the garage before the next lesson's cover comes.
+  auto* tip = game::UIUtility::GetUIForm<game::TipForm>(game::UIFormId::TipForm);
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return tip->FloatingCount() > 0; }, 10));
+  EXPECT_EQ(tip->FloatingText(), "RACE TO EARN COINS");
+  Frames(60);
+  EXPECT_FALSE(QuickBuyLesson().IsShowing());
   FollowQuickBuyLesson();
   EXPECT_EQ(Step(), 6);
-  EXPECT_NE(std::find(tips.begin(), tips.end(), "RACE TO EARN COINS"), tips.end());
-  ASSERT_TRUE(RunUntil([&] { return Step() == 8; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return Step() == 8; }, 300));
   Frames(30);
   EXPECT_FALSE(Guide()->IsLessonShowing());
   // Nothing covers the garage: the race button takes the player to a race for coins.
   Tap(RaceButtonPoint());
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureMerge*>(Current()) == nullptr; }, 120));
+}
+
+TEST_F(GuideScenario, TheRaceLessonLeavesOnlyTheRaceButtonToPress) {
+  Launch(Career({1}, 8));
+  ASSERT_TRUE(RunUntil([&] { return GarageOn() && Guide(); }, 900));
+  Frames(30);
+  Guide()->ShowRaceToEarnCoinGuide();
+  const game::ToRaceGuide& lesson = *Guide()->GetToRaceGuide();
+  ASSERT_TRUE(RunUntil([&] { return lesson.IsShowing() && lesson.Target(); }, 60));
+  Frames(30);
+  // The quick-buy button lies under the cover: a tap on it buys nothing.
+  Tap(Centre(*Form()->QuickBuyButton()->Button()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  EXPECT_EQ(Stored(1), 0);
+  EXPECT_TRUE(lesson.IsShowing());
+  Tap(Centre(*lesson.Target()));
+  ASSERT_TRUE(RunUntil([&] { return !lesson.IsShowing(); }, 10));
+  // The button went back to the garage form, and pressing it started the race.
+  EXPECT_TRUE(Form()->RaceButton()->GetGameObject().GetTransform().IsChildOf(Form()->GetGameObject().GetTransform()));
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureMerge*>(Current()) == nullptr; }, 120));
 }
 

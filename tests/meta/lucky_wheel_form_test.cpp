@@ -116,10 +116,19 @@ TEST_F(LuckyWheelScenario, DiamondSpinsPayTheirCostAndEveryFourthPaidSpinShowsAn
   }
   EXPECT_EQ(ads->showInterstitialCalls, before);
   Seconds(61);  // past the interstitial cool-down
+  // The fourth comes after an interstitial, and the prize card waits until it has closed (this one
+  // never ends by itself and times out).
+  ads->Script().interstitialShow = game::AdShowOutcome::NeverEnd;
+  game::AdSystem::Get()->SetShowTimeoutSeconds(10);
   Press("Window/DiamondButton");
+  ASSERT_TRUE(RunUntil([&] { return ads->showInterstitialCalls == before + 1; }, 60 * 12));
+  Seconds(5);
+  EXPECT_TRUE(game::AdSystem::Get()->IsShowing());
+  EXPECT_TRUE(wheel->IsSpinning()) << "the wheel waits for the interstitial";
   WaitIdle();
   EXPECT_EQ(ads->showInterstitialCalls, before + 1);
   EXPECT_EQ(wheel->PaidSpinsSinceInterstitial(), 0);
+  EXPECT_FALSE(game::AdSystem::Get()->IsShowing());
 }
 
 TEST_F(LuckyWheelScenario, AnAdvertisementSpinNeedsAWatchedVideoAndUsesTheAdvertisementWeights) {

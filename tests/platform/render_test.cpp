@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -613,4 +614,129 @@ TEST_F(RenderTest, SharedMeshesDrawTogetherInTheirOwnPlaces) {
   }
   // Between the cubes the background shows: no instance was drawn at another's place.
   EXPECT_TRUE(Near(picture.At(Vector2(camera.WorldToScreenPoint({-0.6f, 0, 0}))), Colors::Black));
+}
+
+// An interface-only frame is kept and redrawn only where it changed: each change below redraws a
+// part of the screen, and the picture is byte for byte the one of drawing the frame whole, into
+// the kept picture or straight into the window. A frame with nothing changed redraws nothing; a
+// camera drawing into the window draws the frame whole.
+TEST_F(RenderTest, TheKeptInterfaceRedrawsOnlyWhatChangedAndLooksTheSame) {
+  platform::GlesRenderer& gles = sdl->Gles();
+  // The preview: a camera drawing a cube into a render texture, shown by a raw image.
+  auto target = std::make_shared<RenderTexture>(96, 96);
+  GameObject* stage = GameObject::Create("stage");
+  stage->GetTransform().SetPosition({0, -100, 0});
+  GameObject* previewObject = GameObject::Create("preview camera", &stage->GetTransform());
+  previewObject->GetTransform().SetLocalPosition({0, 0, -4});
+  auto& preview = previewObject->AddComponent<Camera>();
+  preview.clearFlags = CameraClearFlags::SolidColor;
+  preview.backgroundColor = Color{0.1f, 0.15f, 0.25f, 1};
+  preview.targetTexture = target;
+  preview.SetEnabled(false);
+  GameObject* cube = GameObject::Create("cube", &stage->GetTransform());
+  auto cubeMaterial = std::make_shared<Material>("cube", "Unlit/Color");
+  cubeMaterial->SetColor(Colors::Red);
+  cube->AddComponent<MeshRenderer>(ColouredCube(Colors::White, Colors::White), cubeMaterial);
+
+  // A painted backdrop over the whole screen, a 9-sliced panel with see-through corners, a label,
+  // a radial dial, masked content, a badge, the preview, and a canvas above with a half-seen veil.
+  auto painted = std::make_shared<Texture>(8, 8, Colors::White);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      painted->SetPixel(x, y, Color{0.2f + 0.08f * static_cast<float>(x), 0.3f, 0.2f + 0.07f * static_cast<float>(y), 1});
+  auto panelTexture = std::make_shared<Texture>(32, 32, Colors::White);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if ((x < 6 || x >= 26) && (y < 6 || y >= 26)) panelTexture->SetPixel(x, y, Color{1, 1, 1, 0.25f});
+  GameObject* canvas = MakeCanvas();
+  Image& backdrop = MakeImage("backdrop", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10}, Colors::White);
+  backdrop.SetSprite(Sprite::Create("painted", painted));
+  backdrop.GetRectTransform()->SetAnchors({0, 0}, {1, 1});
+  backdrop.GetRectTransform()->SetSizeDelta({0, 0});
+  Image& panel = MakeImage("panel", canvas, {0.5f, 0.5f}, {0, 150}, {420, 260}, Color{0.9f, 0.8f, 0.6f, 1});
+  panel.SetSprite(Sprite::Create("panel", panelTexture, Rect{0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8}));
+  panel.SetType(ImageType::Sliced);
+  GameObject* labelObject = GameObject::Create<RectTransform>("label", &panel.GetGameObject().GetTransform());
+  Place(labelObject, {0.5f, 0.5f}, {0, 60}, {300, 60});
+  Text& label = labelObject->AddComponent<Text>();
+  label.SetText("yard 12");
+  label.SetColor(Colors::Black);
+  Image& dial = MakeImage("dial", canvas, {0, 1}, {120, -120}, {150, 150}, Colors::Yellow);
+  dial.SetType(ImageType::Filled);
+  dial.SetFillMethod(FillMethod::Radial360);
+  dial.SetFillAmount(0.25f);
+  GameObject* viewport = GameObject::Create<RectTransform>("viewport", &canvas->GetTransform());
+  Place(viewport, {0.5f, 0}, {0, 160}, {400, 120});
+  viewport->AddComponent<RectMask2D>();
+  Image& content = MakeImage("content", viewport, {0.5f, 0.5f}, {0, 0}, {700, 80}, Colors::Green);
+  Image& badge = MakeImage("badge", canvas, {0.5f, 0.5f}, {150.5f, 40.5f}, {91, 61}, Color{1, 0.4f, 0.1f, 0.8f});
+  GameObject* shown = GameObject::Create<RectTransform>("preview", &canvas->GetTransform());
+  Place(shown, {0.5f, 0.5f}, {-120, -180}, {192, 192});
+  shown->AddComponent<RawImage>().SetTexture(target->Readback());
+  GameObject* upper = MakeCanvas(3);
+  Image& veil = MakeImage("veil", upper, {1, 0}, {-80, 80}, {120, 120}, Color{0, 0, 0.5f, 0.5f});
+
+  const int w = Screen::Width(), h = Screen::Height();
+  const long long screen = static_cast<long long>(w) * h;
+  auto frame = [&](std::vector<std::uint8_t>& pixels) {
+    gles.DrawFrame();
+    int fw = 0, fh = 0;
+    EXPECT_TRUE(gles.ReadPixels(pixels, fw, fh));
+  };
+  std::vector<std::uint8_t> kept, window, whole;
+  frame(kept);
+  EXPECT_EQ(gles.LastFrameStats().keptInterface, 1);
+  EXPECT_EQ(gles.LastFrameStats().redrawnPixels, screen) << "the first kept frame is drawn whole";
+  frame(kept);
+  EXPECT_EQ(gles.LastFrameStats().redrawnPixels, 0) << "nothing changed";
+  EXPECT_EQ(gles.LastFrameStats().uiDrawCalls, 0);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool partial;
+  };
+  const Step steps[] = {
+      {"badge moved", [&] { badge.GetRectTransform()->SetAnchoredPosition({170.5f, 20.25f}); }, true},
+      {"panel tinted", [&] { panel.SetColor(Color{0.6f, 0.8f, 0.9f, 1}); }, true},
+      {"label text", [&] { label.SetText("yards 13"); }, true},
+      {"dial filled", [&] { dial.SetFillAmount(0.6f); }, true},
+      {"masked content scrolled", [&] { content.GetRectTransform()->SetAnchoredPosition({-90, 10}); }, true},
+      {"badge under the panel", [&] { badge.GetGameObject().GetTransform().SetSiblingIndex(1); }, true},
+      {"panel picture repainted", [&] { panelTexture->SetPixel(16, 16, Colors::Red); }, true},
+      {"badge hidden", [&] { badge.GetGameObject().SetActive(false); }, true},
+      {"veil on top hidden", [&] { veil.GetGameObject().SetActive(false); }, true},
+      {"preview camera drawing", [&] { preview.SetEnabled(true); }, true},
+      {"preview cube recoloured", [&] { cubeMaterial->SetColor(Colors::Blue); }, true},
+      {"backdrop gone: black under the interface", [&] { backdrop.GetGameObject().SetActive(false); }, false},
+      {"badge back over black", [&] { badge.GetGameObject().SetActive(true); }, true},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    frame(kept);
+    const platform::FrameStats& stats = gles.LastFrameStats();
+    EXPECT_EQ(stats.keptInterface, 1) << step.what;
+    if (step.partial) {
+      EXPECT_GT(stats.redrawnPixels, 0) << step.what;
+      EXPECT_LT(stats.redrawnPixels, screen / 4) << step.what;
+    } else {
+      EXPECT_EQ(stats.redrawnPixels, screen) << step.what;
+    }
+    gles.KeepInterface(false);
+    frame(window);
+    EXPECT_EQ(gles.LastFrameStats().keptInterface, 0);
+    gles.KeepInterface(true);
+    frame(whole);
+    EXPECT_EQ(gles.LastFrameStats().redrawnPixels, screen) << step.what;
+    EXPECT_TRUE(kept == window) << step.what << ": the kept picture differs from the window's";
+    EXPECT_TRUE(whole == window) << step.what << ": the whole kept picture differs from the window's";
+  }
+
+  // A camera drawing into the window: the frame is drawn whole, straight into the window.
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -6});
+  cameraObject->AddComponent<Camera>().clearFlags = CameraClearFlags::SolidColor;
+  frame(window);
+  EXPECT_EQ(gles.LastFrameStats().keptInterface, 0);
+  EXPECT_GT(gles.LastFrameStats().uiDrawCalls, 0);
 }

@@ -168,6 +168,32 @@ TEST_F(CarBoosterTest, AtTheFinishLineTheCarReportsOnceThenBrakesToAStopSwinging
   EXPECT_NEAR(CarUtility::LocalYaw(*car->YRotateRoot()), 30, 1.0);
 }
 
+TEST_F(CarBoosterTest, ACarNeverDrivesThroughItsFinishGateUnseen) {
+  // A frame's ray that ends just short of the gate, and the next frame's start a hair before its
+  // face: the physics counts a ray starting that close to a box as starting inside it, so a ray
+  // only as long as the step would never see the gate. Gates just beyond the tenth step.
+  const float step = 64.0f / 60.0f;
+  for (float gap : {0.005f, 0.02f, 0.035f, 0.5f}) {
+    SCOPED_TRACE(gap);
+    AddRoad(-5, 5, -10, 600);
+    engine::GameObject* finish = engine::GameObject::Create("finish line");
+    finish->SetLayer(CarFinishLineDetector::FinishLayer);
+    finish->GetTransform().SetPosition({0, 1, 10 * step + gap + 0.5f});
+    finish->AddComponent<engine::BoxCollider>(engine::Vector3{10, 4, 1}).isTrigger = true;
+    CarEntity* car = Player({0, 0, 0}, R"({"forwardSpeed": 64})");
+    car->Add<CarFinishLineDetector>();
+    bool finished = false;
+    GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this,
+                          [&](const void*, const framework::GameEventArgs&) { finished = true; });
+    MovementOf(*car)->currentForwardSpeed = 64;
+    StepUntil([&] { return finished || car->CachedTransform().Position().z > 20; }, 120);
+    GameEvents::Unsubscribe(CarReachFinishLineEventArgs::EventId, this);
+    EXPECT_TRUE(finished);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(CarBoosterTest, AWeavingOpponentRestsAtTheEdgeThenSteersToTheOtherSide) {
   AddRoad(-5, 5, -10, 2000);
   CarEntity* car = ShowCar("AiCarLogic", {3, 0, 0});

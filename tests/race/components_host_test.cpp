@@ -102,6 +102,20 @@ TEST_F(ComponentHostTest, UpdatesInPriorityOrderAndActivatesAdditionsAtTheLateUp
   EXPECT_EQ(Take(), (Lines{"update road", "attach boost", "update move", "update view"}));
   Step();
   EXPECT_EQ(Take(), (Lines{"update road", "update boost", "update move", "update view"}));
+
+  // A phase hands over in its own update: it adds its successor and removes itself. The successor
+  // takes over from the next frame, and the old one is gone at once.
+  Recorder* boost = static_cast<Recorder*>(probe->GetComponent(EntityComponentID::CarBoosting));
+  boost->onUpdate = [&](Recorder& self) {
+    self.onUpdate = nullptr;
+    Add(EntityComponentID::CarBoosterDetector, EntityComponentPriority::BindLifeTimeToRoad, "next");
+    self.RemoveSelf();
+  };
+  Step();
+  EXPECT_EQ(Take(), (Lines{"update road", "update boost", "attach next", "detach boost", "update move", "update view"}));
+  EXPECT_FALSE(probe->ContainComponent(EntityComponentID::CarBoosting));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"update road", "update next", "update move", "update view"}));
 }
 
 TEST_F(ComponentHostTest, RemovalsDetachAtOnceAndLeaveAtTheLateUpdate) {

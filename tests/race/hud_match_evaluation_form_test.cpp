@@ -270,6 +270,7 @@ TEST_F(MatchEvaluationFormTest, TheWorldProgressShowsTheRacesOfTheStyleAndPopsIn
     // The icon of the style the player drives towards, drawn by the game.
     ASSERT_NE(progress->RoadStyleImage()->GetSprite(), nullptr);
     EXPECT_EQ(progress->RoadStyleImage()->GetSprite()->Name(), c.nextStyleIcon);
+    EXPECT_EQ(progress->RoadStyleImage()->EffectiveColor(), engine::Colors::White) << "shown in its own colours";
     UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
     Step();
   }

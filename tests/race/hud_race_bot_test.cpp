@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/bot/race_bot.h"
+#include "engine/app/application.h"
+#include "engine/ui/ui_event_system.h"
 #include "core/settings/advertisement_setting.h"
 #include "race/hud/control_form.h"
 #include "race/hud/match_evaluation_form.h"
@@ -45,6 +47,27 @@ TEST_F(RaceBotTest, TheBotWeavesWithTheJoystickAndLetsGoWhenTheRaceEnds) {
   Frames(3);
   EXPECT_FALSE(engine::UIEventSystem::Get().IsPointerPressed(app::RaceBot::FingerId));
   EXPECT_EQ(bot.RacesSteered(), 1);
+}
+
+TEST_F(RaceBotTest, TheBotTouchesTheJoystickOnlyOnceTheLoadingScreenIsGoneAndAgainWhenATouchWentAstray) {
+  CopyShippedForm("LoadingForm");
+  UIUtility::OpenUIForm(UIFormId::LoadingForm);
+  UIUtility::OpenUIForm(UIFormId::ControlForm);
+  Frames(30);
+  auto* control = UIUtility::GetUIForm<ControlForm>(UIFormId::ControlForm);
+  ASSERT_NE(control, nullptr);
+  EXPECT_FALSE(control->JoystickShown()) << "no touch over the loading screen";
+  EXPECT_FALSE(engine::UIEventSystem::Get().IsPointerPressed(app::RaceBot::FingerId));
+  UIUtility::CloseUIForm(UIFormId::LoadingForm);
+  Frames(5);
+  EXPECT_TRUE(control->JoystickShown());
+  // The finger's lift is lost (the window lost the focus): the joystick lets go, the bot touches again.
+  engine::Application::NotifyFocus(false);
+  engine::Application::NotifyFocus(true);
+  engine::UIEventSystem::Get().ReleaseAllPointers();
+  Frames(30);
+  EXPECT_TRUE(control->JoystickShown());
+  EXPECT_EQ(bot.RacesSteered(), 1) << "one race, however many touches";
 }
 
 TEST_F(RaceBotTest, TheBotTakesTheRewardAndEveryOtherRaceThroughAnAdvertisement) {

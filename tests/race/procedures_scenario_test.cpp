@@ -64,16 +64,6 @@ class RaceScenario : public GarageScenario {
     game = std::make_unique<app::GameApp>(options, std::move(headless));
     game->Start();
   }
-  /** Takes the plain reward on the results, as a finger would, once the form lets it. */
-  void TakeReward() {
-    game::MatchEvaluationForm* form = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-      form = game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
-      return form && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !form->IsPresenting() &&
-             form->CollectButton() && form->CollectButton()->Interactable();
-    }, 1200));
-    Tap(Centre(*form->CollectButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
-  }
   bool GarageLoaded() {
     auto* garage = dynamic_cast<game::ProcedureMerge*>(Current());
     return garage && garage->IsLoaded() && Form();

@@ -11,6 +11,7 @@
 #include "core/settings/setting_json_loader.h"
 #include "core/settings/setting_registry.h"
 #include "data/game_data_system.h"
+#include "engine/core/log.h"
 #include "engine/math/vector_math.h"
 #include "race/track/curve_road_entity.h"
 #include "race/track/normal_match_load_system.h"
@@ -66,12 +67,21 @@ TEST(TrackPlan, CountsAtTheirLimits) {
       {R"({"roadUnitCount": 12, "horizontalCurveRoadUnitMinCount": 3, "horizontalCurveRoadUnitMaxCount": 1,
            "verticalCurveRoadUnitMaxCount": 0})", 13, 3, 0},
   };
+  std::vector<std::string> warnings;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
   for (const Case& c : cases) {
     const auto units = NormalMatchLoadSystem::PlanRoadUnits(*Setting(c.json));
     EXPECT_EQ(units.size(), c.units) << c.json;
     EXPECT_EQ(Count(units, RoadUnitType::HorizontalCurve), c.horizontal) << c.json;
     EXPECT_EQ(Count(units, RoadUnitType::VerticalCurve), c.vertical) << c.json;
   }
+  engine::Log::SetSink({});
+  // Only the range whose minimum lies above its maximum is told of.
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("horizontalCurveRoadUnitMinCount 3 is above horizontalCurveRoadUnitMaxCount 1"), std::string::npos)
+      << warnings[0];
   try {
     NormalMatchLoadSystem::PlanRoadUnits(*Setting(R"({"roadUnitCount": 13, "horizontalCurveRoadUnitMaxCount": 2,
                                                       "verticalCurveRoadUnitMaxCount": 2})"));
@@ -251,6 +261,8 @@ TEST(MatchSetupPlan, PlaneBoostersSpreadOverTheirUnitsWithTheRemainderOnTheLast)
       // A track shorter than the range puts the rest on its own last unit.
       {R"({"planeBoosterSpawnMinCount": 3, "planeBoosterSpawnMaxCount": 3})", 15, {{13, 1}, {14, 2}}},
       {R"({"planeBoosterSpawnStartRoadUnitIndex": 30, "planeBoosterSpawnEndRoadUnitIndex": 20})", 100, {}},
+      // A minimum above the maximum is read as the minimum.
+      {R"({"planeBoosterSpawnMinCount": 3, "planeBoosterSpawnMaxCount": 1})", 100, {{13, 1}, {16, 1}, {19, 1}}},
       {R"({"planeBoosterSpawnStartRoadUnitIndex": 30, "planeBoosterSpawnEndRoadUnitIndex": 40})", 20, {}},
   };
   for (const Case& c : cases)

@@ -2,6 +2,8 @@
 // by hand from the shipped templates (road width 10, bends of radius 60, crests of radius 120).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 
 #include "engine/math/rotation.h"
@@ -184,6 +186,50 @@ TEST_F(TrackGeometryTest, TheDrawnSurfaceIsWhatTheRoadProbeHits) {
       EXPECT_NEAR(crest->CalculatePercentAlongRoad(hit.point), percent, 1e-3f);
     }
   }
+}
+
+TEST_F(TrackGeometryTest, EveryShippedPieceIsAsLongAsItsGeometryAndItsSurfaceIsWhereItsQueriesSayItIs) {
+  int pieces = 0;
+  for (const auto& style : std::filesystem::directory_iterator(std::filesystem::path(TY_CONTENT_DIR) / "Entity/Road")) {
+    for (const auto& file : std::filesystem::directory_iterator(style.path())) {
+      if (file.path().extension() != ".prefab") continue;
+      const std::string name = style.path().filename().string() + "/" + file.path().stem().string();
+      SCOPED_TRACE(name);
+      RoadEntity* piece = ShowPiece(name);
+      ASSERT_NE(piece, nullptr);
+      ++pieces;
+      const Vector3 entrance = piece->EntranceTransform()->Position(), exit = piece->ExitTransform()->Position();
+      if (auto* curve = dynamic_cast<CurveRoadEntity*>(piece)) {
+        const Vector3 c = curve->CurveCenter()->Position();
+        EXPECT_NEAR(engine::Distance(entrance, c), curve->CurveRadius(), kTolerance);
+        EXPECT_NEAR(engine::Distance(exit, c), curve->CurveRadius(), kTolerance);
+        const float arc = engine::Angle(entrance - c, exit - c) * engine::Mathf::Deg2Rad * curve->CurveRadius();
+        EXPECT_NEAR(piece->RoadLength(), arc, kTolerance);
+      } else {
+        EXPECT_NEAR(piece->RoadLength(), engine::Distance(entrance, exit), kTolerance);
+      }
+      ExpectNear(piece->GetRoadCenterPositionAlongRoadPercent(0), entrance);
+      ExpectNear(piece->GetRoadCenterPositionAlongRoadPercent(1), exit);
+      // The collider's surface lies on the centre line the queries give, across the road.
+      for (float percent : {0.05f, 0.5f, 0.95f}) {
+        const Vector3 centre = piece->GetRoadCenterPositionAlongRoadPercent(percent);
+        const Frame f = InfosAt(*piece, centre);
+        for (float lateral : {-4.0f, 0.0f, 4.0f}) {
+          const Vector3 probe = centre + f.right * lateral;
+          engine::RaycastHit hit;
+          ASSERT_TRUE(engine::Physics::Raycast(probe + f.up * 5.0f, -f.up, 10, RoadEntity::RoadLayerMask, hit))
+              << percent << " " << lateral;
+          const RoadPart* part = hit.collider->GetGameObject().GetComponent<RoadPart>();
+          ASSERT_NE(part, nullptr);
+          EXPECT_EQ(part->Owner(), piece);
+          EXPECT_LT(engine::Distance(hit.point, probe), 0.01f) << percent << " " << lateral;
+        }
+      }
+      EntityUtility::HideEntity(piece->Entity());
+      Step();
+    }
+  }
+  EXPECT_GE(pieces, 30) << "three styles of straights, bends both ways, crests, dips and finish lines";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // templates and put at known distances by moving their road probes.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+
 #include <vector>
 
 #include "core/events/game_events.h"
@@ -119,6 +121,36 @@ TEST_F(TrackPlaceTest, ThePlayerStartsLastAndGainsOnePlaceAFrame) {
   MoveTo(player, lead + 60);
   Step(3);
   EXPECT_EQ(placing->Place(), 2);
+}
+
+TEST_F(TrackPlaceTest, ACarOverNoPieceKeepsWhereItWasLastSeen) {
+  SystemEntry::AddSystem(std::make_unique<MatchPlaceSystem>());
+  Step(2);
+  MatchPlaceSystem* placing = MatchPlaceSystem::Get();
+  std::vector<std::string> errors;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  // The nearest opponent, 20 ahead, leaves the road (a piece taken away under it).
+  auto* lost = Ai(0)->Get<RoadDetector>(EntityComponentID::RoadDetector);
+  lost->ProbeTransform()->SetPosition({500, -200, 0});
+  lost->Detect();
+  ASSERT_EQ(lost->CurrentRoad(), nullptr);
+  MoveTo(player, Start() + 15);
+  Step(3);
+  EXPECT_EQ(placing->Place(), 4) << "still behind where it was last seen";
+  MoveTo(player, Start() + 21);
+  Step();
+  EXPECT_EQ(placing->Place(), 3);
+  // The player over no piece either: its progress stays where it was.
+  const float progress = placing->LocalPlayerProgress();
+  auto* own = player->Get<RoadDetector>(EntityComponentID::RoadDetector);
+  own->ProbeTransform()->SetPosition({500, -200, 0});
+  own->Detect();
+  Step(3);
+  engine::Log::SetSink({});
+  EXPECT_FLOAT_EQ(placing->LocalPlayerProgress(), progress);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(TrackPlaceTest, AFinishedLeaderCannotBePassed) {
@@ -253,6 +285,25 @@ TEST_F(FieldTest, WeakOpponentsComeFirstAndTheRampStartsAtOnceWhenItLeadsTheFiel
     ASSERT_NE(rush, nullptr);
     EXPECT_FLOAT_EQ(rush->TargetDistance(), 20 + 30 * static_cast<float>(i + 1) + 100);
   }
+}
+
+TEST_F(FieldTest, RangesNarrowerThanTheFieldRepeatLevelsInsteadOfFailingTheLoad) {
+  // Five strong opponents from the strong range 2..4: three levels, so two repeat, and it is told.
+  std::vector<std::string> warnings;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  Build(R"({"aiCount": 9, "lowAiLevelSpawnProbability": 0.5})", kStraightTrack);
+  engine::Log::SetSink({});
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(match->AiCarList().size(), 9u);
+  for (std::size_t i = 4; i < 9; ++i) {
+    const int level = LevelOf(match->AiCarList()[i]);
+    EXPECT_GE(level, 2) << i;
+    EXPECT_LE(level, 4) << i;
+  }
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("opponents share levels"), std::string::npos) << warnings[0];
 }
 
 TEST_F(FieldTest, ARampFurtherBackThanTheFieldIsTheGamesError) {

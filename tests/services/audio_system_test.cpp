@@ -15,7 +15,10 @@
 #include "engine/scene/game_object.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
+#include "framework/task/task.h"
+#include "framework/task/task_scheduler.h"
 #include "services/audio/audio_system.h"
+#include "services/audio/sound_sets.h"
 #include "tests/meta/menu_fixture.h"
 
 namespace game::testing {
@@ -256,6 +259,53 @@ TEST_F(AudioSystemTest, MutingIsLiftedOnlyIntoWhatTheSwitchAllows) {
   audio->SetMuted(true);
   audio->SetMuted(false);
   EXPECT_EQ(engine::AudioListener::Volume(), 0) << "unmuting never sounds with the switch off";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The sets as the game loads them, from a content folder of the test's own.
+class SoundSetsTest : public AudioSystemTest {
+ protected:
+  void TearDown() override {
+    SoundSets::ReleaseAll();
+    AudioSystemTest::TearDown();
+  }
+  void Load(framework::Task<void> load) {
+    auto done = std::make_shared<bool>(false);
+    framework::TaskScheduler::Get().Spawn([](framework::Task<void> inner, std::shared_ptr<bool> flag) -> framework::Task<void> {
+      co_await std::move(inner);
+      *flag = true;
+    }(std::move(load), done));
+    ASSERT_TRUE(StepUntil([done] { return *done; }));
+  }
+};
+
+TEST_F(SoundSetsTest, AMissingClipOrABrokenSetIsSilentAndTheRestPlays) {
+  CopyShipped("Sound/ButtonClick.wav");
+  CopyShipped("Sound/CarMerge.wav");
+  WriteContent("Setting/SoundResourceSet/MainSoundSet.asset",
+               R"({"soundProperties": [{"index": 4, "clip": "CarMerge"}, {"index": 6, "clip": "NoSuchClip"}]})");
+  WriteContent("Setting/SoundResourceSet/MatchSoundSet.asset", R"({"soundProperties": [{"index": 1, "clip": "CarMerge"},)");
+  Load(SoundSets::LoadMainSoundSetAsync());
+  ASSERT_NE(SoundSets::MainSoundSet(), nullptr);
+  SoundSets::PlayMainSound(6);
+  EXPECT_EQ(Playing(), 0) << "a clip that is not there plays nothing";
+  SoundSets::PlayMainSound(4);
+  ASSERT_EQ(Playing(), 1);
+  EXPECT_EQ(audio->PlayingPlayers()[0].source->GetClip()->Name(), "CarMerge");
+
+  // The race set cannot be read: it stays empty and the garage set is gone all the same.
+  Load(SoundSets::LoadMatchSoundSetAsync());
+  EXPECT_EQ(SoundSets::MatchSoundSet(), nullptr);
+  EXPECT_EQ(SoundSets::MainSoundSet(), nullptr);
+  SoundSets::PlayMatchSound(1);
+  SoundSets::PlayMainSound(4);
+  EXPECT_EQ(Playing(), 1) << "only the merge that was already playing";
+  EXPECT_TRUE(audio->PlayingPlayers()[0].source->IsPlaying()) << "a released set does not cut its sounds short";
 }
 
 }  // namespace

@@ -6,6 +6,16 @@
 
 namespace platform {
 
+bool HasGlExtension(std::string_view wanted) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const char* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (name && std::string_view(name) == wanted) return true;
+  }
+  return false;
+}
+
 FrameBuffer::~FrameBuffer() { Release(); }
 
 void FrameBuffer::Release() {
@@ -19,38 +29,31 @@ void FrameBuffer::Release() {
 namespace {
 // GL_EXT_texture_format_BGRA8888, which Mesa and most phone drivers offer.
 constexpr GLenum Bgra = 0x80E1;
+// GL_FRAMEBUFFER_FLIP_Y_MESA.
+constexpr GLenum FlipY = 0x8BBB;
 
 bool HasBgraTextures() {
-  static const bool has = [] {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-      const char* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
-      if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return true;
-    }
-    return false;
-  }();
+  static const bool has = HasGlExtension("GL_EXT_texture_format_BGRA8888");
   return has;
 }
 }  // namespace
 
-bool FrameBuffer::Ensure(int w, int h, bool bgra) {
-  if (fbo && w == width && h == height && bgra == windowOrder) return true;
+bool FrameBuffer::Ensure(int w, int h, FrameBufferLayout wanted) {
+  if (fbo && w == width && h == height && wanted == layout) return true;
   Release();
   if (w < 1 || h < 1) return false;
-  if (bgra && HasBgraTextures()) {
-    if (Create(w, h, true)) return true;
+  if (wanted.windowOrder && HasBgraTextures()) {
+    if (Create(w, h, true, wanted)) return true;
     Release();
   }
-  if (!Create(w, h, false)) {
+  if (!Create(w, h, false, wanted)) {
     Release();
     return false;
   }
-  windowOrder = bgra;  // asked for, so the next Ensure does not retry what the driver refused
   return true;
 }
 
-bool FrameBuffer::Create(int w, int h, bool bgra) {
+bool FrameBuffer::Create(int w, int h, bool bgra, const FrameBufferLayout& wanted) {
   glGenTextures(1, &color);
   glBindTexture(GL_TEXTURE_2D, color);
   if (bgra)
@@ -61,13 +64,16 @@ bool FrameBuffer::Create(int w, int h, bool bgra) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glGenRenderbuffers(1, &depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
+  if (wanted.depth) {
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
+  }
   glGenFramebuffers(1, &fbo);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  if (wanted.depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  if (wanted.flipY) wanted.flipY(GL_FRAMEBUFFER, FlipY, GL_TRUE);
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -76,7 +82,7 @@ bool FrameBuffer::Create(int w, int h, bool bgra) {
   }
   width = w;
   height = h;
-  windowOrder = bgra;
+  layout = wanted;  // as asked for, so the next Ensure does not retry what the driver refused
   return true;
 }
 

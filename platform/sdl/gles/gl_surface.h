@@ -13,6 +13,11 @@ class GlSurface {
   virtual int DrawableHeight() const = 0;
   /** Shows the back buffer (its content is undefined afterwards). */
   virtual void Present() = 0;
+  /** An OpenGL ES extension function by name, or null: a surface need not offer any. */
+  virtual void* ProcAddress(const char* name) const {
+    (void)name;
+    return nullptr;
+  }
 };
 
 }  // namespace platform

@@ -164,15 +164,33 @@ void GlesRenderer::DrawFrame() {
 
   // A full-screen opaque form background hides every camera and every graphic before it.
   const bool screenCovered = FindHiddenGraphics();
+  // With nothing of a camera in the window the frame is interface only: it is kept and redrawn
+  // where it changed. Cameras drawing into textures still run (their pictures may be on it).
+  bool windowCameras = false;
+  for (const engine::Camera* camera : engine::Camera::AllCameras())
+    windowCameras = windowCameras || (camera->IsActiveAndEnabled() && !camera->targetTexture);
+  if (!keptSupportKnown) {
+    keptSupportKnown = true;
+    // A blit cannot draw into a multisampled window (a browser canvas with antialiasing): such
+    // a window is drawn whole every frame.
+    GLint sampleBuffers = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    keptSupported = sampleBuffers == 0;
+    if (HasGlExtension("GL_MESA_framebuffer_flip_y"))
+      keptFlipY = reinterpret_cast<FramebufferParameterFunction>(surface.ProcAddress("glFramebufferParameteriMESA"));
+  }
+  const bool kept = keepInterface && keptSupported && (screenCovered || !windowCameras);
   windowTarget = 0;
-  if (!screenCovered && AnyWindowCameraDrawsMeshes() && sceneTarget.Ensure(width, height, true)) windowTarget = sceneTarget.Id();
+  if (!kept && !screenCovered && AnyWindowCameraDrawsMeshes() && sceneTarget.Ensure(width, height, FrameBufferLayout{.windowOrder = true}))
+    windowTarget = sceneTarget.Id();
   glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   // A full-screen pass costs as much as a panel on a software rasteriser: skip this clear when
   // the first camera clears the whole screen anyway.
-  if (!screenCovered && !FirstCameraClearsScreen()) {
+  if (!kept && !screenCovered && !FirstCameraClearsScreen()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | (windowTarget ? GL_DEPTH_BUFFER_BIT : 0));
   }
@@ -198,7 +216,15 @@ void GlesRenderer::DrawFrame() {
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &depth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  DrawScreenCanvases();
+  if (kept) {
+    DrawKeptInterface(screenCovered);
+  } else {
+    // The window is drawn without the kept picture, which stays as it was but misses the
+    // textures changed meanwhile: the next kept frame starts whole.
+    damage.Forget();
+    textures.ClearChanged();
+    DrawScreenCanvases();
+  }
   textures.EndFrame();
   meshes.EndFrame();
 }
@@ -689,7 +715,7 @@ void GlesRenderer::FindSolidClears() {
         placed.cleared = true;
         ++stats.clearedGraphics;
         const ClipRect rect = ToClip(bounds);
-        if (rect.width > 0 && rect.height > 0) solidClears.push_back(SolidClear{rect, color});
+        if (rect.width > 0 && rect.height > 0) solidClears.push_back(SolidClear{&graphic, rect, color});
         continue;
       }
     }
@@ -702,26 +728,19 @@ void GlesRenderer::FindSolidClears() {
   }
 }
 
-void GlesRenderer::DrawScreenCanvases() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, width, height);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  for (const SolidClear& clear : solidClears) {
-    const bool whole = clear.rect.x <= 0 && clear.rect.y <= 0 && clear.rect.x + clear.rect.width >= width &&
-                       clear.rect.y + clear.rect.height >= height;
-    if (!whole) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(clear.rect.x, clear.rect.y, clear.rect.width, clear.rect.height);
-    }
-    glClearColor(clear.color.r, clear.color.g, clear.color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-  }
+void GlesRenderer::BatchInterface(bool record) {
   // Two passes at most: if the glyph atlas had to start over, the first pass used stale glyphs.
   for (int pass = 0; pass < 2; ++pass) {
     std::uint32_t generation = text.Atlas().Generation();
     uiBatch.Begin();
+    if (record) {
+      damage.Begin();
+      for (const SolidClear& clear : solidClears) {
+        std::uint8_t rgba[4];
+        ToBytes(clear.color, rgba);
+        damage.AddClear(clear.key, clear.rect, rgba);
+      }
+    }
     stats.uiGraphics = 0;
     const auto& items = drawList.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -740,16 +759,99 @@ void GlesRenderer::DrawScreenCanvases() {
       for (int i = 0; i < 4; ++i) quad.corners[i] = engine::Vector3(corners[i], 0);
       quad.size = rect->GetRect().Size();
       quad.pixelsPerUnit = quad.size.y > 0 ? glm::length(corners[1] - corners[0]) / quad.size.y : 0;
+      const SpriteBatch::Mark from = uiBatch.Position();
       ui.Add(uiBatch, *item.graphic, quad, clip);
+      if (record) damage.AddDrawn(item.graphic, uiBatch, from);
       ++stats.uiGraphics;
     }
     if (text.Atlas().Generation() == generation) break;
   }
   text.Atlas().Texture();
+}
+
+void GlesRenderer::DrawScreenCanvases() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  for (const SolidClear& clear : solidClears) {
+    const bool whole = clear.rect.x <= 0 && clear.rect.y <= 0 && clear.rect.x + clear.rect.width >= width &&
+                       clear.rect.y + clear.rect.height >= height;
+    if (!whole) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(clear.rect.x, clear.rect.y, clear.rect.width, clear.rect.height);
+    }
+    glClearColor(clear.color.r, clear.color.g, clear.color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  BatchInterface(false);
   engine::Matrix4 ortho = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
   uiBatch.End(shaders, ortho, false);
   stats.uiDrawCalls = uiBatch.LastDrawCalls();
   glDisable(GL_BLEND);
+}
+
+void GlesRenderer::DrawKeptInterface(bool screenCovered) {
+  // Where the driver can keep the picture's rows the way the window keeps them, the interface
+  // rasterises into it exactly as into the window, and the copy to the window is a memory copy.
+  if (!keptTarget.Ensure(width, height, FrameBufferLayout{.windowOrder = true, .depth = false, .flipY = keptFlipY})) {
+    damage.Forget();
+    textures.ClearChanged();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!screenCovered) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    DrawScreenCanvases();
+    return;
+  }
+  // Under an interface that does not cover the screen lies the black of an empty window: a
+  // clear listed first, under everything.
+  static const char blackKey = 0;
+  const ClipRect screen{0, 0, width, height};
+  if (!screenCovered) solidClears.insert(solidClears.begin(), SolidClear{&blackKey, screen, engine::Color{0, 0, 0, 1}});
+  BatchInterface(true);
+  // Glyphs laid out again after the atlas started over sample new places of it; and past a
+  // few hundred changed textures the list of them was given up.
+  if (text.Atlas().Generation() != keptAtlasGeneration || textures.Overflowed()) damage.Forget();
+  keptAtlasGeneration = text.Atlas().Generation();
+  damage.Compare(uiBatch, width, height, textures.Changed());
+  textures.ClearChanged();
+  const std::vector<ClipRect>& regions = damage.Regions();
+  stats.keptInterface = 1;
+  stats.redrawnRegions = static_cast<int>(regions.size());
+  stats.redrawnPixels = damage.DirtyPixels();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, keptTarget.Id());
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  if (!regions.empty()) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const ClipRect& region : regions)
+      for (const SolidClear& clear : solidClears) {
+        const ClipRect r = Intersect(region, clear.rect);
+        if (r.Empty()) continue;
+        glScissor(r.x, r.y, r.width, r.height);
+        glClearColor(clear.color.r, clear.color.g, clear.color.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+      }
+    glDisable(GL_SCISSOR_TEST);
+    const engine::Matrix4 ortho =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    const DrawRegions where{regions.data(), regions.size()};
+    uiBatch.End(shaders, ortho, false, &where);
+    stats.uiDrawCalls = uiBatch.LastDrawCalls();
+    glDisable(GL_BLEND);
+  }
+  damage.Keep(uiBatch);
+  if (!screenCovered) solidClears.erase(solidClears.begin());
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, keptTarget.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlesRenderer::ReadBackTarget(const engine::Camera& camera, FrameBuffer& target) {

@@ -4,7 +4,9 @@
 // every screen-space canvas by sorting order in as few draw calls as batching allows. The window
 // has no depth buffer (it makes every interface pixel dearer on a software rasteriser): when a
 // camera has meshes to draw, the cameras draw into an off-screen target with depth, copied to the
-// window once before the interface. It needs a
+// window once before the interface. A frame of interface only (a form's opaque backdrop hides
+// every camera drawing into the window, or there is none) is kept in a picture of its own and
+// redrawn only where it changed, then copied to the window. It needs a
 // current context and a GlSurface and nothing else of SDL, so a phone port keeps it whole.
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "engine/platform/renderer.h"
 #include "engine/ui/canvas_draw_list.h"
 #include "platform/sdl/gles/frame_buffer.h"
+#include "platform/sdl/gles/frame_damage.h"
 #include "platform/sdl/gles/gl_surface.h"
 #include "platform/sdl/gles/mesh_cache.h"
 #include "platform/sdl/gles/particle_drawer.h"
@@ -57,6 +60,11 @@ struct FrameStats {
   int clearedGraphics = 0;
   /** Cameras skipped because an opaque image covers the whole screen. */
   int hiddenCameras = 0;
+  /** 1 when the interface was drawn into the kept picture, redrawn only where it changed. */
+  int keptInterface = 0;
+  /** Rectangles of the kept picture redrawn, and their pixels (the whole screen when drawn whole). */
+  int redrawnRegions = 0;
+  long long redrawnPixels = 0;
 };
 
 class GlesRenderer : public engine::IRenderer {
@@ -82,6 +90,14 @@ class GlesRenderer : public engine::IRenderer {
   /** Waits until the GPU finished every command (benchmarks time whole frames with it). */
   void Finish();
   const FrameStats& LastFrameStats() const { return stats; }
+  /** Whether interface-only frames are kept and redrawn where they changed (on by default); off
+   *  draws every frame whole into the window. */
+  void KeepInterface(bool on) {
+    keepInterface = on;
+    damage.Forget();
+  }
+  /** The kept picture is no longer to be trusted (a lost and restored context): the next frame is drawn whole. */
+  void ForgetKeptInterface() { damage.Forget(); }
   TextRenderer& Text() { return text; }
 
  private:
@@ -129,7 +145,12 @@ class GlesRenderer : public engine::IRenderer {
   bool FindHiddenGraphics();
   /** Turns the plain-colour rectangles the interface starts with into clears. */
   void FindSolidClears();
+  /** Fills uiBatch with the screen-space interface, listing it in damage when record is set. */
+  void BatchInterface(bool record);
+  /** Draws the interface into the window. */
   void DrawScreenCanvases();
+  /** Brings the kept picture of the interface up to date where it changed and copies it to the window. */
+  void DrawKeptInterface(bool screenCovered);
   void ReadBackTarget(const engine::Camera& camera, FrameBuffer& target);
 
   GlSurface& surface;
@@ -146,6 +167,14 @@ class GlesRenderer : public engine::IRenderer {
   // The window has no depth buffer; cameras drawing meshes into it draw here and are copied over.
   FrameBuffer sceneTarget;
   GLuint windowTarget = 0;
+  // The interface of the last interface-only frame.
+  FrameBuffer keptTarget;
+  FramebufferParameterFunction keptFlipY = nullptr;
+  bool keptSupportKnown = false;
+  bool keptSupported = false;
+  FrameDamage damage;
+  bool keepInterface = true;
+  std::uint32_t keptAtlasGeneration = 0;
   engine::CanvasDrawList drawList;
 
   std::vector<const engine::MeshRenderer*> sceneMeshes;
@@ -158,6 +187,7 @@ class GlesRenderer : public engine::IRenderer {
     bool cleared = false;  // drawn as a clear before the interface
   };
   struct SolidClear {
+    const void* key;
     ClipRect rect;
     engine::Color color;
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "platform/sdl/gles/mesh_cache.h"
 
@@ -10,6 +11,21 @@ namespace platform {
 
 void ToBytes(engine::Color c, std::uint8_t out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(std::lround(std::clamp(c[i], 0.0f, 1.0f) * 255.0f));
+}
+
+ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return ClipRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+ClipRect PixelBox(float x0, float y0, float x1, float y1) {
+  // Far outside the screen is outside it; the clamp keeps the conversions to int defined.
+  constexpr float far = 1 << 20;
+  auto low = [&](float v) { return static_cast<int>(std::floor(std::clamp(v, -far, far))); };
+  auto high = [&](float v) { return static_cast<int>(std::ceil(std::clamp(v, -far, far))); };
+  if (!(x0 <= x1) || !(y0 <= y1)) return ClipRect{};
+  return ClipRect{low(x0), low(y0), high(x1) - low(x0), high(y1) - low(y0)};
 }
 
 SpriteBatch::~SpriteBatch() {
@@ -37,9 +53,18 @@ SpriteBatch::Batch& SpriteBatch::Current() {
     Batch b = pending;
     b.firstIndex = static_cast<std::uint32_t>(indices.size());
     b.indexCount = 0;
+    b.minX = b.minY = std::numeric_limits<float>::max();
+    b.maxX = b.maxY = std::numeric_limits<float>::lowest();
     batches.push_back(b);
   }
   return batches.back();
+}
+
+void SpriteBatch::Grow(Batch& batch, float x, float y) {
+  batch.minX = std::min(batch.minX, x);
+  batch.minY = std::min(batch.minY, y);
+  batch.maxX = std::max(batch.maxX, x);
+  batch.maxY = std::max(batch.maxY, y);
 }
 
 std::uint32_t SpriteBatch::AddVertex(engine::Vector3 p, engine::Vector2 uv, engine::Color color) {
@@ -51,9 +76,10 @@ std::uint32_t SpriteBatch::AddVertex(engine::Vector3 p, engine::Vector2 uv, engi
 
 void SpriteBatch::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   Batch& batch = Current();
-  indices.push_back(a);
-  indices.push_back(b);
-  indices.push_back(c);
+  for (std::uint32_t i : {a, b, c}) {
+    indices.push_back(i);
+    Grow(batch, vertices[i].x, vertices[i].y);
+  }
   batch.indexCount += 3;
 }
 
@@ -68,6 +94,7 @@ void SpriteBatch::AddQuad(const engine::Vector3 corners[4], const engine::Vector
   const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
   indices.insert(indices.end(), quad, quad + 6);
   batch.indexCount += 6;
+  for (int i = 0; i < 4; ++i) Grow(batch, corners[i].x, corners[i].y);
 }
 
 void SpriteBatch::AddRect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -77,7 +104,7 @@ void SpriteBatch::AddRect(float x0, float y0, float x1, float y1, float u0, floa
   AddQuad(corners, uvs, color);
 }
 
-void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp, bool keepAlpha) {
+void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp, bool keepAlpha, const DrawRegions* regions) {
   lastDrawCalls = 0;
   if (indices.empty()) return;
   const SpriteProgram& textured = shaders.Sprite(true);
@@ -124,43 +151,59 @@ void SpriteBatch::End(ShaderLibrary& shaders, const engine::Matrix4& mvp, bool k
   bool scissorOn = false;
   bool blendKnown = false;
   BlendKind boundBlend = BlendKind::Opaque;
+  // Without regions a batch draws once, clipped to its own rectangle; with them once in each
+  // region its box reaches, clipped to that region as well.
+  const ClipRect everywhere{std::numeric_limits<int>::min() / 4, std::numeric_limits<int>::min() / 4,
+                            std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
+  const std::size_t regionCount = regions ? regions->count : 1;
   for (const Batch& b : batches) {
     if (b.indexCount == 0) continue;
-    if (b.clip) {
-      if (b.clip->width <= 0 || b.clip->height <= 0) continue;
-      if (!scissorOn) glEnable(GL_SCISSOR_TEST), scissorOn = true;
-      if (boundClip != b.clip) glScissor(b.clip->x, b.clip->y, b.clip->width, b.clip->height);
-      boundClip = b.clip;
-    } else if (scissorOn) {
-      glDisable(GL_SCISSOR_TEST);
-      scissorOn = false;
-      boundClip.reset();
-    }
-    // Texture 0 is plain colour: the program without a texture fetch draws it.
-    GLuint program = b.texture ? textured.id : plain.id;
-    if (program != boundProgram) glUseProgram(program), boundProgram = program;
-    if (b.texture && b.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, b.texture), boundTexture = b.texture;
-    if (!blendKnown || b.blend != boundBlend) {
-      // Opaque quads skip blending, which roughly halves their cost on the software rasteriser.
-      // Colour blends by alpha; the framebuffer's alpha accumulates coverage so screenshots and
-      // render textures keep a meaningful alpha channel; the window's alpha is never shown.
-      if (b.blend == BlendKind::Opaque) {
-        glDisable(GL_BLEND);
-      } else {
-        glEnable(GL_BLEND);
-        if (b.blend == BlendKind::Additive)
-          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else if (keepAlpha)
-          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        else
-          glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (b.clip && (b.clip->width <= 0 || b.clip->height <= 0)) continue;
+    const ClipRect box = regions ? PixelBox(b.minX, b.minY, b.maxX, b.maxY) : ClipRect{};
+    for (std::size_t r = 0; r < regionCount; ++r) {
+      std::optional<ClipRect> scissor = b.clip;
+      if (regions) {
+        const ClipRect& region = regions->rects[r];
+        if (Intersect(region, box).Empty()) continue;
+        ClipRect inside = Intersect(region, b.clip.value_or(everywhere));
+        if (inside.Empty()) continue;
+        scissor = inside;
       }
-      boundBlend = b.blend;
-      blendKnown = true;
+      if (scissor) {
+        if (!scissorOn) glEnable(GL_SCISSOR_TEST), scissorOn = true;
+        if (boundClip != scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+        boundClip = scissor;
+      } else if (scissorOn) {
+        glDisable(GL_SCISSOR_TEST);
+        scissorOn = false;
+        boundClip.reset();
+      }
+      // Texture 0 is plain colour: the program without a texture fetch draws it.
+      GLuint program = b.texture ? textured.id : plain.id;
+      if (program != boundProgram) glUseProgram(program), boundProgram = program;
+      if (b.texture && b.texture != boundTexture) glBindTexture(GL_TEXTURE_2D, b.texture), boundTexture = b.texture;
+      if (!blendKnown || b.blend != boundBlend) {
+        // Opaque quads skip blending, which roughly halves their cost on the software rasteriser.
+        // Colour blends by alpha; the framebuffer's alpha accumulates coverage so screenshots and
+        // render textures keep a meaningful alpha channel; the window's alpha is never shown.
+        if (b.blend == BlendKind::Opaque) {
+          glDisable(GL_BLEND);
+        } else {
+          glEnable(GL_BLEND);
+          if (b.blend == BlendKind::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+          else if (keepAlpha)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+          else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        boundBlend = b.blend;
+        blendKnown = true;
+      }
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+      ++lastDrawCalls;
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
-    ++lastDrawCalls;
   }
   if (scissorOn) glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

@@ -23,6 +23,19 @@ struct SpriteVertex {
 struct ClipRect {
   int x = 0, y = 0, width = 0, height = 0;
   bool operator==(const ClipRect&) const = default;
+  bool Empty() const { return width <= 0 || height <= 0; }
+  long long Area() const { return Empty() ? 0 : static_cast<long long>(width) * height; }
+};
+
+/** The overlap of two rectangles (empty when they do not meet). */
+ClipRect Intersect(const ClipRect& a, const ClipRect& b);
+/** The pixels whose centres a box of positions can hold (empty for a box with nothing in it). */
+ClipRect PixelBox(float x0, float y0, float x1, float y1);
+
+/** Where End draws: only inside these rectangles (framebuffer pixels, none overlapping another). */
+struct DrawRegions {
+  const ClipRect* rects = nullptr;
+  std::size_t count = 0;
 };
 
 class SpriteBatch {
@@ -46,21 +59,36 @@ class SpriteBatch {
   /** Uploads everything once and draws the batches with mvp; restores no state but depth mask.
    *  keepAlpha false lets blending treat the target's alpha as don't-care (the window), which takes
    *  the rasteriser's cheaper single blend function. */
-  void End(ShaderLibrary& shaders, const engine::Matrix4& mvp, bool keepAlpha = true);
+  void End(ShaderLibrary& shaders, const engine::Matrix4& mvp, bool keepAlpha = true,
+           const DrawRegions* regions = nullptr);
 
   bool Empty() const { return indices.empty(); }
   /** Draw calls issued by the last End (tests and the benchmark watch batching with it). */
   int LastDrawCalls() const { return lastDrawCalls; }
 
- private:
+  /** One draw call's worth: a state and a run of indices, with the box its vertices span. */
   struct Batch {
     GLuint texture = 0;
     std::optional<ClipRect> clip;
     BlendKind blend = BlendKind::Alpha;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
   };
+  /** How far the batch has been filled, to tell what one graphic added. */
+  struct Mark {
+    std::uint32_t vertex = 0, index = 0;
+  };
+  Mark Position() const {
+    return Mark{static_cast<std::uint32_t>(vertices.size()), static_cast<std::uint32_t>(indices.size())};
+  }
+  const std::vector<SpriteVertex>& Vertices() const { return vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return indices; }
+  const std::vector<Batch>& Batches() const { return batches; }
+
+ private:
   Batch& Current();
+  void Grow(Batch& batch, float x, float y);
 
   std::vector<SpriteVertex> vertices;
   std::vector<std::uint32_t> indices;

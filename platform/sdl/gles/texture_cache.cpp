@@ -28,10 +28,22 @@ TextureCache::~TextureCache() {
   if (softDot) glDeleteTextures(1, &softDot);
 }
 
+void TextureCache::MarkChanged(GLuint id) {
+  if (overflowed || std::find(changed.begin(), changed.end(), id) != changed.end()) return;
+  constexpr std::size_t most = 256;  // past this a linear search is slower than redrawing
+  if (changed.size() >= most) {
+    overflowed = true;
+    changed.clear();
+    return;
+  }
+  changed.push_back(id);
+}
+
 GLuint TextureCache::White() {
   if (!white) {
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
     white = MakeTexture(1, 1, pixel, GL_NEAREST, GL_CLAMP_TO_EDGE);
+    MarkChanged(white);
   }
   return white;
 }
@@ -48,6 +60,7 @@ GLuint TextureCache::SoftDot() {
         pixels[static_cast<std::size_t>((y * size + x) * 4 + 3)] = static_cast<std::uint8_t>(std::lround(a * a * 255));
       }
     softDot = MakeTexture(size, size, pixels.data(), GL_LINEAR, GL_CLAMP_TO_EDGE);
+    MarkChanged(softDot);
   }
   return softDot;
 }
@@ -88,6 +101,7 @@ GLuint TextureCache::Get(const engine::Texture* texture, bool* opaque) {
     e.height = texture->Height();
   }
   e.version = texture->Version();
+  MarkChanged(e.id);
   const auto& pixels = texture->Pixels();
   e.opaque = true;
   for (std::size_t i = 3; i < pixels.size() && e.opaque; i += 4) e.opaque = pixels[i] == 255;
@@ -133,6 +147,7 @@ void TextureCache::EndFrame(int maxIdleFrames) {
   if (frame % 60 != 0) return;
   for (auto it = entries.begin(); it != entries.end();) {
     if (frame - it->second.lastUsed > maxIdleFrames) {
+      MarkChanged(it->second.id);  // the name may come back for another picture
       glDeleteTextures(1, &it->second.id);
       it = entries.erase(it);
     } else {

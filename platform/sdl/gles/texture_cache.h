@@ -3,6 +3,7 @@
 // moves on. Entries not drawn for a while are freed, so textures the game dropped do not pile up.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/gles/gl.h"
 
@@ -33,6 +34,15 @@ class TextureCache {
    *  that render texture sample it from now on; opaque when the camera cleared all of it. */
   void SetRenderTarget(std::uint64_t renderTextureId, GLuint colorTexture, bool opaque) {
     renderTargets[renderTextureId] = RenderTarget{colorTexture, opaque};
+    MarkChanged(colorTexture);  // its camera has just drawn into it
+  }
+  /** GL textures whose pixels changed (uploaded, drawn into by a camera, freed) since the last
+   *  ClearChanged; Overflowed tells that too many changed to list them. */
+  const std::vector<GLuint>& Changed() const { return changed; }
+  bool Overflowed() const { return overflowed; }
+  void ClearChanged() {
+    changed.clear();
+    overflowed = false;
   }
   /** A 1x1 white texture: untextured quads and meshes sample it so one shader serves all. */
   GLuint White();
@@ -52,7 +62,10 @@ class TextureCache {
     bool solid = false;
     std::uint8_t color[4] = {0, 0, 0, 0};
   };
+  void MarkChanged(GLuint id);
   std::unordered_map<std::uint64_t, Entry> entries;
+  std::vector<GLuint> changed;
+  bool overflowed = false;
   struct RegionKey {
     std::uint64_t texture, version;
     int x0, y0, x1, y1;

@@ -17,7 +17,10 @@ void CarFinishLineDetector::OnEntityUpdate(float dt, float) {
   RoadDetector* detector = CarUtility::Detector(*car);
   if (!detector || !detector->CurrentRoad()) return;
   CarMovementProperty* movement = CarUtility::Movement(*car);
-  const float d = movement ? std::max(1.0f, movement->currentForwardSpeed * dt) : 1.0f;
+  // The ray reaches past this frame's step: a ray exactly as long as the step can end a hair short
+  // of the gate one frame and start inside it the next, where a ray sees nothing, and the car would
+  // drive through its finish unseen.
+  const float d = (movement ? std::max(1.0f, movement->currentForwardSpeed * dt) : 1.0f) + StepMargin;
   if (!engine::Physics::Raycast(detector->HitPoint(), detector->RoadForward(), d, FinishLayerMask,
                                 engine::QueryTriggerInteraction::Collide))
     return;

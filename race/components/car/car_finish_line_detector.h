@@ -12,6 +12,8 @@ class CarFinishLineDetector : public TypedEntityComponentBase<CarEntity> {
  public:
   static constexpr int FinishLayer = 8;
   static constexpr int FinishLayerMask = 1 << FinishLayer;
+  /** How far the finish ray reaches beyond the car's step of the frame, in metres. */
+  static constexpr float StepMargin = 0.5f;
 
   int ID() const override { return EntityComponentID::CarFinishLineDetector; }
   void OnEntityUpdate(float elapsed, float realElapsed) override;
