@@ -5,6 +5,31 @@
 
 namespace game {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without threads: the log folder lives in memory, so a line is written at once
+// without the frame waiting for a disk.
+EventLog::EventLog(std::filesystem::path folder, Limits limits) : file(std::move(folder) / FileName), limits(limits) {}
+
+EventLog::~EventLog() { stopping = true; }
+
+bool EventLog::Append(std::string line) {
+  if (stopping) return false;
+  if (pendingBytes + line.size() + 1 > limits.maxPendingBytes) {
+    ++dropped;
+    return false;
+  }
+  pendingBytes = line.size() + 1;
+  writing = true;
+  const std::vector<std::string> batch{std::move(line)};
+  if (Write(batch)) ++written;
+  else ++failures;
+  writing = false;
+  pendingBytes = 0;
+  return true;
+}
+
+void EventLog::Flush() {}
+#else
 EventLog::EventLog(std::filesystem::path folder, Limits limits)
     : file(std::move(folder) / FileName), limits(limits), worker([this] { Run(); }) {}
 
@@ -35,6 +60,7 @@ void EventLog::Flush() {
   std::unique_lock lock(mutex);
   idle.wait(lock, [this] { return pending.empty() && !writing; });
 }
+#endif
 
 std::size_t EventLog::LinesWritten() const {
   std::lock_guard lock(mutex);
@@ -51,6 +77,9 @@ std::size_t EventLog::WriteFailures() const {
   return failures;
 }
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+void EventLog::Run() {}
+#else
 void EventLog::Run() {
   std::vector<std::string> batch;
   for (;;) {
@@ -73,6 +102,7 @@ void EventLog::Run() {
     batch.clear();
   }
 }
+#endif
 
 bool EventLog::Write(const std::vector<std::string>& lines) {
   std::error_code error;
