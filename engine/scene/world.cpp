@@ -67,7 +67,9 @@ void World::FlushDestroyed() {
   std::vector<std::unique_ptr<GameObject>> dead;
   for (auto& o : objects) (o->IsDestroyed() ? dead : keep).push_back(std::move(o));
   objects = std::move(keep);
-  dead.clear();
+  // In the order they were made, whatever the standard library's clear() would do: a component
+  // freed with its object finds the objects made after it still there.
+  for (auto& o : dead) o.reset();
 }
 
 void World::Clear() {

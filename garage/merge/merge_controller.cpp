@@ -46,8 +46,13 @@ void MergeController::LayoutConfig::Read(framework::JsonFieldReader& r) {
 }
 
 MergeController::~MergeController() {
-  if (slotPool) slotPool->Dispose();
+  // The slots are not touched here: by the time a destroyed garage is freed, its slots (objects of
+  // their own in the same hierarchy) may have been freed before it.
   if (slotTemplate && framework::Framework::Exists()) framework::Framework::Get().Resources().UnloadAsset(slotTemplate);
+}
+
+void MergeController::OnDestroy() {
+  if (slotPool) slotPool->Dispose();
 }
 
 void MergeController::Bind(framework::TemplateBinder& b) {

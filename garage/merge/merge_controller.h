@@ -40,6 +40,8 @@ class MergeController final : public GarageFormElement {
   };
 
   ~MergeController() override;
+  /** The slots go with the garage while every object of its hierarchy is still there. */
+  void OnDestroy() override;
   void Bind(framework::TemplateBinder& b) override;
   void OnInit() override;
   void OnOpen() override;

@@ -50,6 +50,30 @@ TEST_F(SceneTest, EnableAndDisableFollowHierarchyAndDestroy) {
   EXPECT_EQ(World::Get().ObjectCount(), 0u);
 }
 
+// A hierarchy destroyed in one frame is freed in the order its objects were made, whatever the
+// standard library: a component freed with the parent still finds the children made after it.
+TEST_F(SceneTest, DestroyedObjectsAreFreedInTheOrderTheyWereMade) {
+  struct Witness : Component {
+    std::vector<std::string>* freed = nullptr;
+    std::string name;
+    ~Witness() override { freed->push_back(name); }
+  };
+  std::vector<std::string> freed;
+  auto* parent = GameObject::Create("parent");
+  GameObject* children[3] = {};
+  for (int i = 0; i < 3; ++i) children[i] = GameObject::Create("child", &parent->GetTransform());
+  auto add = [&](GameObject* o, std::string name) {
+    auto& w = o->AddComponent<Witness>();
+    w.freed = &freed;
+    w.name = std::move(name);
+  };
+  add(parent, "parent");
+  for (int i = 0; i < 3; ++i) add(children[i], "child " + std::to_string(i));
+  GameObject::Destroy(parent);
+  World::Get().FlushDestroyed();
+  EXPECT_EQ(freed, (std::vector<std::string>{"parent", "child 0", "child 1", "child 2"}));
+}
+
 TEST_F(SceneTest, EulerRoundTripAndSiblingOrder) {
   Vector3 e = QuaternionToEuler(EulerToQuaternion({30, 45, 60}));
   EXPECT_NEAR(e.x, 30, 1e-3);
