@@ -14,6 +14,9 @@ void CameraMovementInCarCollide::OnComponentAttach() {
   TypedEntityComponentBase::OnComponentAttach();
   RaceCameraEntity* camera = OwnerLogic();
   if (camera) {
+    // The close-up takes over from whichever movement runs, the opening swing-in included: left
+    // running, the swing-in would hand over to the follow while the close-up hands over too.
+    camera->RemoveComponent(EntityComponentID::CameraMovementInRaceBegin);
     camera->RemoveComponent(EntityComponentID::CameraMovementInRace);
     camera->RemoveComponent(EntityComponentID::CameraBackToNormalMovement);
   }

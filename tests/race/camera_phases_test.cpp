@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/match_camera_setting.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "race/camera/camera_back_to_normal_movement.h"
 #include "race/camera/camera_movement_in_car_collide.h"
@@ -134,6 +135,26 @@ TEST_F(CameraPhasesTest, ACompleteDestroyCloseUpKeepsItsFocusWhenRetargetedAndBl
   EXPECT_FALSE(Has(EntityComponentID::CameraBackToNormalMovement));
   EXPECT_TRUE(Has(EntityComponentID::CameraMovementInRace));
   ExpectNear(Position(), {0, 4, -10}, 2e-2f);
+}
+
+TEST_F(CameraPhasesTest, ACloseUpDuringTheOpeningSweepEndsItAndOneFollowTakesOver) {
+  int loggedErrors = 0;
+  engine::Log::SetSink([&](engine::LogLevel level, std::string_view) { loggedErrors += level == engine::LogLevel::Error; });
+  StartSweep();
+  Step(30);
+  CarEntity* other = ShowCar("AiCarLogic", {2, 0, 6});
+  ASSERT_NE(other, nullptr);
+  camera->Add<CameraMovementInCarCollide>(car, other);
+  Step();
+  EXPECT_FALSE(Has(EntityComponentID::CameraMovementInRaceBegin)) << "the close-up replaces the sweep";
+  // Long past the sweep's own end: the close-up and its blend back hand over once, without an
+  // error from a second follow.
+  Step(400);
+  EXPECT_FALSE(Has(EntityComponentID::CameraMovementInCarCollide));
+  EXPECT_FALSE(Has(EntityComponentID::CameraBackToNormalMovement));
+  EXPECT_TRUE(Has(EntityComponentID::CameraMovementInRace));
+  engine::Log::SetSink({});
+  EXPECT_EQ(loggedErrors, 0);
 }
 
 }  // namespace
