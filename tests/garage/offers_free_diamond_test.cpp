@@ -10,25 +10,13 @@
 #include "engine/ui/text.h"
 #include "garage/offers/free_diamond_reward_panel.h"
 #include "garage/offers/free_diamond_system.h"
-#include "garage_scenario.h"
+#include "clocked_garage_scenario.h"
 
 namespace garage_test {
 namespace {
 
-constexpr double kTenYears = 10.0 * 365 * 24 * 3600;
-constexpr double kNow = 1.9e9;
-
-class FreeDiamondScenario : public GarageScenario {
+class FreeDiamondScenario : public ClockedGarageScenario {
  protected:
-  void SetUp() override {
-    GarageScenario::SetUp();
-    game::WallClock::Set([this] { return std::chrono::system_clock::time_point(std::chrono::seconds(static_cast<long long>(now))); });
-  }
-  void TearDown() override {
-    GarageScenario::TearDown();
-    game::WallClock::Set({});
-    engine::Application::NotifyFocus(true);
-  }
   void StartWith(int claims, double lastClaim) {
     game::PersistenceData save = Garage({1});
     save.freeDiamondGetTimes = claims;
@@ -43,7 +31,6 @@ class FreeDiamondScenario : public GarageScenario {
   static int Wait(int claim) { return game::SettingRegistry::GameSetting()->GetFreeDiamondReward(claim).seconds; }
   static int Reward(int claim) { return game::SettingRegistry::GameSetting()->GetFreeDiamondReward(claim).diamonds; }
 
-  double now = kNow;
 };
 
 TEST_F(FreeDiamondScenario, AClaimReadyWhileClosedIsCollectedWithATapAndTheNextWaitStarts) {

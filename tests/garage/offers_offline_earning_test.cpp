@@ -15,26 +15,14 @@
 #include "garage/offers/offline_earning_system.h"
 #include "garage/offers/offline_earnings_form.h"
 #include "garage/rewards/earning_system.h"
-#include "garage_scenario.h"
+#include "clocked_garage_scenario.h"
 
 namespace garage_test {
 namespace {
 
 using game::BigInteger;
-constexpr double kTenYears = 10.0 * 365 * 24 * 3600;
-constexpr double kNow = 1.9e9;
-
-class OfflineEarningScenario : public GarageScenario {
+class OfflineEarningScenario : public ClockedGarageScenario {
  protected:
-  void SetUp() override {
-    GarageScenario::SetUp();
-    game::WallClock::Set([this] { return std::chrono::system_clock::time_point(std::chrono::seconds(static_cast<long long>(now))); });
-  }
-  void TearDown() override {
-    GarageScenario::TearDown();
-    game::WallClock::Set({});
-    engine::Application::NotifyFocus(true);
-  }
   /** A returning player (second launch) who left at the given time. */
   void StartAway(double leftAt, int maxCar = 3) {
     game::PersistenceData save = Garage({3, 3, 2, 1});
@@ -57,7 +45,6 @@ class OfflineEarningScenario : public GarageScenario {
     Frames(10);
   }
 
-  double now = kNow;
 };
 
 TEST_F(OfflineEarningScenario, TheOfferFollowsTheMinimumAbsenceAndTheCap) {
