@@ -7,7 +7,7 @@
 #include "framework/task/task_waits.h"
 #include "framework/task/tween_awaiter.h"
 #include "framework/templates/template_binder.h"
-#include "meta/guide/lifted_control.h"
+#include "meta/guide/button_lesson_state.h"
 #include "services/guide/guide_garage.h"
 #include "services/guide/guide_targets.h"
 #include "tween/shortcuts.h"
@@ -15,22 +15,6 @@
 #include "tween/ui_shortcuts.h"
 
 namespace game {
-namespace {
-// The button lent to the lesson and the listener on it, given back however the lesson ends.
-struct QuickPurchaseLessonState {
-  QuickPurchaseCarGuide* guide = nullptr;
-  engine::Button* button = nullptr;
-  int listener = 0;
-  bool clicked = false;
-  LiftedControl lifted;
-
-  ~QuickPurchaseLessonState() {
-    lifted.PutBack();
-    if (button && listener != 0 && !button->GetGameObject().IsDestroyed()) button->OnClick().RemoveListener(listener);
-    guide->EndLesson();
-  }
-};
-}  // namespace
 
 const std::string& QuickPurchaseCarGuide::CaptionText() const { return text->GetText(); }
 
@@ -62,7 +46,7 @@ framework::Task<void> QuickPurchaseCarGuide::ShowGuideAsync(std::string caption)
   tween::KillTweensOf(handRectTransform);
   handRectTransform->SetLocalScale(engine::Vector3(0));
 
-  QuickPurchaseLessonState state;
+  ButtonLessonState<QuickPurchaseCarGuide> state;
   state.guide = this;
   state.lifted.Lift(*garage->QuickBuyRoot(), *rectTrans);
   target = garage->QuickBuyRoot();

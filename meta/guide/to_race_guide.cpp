@@ -5,27 +5,12 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/task/task_waits.h"
 #include "framework/templates/template_binder.h"
-#include "meta/guide/lifted_control.h"
+#include "meta/guide/button_lesson_state.h"
 #include "services/guide/guide_garage.h"
 #include "services/guide/guide_targets.h"
 #include "tween/tween_manager.h"
 
 namespace game {
-namespace {
-struct RaceLessonState {
-  ToRaceGuide* guide = nullptr;
-  engine::Button* button = nullptr;
-  int listener = 0;
-  bool clicked = false;
-  LiftedControl lifted;
-
-  ~RaceLessonState() {
-    lifted.PutBack();
-    if (button && listener != 0 && !button->GetGameObject().IsDestroyed()) button->OnClick().RemoveListener(listener);
-    guide->EndLesson();
-  }
-};
-}  // namespace
 
 void ToRaceGuide::Bind(framework::TemplateBinder& b) {
   b.Required("textTrans", textTrans);
@@ -47,7 +32,7 @@ framework::Task<void> ToRaceGuide::ShowAsync() {
   if (!buttonRect) co_return;
   Show();
   Pop(*textTrans);
-  RaceLessonState state;
+  ButtonLessonState<ToRaceGuide> state;
   state.guide = this;
   state.lifted.Lift(*buttonRect, *rectTrans);
   target = buttonRect;
