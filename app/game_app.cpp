@@ -46,8 +46,13 @@ std::string DefaultContentDir() {
   std::error_code ec;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
+    // A build keeps the content beside the program; an installed game keeps it in its data folder.
     auto beside = exe.parent_path() / "content";
     if (std::filesystem::is_directory(beside, ec)) return beside.string();
+#ifdef TY_INSTALLED_CONTENT
+    auto installed = (exe.parent_path() / TY_INSTALLED_CONTENT).lexically_normal();
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+#endif
   }
   return "content";
 }

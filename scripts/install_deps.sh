@@ -10,6 +10,7 @@ PACKAGES=(
   libbullet-dev nlohmann-json3-dev libgmp-dev libglm-dev libfmt-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang-14 libclang-rt-14-dev
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_deps.sh
 cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DTY_BUILD_TESTS=OFF -DTY_BUILD_BENCH=OFF >/dev/null
-cmake --build build-play --target torqueyard content
+cmake --build build-play --target torqueyard content icons
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build-play/torqueyard "$@"
 else
