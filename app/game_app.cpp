@@ -15,6 +15,7 @@
 #include "app/procedures/procedure_merge_test.h"
 #include "app/startup/game_initializer.h"
 #include "app/startup/game_types.h"
+#include "app/startup/start_up_failure.h"
 #include "core/system/system_entry_host.h"
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
@@ -65,6 +66,7 @@ GameApp::~GameApp() { Shutdown(); }
 void GameApp::Start() {
   if (started) return;
   started = true;
+  StartUpFailure::Reset();
   engine::Time::Reset();
   std::uint32_t seed = options.seedGiven ? options.seed : (options.headless ? 1u : std::random_device{}());
   engine::Random::InitState(seed);
@@ -136,7 +138,7 @@ void GameApp::RunFrames() {
 int GameApp::Run() {
   Start();
   RunFrames();
-  int code = 0;
+  int code = StartUpFailure::Failed() ? StartUpFailure::ExitCode : 0;
   if (!options.screenshot.empty()) {
     engine::IRenderer* renderer = platform->Renderer();
     if (!renderer || !renderer->Screenshot(options.screenshot)) code = 1;

@@ -51,9 +51,12 @@ BigInteger ParseBalance(const char* member, const std::string& text, std::vector
 void GameDataSystem::OnInit() {
   savePath = std::filesystem::path(engine::Application::PersistentDataPath()) / SaveSettings::FileName;
   if (!saveKey) saveKey = LoadSaveKey();
-  if (saveKey) TakeDataFolder();
+  if (saveKey)
+    TakeDataFolder();
+  else
+    notSavingReason = "the save key could not be loaded";
   Load();
-  ++data.gameLaunchTimes;
+  CountUp<&PersistenceData::gameLaunchTimes>();
   focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
   GameEvents::Subscribe(PurchaseResultEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnPurchaseResult(e); });
@@ -66,7 +69,7 @@ void GameDataSystem::OnUpdate(float elapseSeconds) {
   secondAccumulator += elapsed;
   if (secondAccumulator >= 1.0f) {
     secondAccumulator = 0;
-    ++data.totalGameTime;
+    CountUp<&PersistenceData::totalGameTime>();
   }
   saveCountdown -= elapsed;
   if (saveCountdown <= 0) {
@@ -348,7 +351,16 @@ void GameDataSystem::TakeDataFolder() {
   const std::string folder = savePath.parent_path().string();
   std::string problem;
   folderLock = engine::DataFolderLock::Acquire(folder, problem);
+  std::error_code error;
+  const auto status = std::filesystem::status(savePath, error);
+  if (folderLock && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    // A folder (or anything else) in the save's place cannot be replaced by a save.
+    problem = fmt::format("{0} there is not a file, so no save can be written in its place",
+                          savePath.filename().string());
+    folderLock.reset();
+  }
   if (!folderLock) {
+    notSavingReason = problem;
     engine::Log::Error("save: cannot take the data folder {0}: {1}; this run plays on without saving and leaves the "
                        "save there alone",
                        folder, problem);
@@ -361,6 +373,14 @@ void GameDataSystem::TakeDataFolder() {
     writer = std::make_unique<SaveWriter>(sinkOverride);
   else
     writer = std::make_unique<SaveWriter>([this](std::string_view bytes) { return WriteSave(bytes); });
+}
+
+void GameDataSystem::StopSaving(std::string reason) {
+  if (!writer) return;
+  engine::Log::Warning("save: this run stops saving: {0}", reason);
+  notSavingReason = std::move(reason);
+  writer.reset();
+  savePending = false;
 }
 
 bool GameDataSystem::WriteSave(std::string_view bytes) {
@@ -384,8 +404,8 @@ void GameDataSystem::Load() {
   // Without the key the file cannot be read; it stays untouched because nothing is saved.
   SaveLoadResult result = saveKey ? SaveFile::Load(savePath, *saveKey) : SaveLoadResult{};
   if (result.status == SaveLoadResult::Status::Unreadable)
-    engine::Log::Error("save: {0} could not be used ({1}); a new career starts and the file is kept aside",
-                       savePath.string(), result.problem);
+    engine::Log::Error("save: {0} could not be used ({1}); a new career starts and {2}", savePath.string(),
+                       result.problem, CanSave() ? "the file is kept aside" : "the file stays as it is, as this run does not save");
   data = std::move(result.data);
   std::vector<std::string>& corrections = result.corrections;
   coins = ParseBalance("coinCount", data.coinCount, corrections);

@@ -19,6 +19,7 @@
 #include "data/big_number/big_number_utility.h"
 #include "data/save/persistence_data.h"
 #include "data/save/persistence_data_check.h"
+#include "data/save/persistence_data_members.h"
 #include "data/save/save_settings.h"
 #include "data/save/save_writer.h"
 #include "engine/app/data_folder_lock.h"
@@ -79,10 +80,14 @@ class GameDataSystem final : public GameSystemBase {
   void SetGuideStep(int step) { data.guideStep = step; }
   int LuckyWheelPlayedCount() const { return data.luckyWheelPlayedCount; }
   void SetLuckyWheelPlayedCount(int count) { data.luckyWheelPlayedCount = count; }
+  /** One more draw of the lucky wheel; stops at the count's top. */
+  void IncreaseLuckyWheelPlayedCount() { CountUp<&PersistenceData::luckyWheelPlayedCount>(); }
   double LastGetFreeDiamondUtcTime() const { return data.lastGetFreeDiamondUtcTime; }
   void SetLastGetFreeDiamondUtcTime(double seconds) { data.lastGetFreeDiamondUtcTime = seconds; }
   int FreeDiamondGetTimes() const { return data.freeDiamondGetTimes; }
   void SetFreeDiamondGetTimes(int times) { data.freeDiamondGetTimes = times; }
+  /** One more claim of the free diamonds; stops at the count's top. */
+  void IncreaseFreeDiamondGetTimes() { CountUp<&PersistenceData::freeDiamondGetTimes>(); }
   bool IsAdsRemoved() const { return data.isAdsRemoved; }
   void SetIsAdsRemoved(bool removed) { data.isAdsRemoved = removed; }
 
@@ -107,7 +112,8 @@ class GameDataSystem final : public GameSystemBase {
   /** Raises the player level once per threshold crossed, one event per level. GameException for a
    *  negative delta. */
   void AddExperience(const BigInteger& delta);
-  void IncreaseRaceLevel() { ++data.raceLevel; }
+  /** One race further; the race level stops at its top instead of wrapping. */
+  void IncreaseRaceLevel() { CountUp<&PersistenceData::raceLevel>(); }
 
   /** The lowest empty unlocked slot; -1 and false when there is none. */
   bool TryGetEmptySlot(int& slot) const;
@@ -157,6 +163,12 @@ class GameDataSystem final : public GameSystemBase {
   /** False when the save key could not be had (the file on disk may be a career this run could
    *  not read, so it is never overwritten) or another running game holds the data folder. */
   bool CanSave() const { return saveKey.has_value() && writer != nullptr; }
+  /** From now on this run writes nothing (a start-up that failed leaves the save as it was); a
+   *  save already handed to the worker still finishes. */
+  void StopSaving(std::string reason);
+  /** Why this run does not save (the data folder is read-only, another game holds it, ...); empty
+   *  while it saves. */
+  const std::string& NotSavingReason() const { return notSavingReason; }
 
   const std::filesystem::path& SavePath() const { return savePath; }
 
@@ -170,6 +182,7 @@ class GameDataSystem final : public GameSystemBase {
   float secondAccumulator = 0;
   std::filesystem::path savePath;
   std::optional<SaveKey> saveKey;
+  std::string notSavingReason;
   // The file on disk holds something this record lost: copy it aside before overwriting it. Read
   // by the save worker.
   std::atomic<bool> badCopyOwed{false};
@@ -181,6 +194,14 @@ class GameDataSystem final : public GameSystemBase {
   std::unique_ptr<engine::DataFolderLock> folderLock;
   std::unique_ptr<SaveWriter> writer;
 
+  // Every counter the game raises stops at the top of its declared range: a long (or hand-edited)
+  // career never wraps to a negative level or count.
+  template <auto Field>
+  void CountUp() {
+    constexpr auto top = PersistenceDataMembers::RangeOf(Field).second;
+    auto& value = data.*Field;
+    if (value < top) ++value;
+  }
   void OnFocusChanged(bool hasFocus);
   void OnPurchaseResult(const framework::GameEventArgs& e);
   static void CheckSlot(int slot);

@@ -1,16 +1,22 @@
 #include "app/procedures/procedure_launch.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/game_exception.h"
 #include "app/procedures/procedure_merge.h"
 #include "app/startup/game_initializer.h"
+#include "app/startup/start_up_failure.h"
 #include "core/system/system_entry.h"
 #include "core/ui/background_color.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
 #include "engine/core/log.h"
+#include "framework/framework.h"
 #include "framework/procedure/procedure_manager.h"
 #include "garage/offers/air_drop_system.h"
 #include "garage/offers/free_diamond_system.h"
@@ -33,8 +39,26 @@ void ProcedureLaunch::OnDestroy(framework::ProcedureOwner&) { tasks.CancelAll();
 
 framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner) {
   BackGroundColor::SetColor(engine::Colors::Black);
-  co_await GameInitializer::InitBase();
-  co_await GameInitializer::LoadDataTables();
+  // Without its content or its tables the game has nothing to show: it says so and ends, and the
+  // career on disk is never touched by a run that could not read its balance.
+  std::string failure;
+  const std::string content =
+      framework::Framework::Exists() ? framework::Framework::Get().Config().contentRoot : std::string();
+  std::error_code error;
+  if (!content.empty() && !std::filesystem::is_directory(content, error)) {
+    failure = fmt::format("the content folder {0} is missing", content);
+  } else {
+    try {
+      co_await GameInitializer::InitBase();
+      co_await GameInitializer::LoadDataTables();
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+  }
+  if (!failure.empty()) {
+    app::StartUpFailure::Report(failure);
+    co_return;
+  }
   auto* loading = co_await UIUtility::OpenUIFormAsync<LoadingForm>(UIFormId::LoadingForm);
   if (!loading) throw GameException("open loading form failed");
   // The bar counts the start-up's steps as they finish (the base and the tables are in before

@@ -110,6 +110,13 @@ framework::Task<void> GameInitializer::LoadDataTables() {
   co_await LoadTable<UnitTable>("Unit");
   co_await LoadTable<VehicleTable>("Vehicle");
   co_await LoadTable<VehicleGoldPriceTable>("VehicleGoldPrice");
+  // Every car can be priced: a price table cut short would otherwise fail each time a garage
+  // button asks for a price, hundreds of times a run.
+  for (const VehicleRow& vehicle : VehicleTable::Rows()) {
+    const VehicleGoldPriceRow* price = VehicleGoldPriceTable::Find(vehicle.id);
+    if (!price || price->coinPrices.empty())
+      throw GameException(fmt::format("VehicleGoldPriceTable has no coin price for car level {0}", vehicle.id));
+  }
   co_await LoadTable<LuckyWheelCoinTable>("LuckyWheelCoin");
   co_await LoadTable<LuckyWheelProbabilityTable>("LuckyWheelProbability");
   if (GameDataSystem* player = GameDataSystem::Get()) player->CheckAgainstLoadedTables();

@@ -18,17 +18,36 @@ framework::Task<framework::Entity*> EntityUtility::ShowEntityAsync(std::string t
   struct State {
     framework::Entity* entity = nullptr;
     bool done = false;
+    // The awaiting task is gone (a cancelled load): nobody will ever hide what arrives.
+    bool abandoned = false;
   };
   auto state = std::make_shared<State>();
-  system->ShowEntity(
+  const int entityId = system->ShowEntity(
       templateName, groupName,
       [state](framework::Entity* entity) {
         state->entity = entity;
         state->done = true;
+        if (state->abandoned && entity) HideEntity(entity);
       },
       [state] { state->done = true; });
+  // Runs when this task ends, finished or cancelled: a show still on its way is called off, and
+  // an entity that arrives later goes straight back.
+  struct Abandon {
+    std::shared_ptr<State> state;
+    int entityId;
+    bool handedOver = false;
+    ~Abandon() {
+      if (handedOver) return;
+      state->abandoned = true;
+      if (!state->done)
+        CancelEntityLoad(entityId);
+      else if (state->entity)
+        HideEntity(state->entity);
+    }
+  } abandon{state, entityId};
   auto answered = [state] { return state->done; };
   co_await framework::WaitUntil(answered);
+  abandon.handedOver = true;
   co_return state->entity;
 }
 

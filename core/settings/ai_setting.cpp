@@ -1,9 +1,12 @@
 #include "core/settings/ai_setting.h"
 
+#include "core/settings/setting_bounds.h"
+
 namespace game {
 
 void AiSetting::Read(framework::JsonFieldReader& reader) {
-  reader.Field("aiCount", aiCount);
+  // Every opponent is a car entity driven each frame.
+  ReadBoundedField(reader, "aiCount", aiCount, 0, MaxAiCount);
   reader.Field("lowAiLevelSpawnProbability", lowAiLevelSpawnProbability);
   reader.Field("canSideMoveProbability", canSideMoveProbability);
   reader.Field("sideMaxSpeedRatioMin", sideMaxSpeedRatioMin);

@@ -9,6 +9,8 @@ namespace game {
 
 class AiSetting : public framework::Asset {
  public:
+  /** The most opponents a race may have. */
+  static constexpr int MaxAiCount = 30;
   int AICount() const { return aiCount; }
   float LowAiLevelSpawnProbability() const { return lowAiLevelSpawnProbability; }
   float CanSideMoveProbability() const { return canSideMoveProbability; }

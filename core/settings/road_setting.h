@@ -9,6 +9,11 @@ namespace game {
 
 class RoadSetting : public framework::Asset {
  public:
+  /** The most pieces a track may have: about five times the longest shipped race. */
+  static constexpr int MaxRoadUnitCount = 500;
+  /** The most boosters one track may scatter. */
+  static constexpr int MaxPlaneBoosterCount = 200;
+
   int RoadUnitCount() const { return roadUnitCount; }
   int StriaghtRoadUnitAtStartLine() const { return striaghtRoadUnitAtStartLine; }
   int HorizontalCurveRoadUnitMinCount() const { return horizontalCurveRoadUnitMinCount; }
@@ -27,7 +32,8 @@ class RoadSetting : public framework::Asset {
   float AllowedMaxHorizontalCurveRoadAngle() const { return allowedMaxHorizontalCurveRoadAngle; }
   float AllowedMaxVerticalCurveRoadAngle() const { return allowedMaxVerticalCurveRoadAngle; }
 
-  /** Reads the asset's fields; unknown or mistyped fields are errors naming the file and field. */
+  /** Reads the asset's fields; unknown or mistyped fields, and counts outside their bounds, are
+   *  errors naming the file and field. */
   void Read(framework::JsonFieldReader& reader);
 
  private:

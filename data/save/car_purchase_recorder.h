@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "data/save/serializable_dictionary.h"
 
 namespace game {
@@ -8,7 +10,11 @@ class CarPurchaseRecorder : public SerializableDictionary<int, int> {
  public:
   /** 0 for a level never bought. */
   int GetCount(int level) const { return GetOr(level, 0); }
-  void Record(int level) { Set(level, GetCount(level) + 1); }
+  /** One more purchase of level; the count stops at the top of int instead of wrapping. */
+  void Record(int level) {
+    const int count = GetCount(level);
+    Set(level, count < std::numeric_limits<int>::max() ? count + 1 : count);
+  }
 };
 
 }  // namespace game

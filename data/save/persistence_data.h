@@ -1,6 +1,7 @@
 #pragma once
-// Everything the game remembers about the player between runs. The member order is the member
-// order of the save file.
+// Everything the game remembers about the player between runs. Each field's initialiser is its
+// default; its name in the file, its place there and its range are listed in
+// persistence_data_members.h.
 #include <array>
 #include <optional>
 #include <string>

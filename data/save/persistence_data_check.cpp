@@ -1,32 +1,68 @@
 #include "data/save/persistence_data_check.h"
 
-#include "data/save/tutorial_step.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <type_traits>
+
+#include "data/save/persistence_data_members.h"
+#include "data/save/tutorial_step.h"
 
 namespace game {
 namespace {
-// Raises a count a player can only ever increase back to zero.
-void NotNegative(const char* member, int& value, std::vector<std::string>& corrections) {
-  if (value >= 0) return;
-  corrections.push_back(fmt::format("{0} {1} raised to 0", member, value));
-  value = 0;
-}
-
-void AtLeastOne(const char* member, int& value, std::vector<std::string>& corrections) {
-  if (value >= 1) return;
-  corrections.push_back(fmt::format("{0} {1} raised to 1", member, value));
-  value = 1;
-}
-
 void AtMost(const char* member, int& value, int limit, std::vector<std::string>& corrections) {
   if (limit <= 0 || value <= limit) return;
   corrections.push_back(fmt::format("{0} {1} lowered to {2}", member, value, limit));
   value = limit;
 }
+
+// Every listed number keeps its declared range: a count below zero is raised to it, a level or a
+// lesson step beyond the last is lowered to it. A number that is not finite takes its default.
+class RangeCheck {
+ public:
+  RangeCheck(PersistenceData& data, std::vector<std::string>& corrections) : data(data), corrections(corrections) {}
+
+  template <typename T>
+  void operator()(const IntegerMember<T>& member) const {
+    T& value = data.*member.field;
+    // A choice the game does not know (a graphic quality) is the default choice, not a neighbour.
+    if constexpr (std::is_enum_v<T>) {
+      if (value < member.low || value > member.high) Replace(member.name, value, PersistenceData{}.*member.field, "set to");
+      return;
+    }
+    if (value < member.low)
+      Replace(member.name, value, member.low, "raised to");
+    else if (value > member.high)
+      Replace(member.name, value, member.high, "lowered to");
+  }
+  template <typename T>
+  void operator()(const RealMember<T>& member) const {
+    T& value = data.*member.field;
+    if (!std::isfinite(value))
+      Replace(member.name, value, PersistenceData{}.*member.field, "set to");
+    else if (value < member.low)
+      Replace(member.name, value, member.low, "raised to");
+    else if (value > member.high)
+      Replace(member.name, value, member.high, "lowered to");
+  }
+  template <typename T>
+  void operator()(const PlainMember<T>&) const {}
+
+ private:
+  template <typename T>
+  void Replace(std::string_view member, T& value, T fixed, const char* how) const {
+    if constexpr (std::is_enum_v<T>)
+      corrections.push_back(fmt::format("{0} {1} {2} {3}", member, static_cast<int>(value), how, static_cast<int>(fixed)));
+    else
+      corrections.push_back(fmt::format("{0} {1} {2} {3}", member, value, how, fixed));
+    value = fixed;
+  }
+
+  PersistenceData& data;
+  std::vector<std::string>& corrections;
+};
 
 // A car level the Vehicle table does not know is no car: the slot is emptied and the waiting
 // entry dropped, as the garage would skip it anyway.
@@ -62,7 +98,6 @@ void CheckGiftBoxes(PersistenceData& data, std::vector<std::string>& corrections
 }
 
 void CheckUnlockedLevels(PersistenceData& data, int maxCarLevel, std::vector<std::string>& corrections) {
-  AtLeastOne("maxUnlockCarLevel", data.maxUnlockCarLevel, corrections);
   AtMost("maxUnlockCarLevel", data.maxUnlockCarLevel, maxCarLevel, corrections);
   // A car above it may be owned (gift cars come from at least a fixed level): that is no fault.
   int& selected = data.currentSelectedCarLevel;
@@ -84,10 +119,6 @@ void CheckPurchases(PersistenceData& data, int maxCarLevel, std::vector<std::str
 
 void CheckAiSpeed(PersistenceData& data, const RecordLimits& limits, std::vector<std::string>& corrections) {
   float& speed = data.aiForwardSpeed;
-  if (!std::isfinite(speed)) {
-    corrections.push_back(fmt::format("aiForwardSpeed {0} set to 0", speed));
-    speed = 0;
-  }
   if (!limits.minAiForwardSpeed || !limits.maxAiForwardSpeed) return;
   float low = std::min(*limits.minAiForwardSpeed, *limits.maxAiForwardSpeed);
   float high = std::max(*limits.minAiForwardSpeed, *limits.maxAiForwardSpeed);
@@ -99,56 +130,26 @@ void CheckAiSpeed(PersistenceData& data, const RecordLimits& limits, std::vector
   }
 }
 
-// The tutorial's step is one of its lessons, or past the last. The steering lesson belongs to the
-// first race: a career past it goes on with the garage's first lesson.
+// The steering lesson belongs to the first race: a career past it goes on with the garage's first
+// lesson.
 void CheckGuideStep(PersistenceData& data, std::vector<std::string>& corrections) {
-  NotNegative("guideStep", data.guideStep, corrections);
-  AtMost("guideStep", data.guideStep, TutorialStep::Finished, corrections);
   if (data.guideStep == TutorialStep::RaceControl && data.raceLevel > 1) {
     corrections.push_back(fmt::format("guideStep {0} raised to {1}", data.guideStep, static_cast<int>(TutorialStep::PurchaseFirstCar)));
     data.guideStep = TutorialStep::PurchaseFirstCar;
-  }
-}
-
-void CheckTimes(PersistenceData& data, std::vector<std::string>& corrections) {
-  const PersistenceData defaults;
-  for (auto [member, value, fallback] : {std::tuple{"lastLeaveGameUTCTime", &data.lastLeaveGameUTCTime,
-                                                    defaults.lastLeaveGameUTCTime},
-                                         std::tuple{"lastGetFreeDiamondUtcTime", &data.lastGetFreeDiamondUtcTime,
-                                                    defaults.lastGetFreeDiamondUtcTime}}) {
-    if (std::isfinite(*value)) continue;
-    corrections.push_back(fmt::format("{0} {1} set to {2}", member, *value, fallback));
-    *value = fallback;
   }
 }
 }  // namespace
 
 void PersistenceDataCheck::Apply(PersistenceData& data, const RecordLimits& limits,
                                  std::vector<std::string>& corrections) {
-  AtLeastOne("raceLevel", data.raceLevel, corrections);
-  AtLeastOne("playerLevel", data.playerLevel, corrections);
+  PersistenceDataMembers::ForEach(RangeCheck(data, corrections));
   AtMost("playerLevel", data.playerLevel, limits.maxPlayerLevel, corrections);
-  NotNegative("diamondCount", data.diamondCount, corrections);
   CheckGuideStep(data, corrections);
-  NotNegative("luckyWheelPlayedCount", data.luckyWheelPlayedCount, corrections);
-  NotNegative("luckyWheelTodayWatchAdRemainedCount", data.luckyWheelTodayWatchAdRemainedCount, corrections);
-  NotNegative("freeDiamondGetTimes", data.freeDiamondGetTimes, corrections);
   CheckCars(data, limits.maxCarLevel, corrections);
   CheckGiftBoxes(data, corrections);
   CheckUnlockedLevels(data, limits.maxCarLevel, corrections);
   CheckPurchases(data, limits.maxCarLevel, corrections);
   CheckAiSpeed(data, limits, corrections);
-  CheckTimes(data, corrections);
-  if (!(data.musicVolume >= 0 && data.musicVolume <= 1)) {
-    const float fixed = data.musicVolume > 1 ? 1.0f : 0.0f;
-    corrections.push_back(fmt::format("musicVolume {0} set to {1}", data.musicVolume, fixed));
-    data.musicVolume = fixed;
-  }
-  int quality = static_cast<int>(data.graphicQuality);
-  if (quality < static_cast<int>(GraphicQuality::Low) || quality > static_cast<int>(GraphicQuality::High)) {
-    corrections.push_back(fmt::format("graphicQuality {0} set to High", quality));
-    data.graphicQuality = GraphicQuality::High;
-  }
 }
 
 }  // namespace game

@@ -28,8 +28,9 @@ struct RecordLimits {
 };
 
 /** Brings a loaded record back into the shape the game relies on, describing each value it had to
- *  replace. It keeps whatever is valid: levels and counts are brought into their ranges; only what is no car at all (a level the Vehicle table does
- *  not know) or no count (a negative purchase count) is dropped. */
+ *  replace. It keeps whatever is valid: every number is brought into the range its member declares
+ *  (persistence_data_members.h), and levels into what the tables allow; only what is no car at all
+ *  (a level the Vehicle table does not know) or no count (a negative purchase count) is dropped. */
 class PersistenceDataCheck {
  public:
   static void Apply(PersistenceData& data, const RecordLimits& limits, std::vector<std::string>& corrections);

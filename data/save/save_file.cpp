@@ -132,7 +132,9 @@ void SaveFile::RemoveStaleTemporaries(const fs::path& path) {
   }
 }
 
-std::vector<std::pair<std::uint64_t, fs::path>> SaveFile::BadCopies(const fs::path& path) {
+namespace {
+// Every file named like a copy, with its number, oldest first.
+std::vector<std::pair<std::uint64_t, fs::path>> CopiesNamedLike(const fs::path& path) {
   std::vector<std::pair<std::uint64_t, fs::path>> copies;
   std::error_code error;
   const std::string prefix = path.filename().string() + std::string(kBadSuffix);
@@ -152,7 +154,27 @@ std::vector<std::pair<std::uint64_t, fs::path>> SaveFile::BadCopies(const fs::pa
   return copies;
 }
 
+bool IsEmptyFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error;
+}
+}  // namespace
+
+std::vector<std::pair<std::uint64_t, fs::path>> SaveFile::BadCopies(const fs::path& path) {
+  auto copies = CopiesNamedLike(path);
+  // An empty copy (left by a disk that was full) holds nothing of a career and never takes the
+  // place of one.
+  std::erase_if(copies, [](const auto& copy) { return IsEmptyFile(copy.second); });
+  return copies;
+}
+
 fs::path SaveFile::KeepBadCopy(const fs::path& path, std::size_t keep) {
+  // Empty copies hold nothing: they go first, so they are neither counted nor in the way of a number.
+  for (const auto& [index, copy] : CopiesNamedLike(path)) {
+    std::error_code removeError;
+    if (IsEmptyFile(copy) && fs::remove(copy, removeError))
+      engine::Log::Info("save: removed the empty copy {0}", copy.string());
+  }
   auto copies = BadCopies(path);
   // Each copy takes the number after the newest one, so no copy is ever overwritten.
   std::uint64_t index = copies.empty() ? 0 : copies.back().first + 1;
@@ -162,6 +184,9 @@ fs::path SaveFile::KeepBadCopy(const fs::path& path, std::size_t keep) {
   if (!fs::copy_file(path, copy, fs::copy_options::none, error)) {
     engine::Log::Error("save: cannot keep a copy of the unusable save {0} as {1}: {2}", path.string(), copy.string(),
                        error ? error.message() : std::string("the copy exists"));
+    // A copy cut short (a full disk) is no copy: it must not count as one later.
+    std::error_code removeError;
+    if (error && error != std::errc::file_exists) fs::remove(copy, removeError);
     return {};
   }
   copies.emplace_back(index, copy);

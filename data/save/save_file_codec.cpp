@@ -2,95 +2,159 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
+
+#include "data/save/persistence_data_members.h"
 
 namespace game {
 namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-[[noreturn]] void WrongType(const char* member, const char* expected) {
+[[noreturn]] void WrongType(std::string_view member, const char* expected) {
   throw std::invalid_argument(fmt::format("save member \"{0}\" is not {1}", member, expected));
 }
 
-// Reads member into field when present; a present member of the wrong type is a broken file.
+template <typename T>
+using Stored = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+
+// A whole number the field's type cannot hold (a hand-edited 2147483648, or -1 for an unsigned
+// count) becomes the nearest value it can hold, which the load check then brings into the member's
+// range like any other value out of range. A fraction or a text is a broken file.
+template <typename TInt>
+bool ToInteger(const Json& v, std::string_view member, TInt& out) {
+  constexpr auto low = std::numeric_limits<TInt>::min();
+  constexpr auto high = std::numeric_limits<TInt>::max();
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    out = u <= static_cast<std::uint64_t>(high) ? static_cast<TInt>(u) : high;
+    return u <= static_cast<std::uint64_t>(high);
+  }
+  if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    out = static_cast<TInt>(std::clamp<std::int64_t>(i, static_cast<std::int64_t>(low), static_cast<std::int64_t>(high)));
+    return i >= static_cast<std::int64_t>(low) && i <= static_cast<std::int64_t>(high);
+  }
+  // Digits beyond 64 bits are read as a floating-point number.
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (std::isfinite(d) && d == std::trunc(d)) {
+      if (d < static_cast<double>(low)) out = low;
+      else if (d >= static_cast<double>(high)) out = high;
+      else out = static_cast<TInt>(d);
+      return d >= static_cast<double>(low) && d <= static_cast<double>(high);
+    }
+  }
+  WrongType(member, "a whole number");
+}
+
+const Json* Find(const Json& object, std::string_view member) {
+  auto it = object.find(member);
+  return it == object.end() ? nullptr : &*it;
+}
+
+std::vector<int> IntArray(const Json& v, std::string_view member, std::vector<std::string>& corrections) {
+  if (!v.is_array()) WrongType(member, "an array of integers");
+  std::vector<int> values;
+  values.reserve(v.size());
+  std::size_t outside = 0;
+  for (const Json& e : v) {
+    int value = 0;
+    if (!ToInteger(e, member, value)) ++outside;
+    values.push_back(value);
+  }
+  if (outside > 0)
+    corrections.push_back(fmt::format("{0} entries of {1} were out of range and became the nearest value in range",
+                                      outside, member));
+  return values;
+}
+
+// Reads each listed member into its field when present; a present member of the wrong type is a
+// broken file, and a number out of range is brought back and described in corrections.
 class MemberReader {
  public:
-  MemberReader(const Json& object, std::vector<std::string>& corrections) : object(object), corrections(corrections) {}
+  MemberReader(const Json& object, PersistenceData& data, std::vector<std::string>& corrections)
+      : object(object), data(data), corrections(corrections) {}
 
-  const Json* Find(const char* member) const {
-    auto it = object.find(member);
-    return it == object.end() ? nullptr : &*it;
-  }
-
-  template <typename TInt>
-  static TInt ToInteger(const Json& v, const char* member) {
-    if (v.is_number_unsigned()) {
-      auto u = v.get<std::uint64_t>();
-      if (u <= static_cast<std::uint64_t>(std::numeric_limits<TInt>::max())) return static_cast<TInt>(u);
-    } else if (v.is_number_integer()) {
-      auto i = v.get<std::int64_t>();
-      if (i >= static_cast<std::int64_t>(std::numeric_limits<TInt>::min()) &&
-          i <= static_cast<std::int64_t>(std::numeric_limits<TInt>::max()))
-        return static_cast<TInt>(i);
-    }
-    WrongType(member, "an integer in range");
-  }
-
-  template <typename TInt>
-  void Integer(const char* member, TInt& field) const {
-    if (const Json* v = Find(member)) field = ToInteger<TInt>(*v, member);
+  template <typename T>
+  void operator()(const IntegerMember<T>& member) const {
+    const Json* v = Find(object, member.name);
+    if (!v) return;
+    Stored<T> value{};
+    if (!ToInteger(*v, member.name, value))
+      corrections.push_back(fmt::format("{0} {1} is out of range and became {2}", member.name, v->dump(), value));
+    data.*member.field = static_cast<T>(value);
   }
   // A number that is not finite or does not fit the field (a hand-edited 1e39 for a float, or the
   // null an older build wrote for one) keeps the field's default instead of costing the career.
-  template <typename TFloat>
-  void Number(const char* member, TFloat& field) const {
-    const Json* v = Find(member);
+  template <typename T>
+  void operator()(const RealMember<T>& member) const {
+    const Json* v = Find(object, member.name);
     if (!v) return;
+    T& field = data.*member.field;
     if (v->is_null()) {
-      corrections.push_back(fmt::format("{0} was null and became {1}", member, field));
+      corrections.push_back(fmt::format("{0} was null and became {1}", member.name, field));
       return;
     }
-    if (!v->is_number()) WrongType(member, "a number");
+    if (!v->is_number()) WrongType(member.name, "a number");
     double value = v->get<double>();
-    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<TFloat>::max())) {
-      corrections.push_back(fmt::format("{0} {1} is out of range and became {2}", member, value, field));
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
+      corrections.push_back(fmt::format("{0} {1} is out of range and became {2}", member.name, value, field));
       return;
     }
-    field = static_cast<TFloat>(value);
+    field = static_cast<T>(value);
   }
-  void Bool(const char* member, bool& field) const {
-    if (const Json* v = Find(member)) {
-      if (!v->is_boolean()) WrongType(member, "true or false");
-      field = v->get<bool>();
+  void operator()(const PlainMember<bool>& member) const {
+    if (const Json* v = Find(object, member.name)) {
+      if (!v->is_boolean()) WrongType(member.name, "true or false");
+      data.*member.field = v->get<bool>();
     }
   }
-  void String(const char* member, std::string& field) const {
-    if (const Json* v = Find(member)) {
+  void operator()(const PlainMember<std::string>& member) const {
+    if (const Json* v = Find(object, member.name)) {
       if (v->is_null())
-        field.clear();
+        (data.*member.field).clear();
       else if (v->is_string())
-        field = v->get<std::string>();
+        data.*member.field = v->get<std::string>();
       else
-        WrongType(member, "a string");
+        WrongType(member.name, "a string");
     }
   }
-  static std::vector<int> IntArray(const Json& v, const char* member) {
-    if (!v.is_array()) WrongType(member, "an array of integers");
-    std::vector<int> values;
-    values.reserve(v.size());
-    for (const Json& e : v) values.push_back(ToInteger<int>(e, member));
-    return values;
+  void operator()(const PlainMember<std::vector<int>>& member) const {
+    if (const Json* v = Find(object, member.name)) data.*member.field = IntArray(*v, member.name, corrections);
   }
-  void IntList(const char* member, std::vector<int>& field) const {
-    if (const Json* v = Find(member)) field = IntArray(*v, member);
+  // The garage always has its twelve slots: extra entries are cut, missing ones are empty.
+  template <std::size_t N>
+  void operator()(const PlainMember<std::array<int, N>>& member) const {
+    const Json* v = Find(object, member.name);
+    if (!v) return;
+    std::vector<int> levels = IntArray(*v, member.name, corrections);
+    auto& slots = data.*member.field;
+    slots.fill(0);
+    for (std::size_t i = 0; i < levels.size() && i < N; ++i) slots[i] = levels[i];
+    if (levels.size() != N)
+      corrections.push_back(fmt::format("{0} had {1} entries instead of {2}", member.name, levels.size(), N));
+  }
+  void operator()(const PlainMember<std::optional<CarPurchaseRecorder>>& member) const {
+    const Json* v = Find(object, member.name);
+    if (!v || v->is_null()) return;
+    if (!v->is_object()) WrongType(member.name, "an object");
+    CarPurchaseRecorder recorder;
+    if (const Json* keys = Find(*v, "keyList")) recorder.keyList = IntArray(*keys, "keyList", corrections);
+    if (const Json* values = Find(*v, "valueList")) recorder.valueList = IntArray(*values, "valueList", corrections);
+    recorder.OnAfterDeserialize();
+    data.*member.field = std::move(recorder);
   }
 
  private:
   const Json& object;
+  PersistenceData& data;
   std::vector<std::string>& corrections;
 };
 
@@ -133,44 +197,28 @@ void WriteObject(const OrderedJson& object, int depth, std::string& out) {
 
 std::string SaveFileCodec::ToJson(const PersistenceData& data) {
   OrderedJson j;
-  j["totalGameTime"] = data.totalGameTime;
-  j["gameLaunchTimes"] = data.gameLaunchTimes;
-  j["raceLevel"] = data.raceLevel;
-  j["playerLevel"] = data.playerLevel;
-  j["coinCount"] = data.coinCount;
-  j["totalCoinCountInHistory"] = data.totalCoinCountInHistory;
-  j["diamondCount"] = data.diamondCount;
-  j["exp"] = data.exp;
-  j["slotCarLevels"] = data.slotCarLevels;
-  j["giftBoxOnSlotIndexList"] = data.giftBoxOnSlotIndexList;
-  j["maxUnlockCarLevel"] = data.maxUnlockCarLevel;
-  j["currentSelectedCarLevel"] = data.currentSelectedCarLevel;
-  if (data.carPurchaseRecorder) {
-    CarPurchaseRecorder recorder = *data.carPurchaseRecorder;
-    recorder.OnBeforeSerialize();
-    OrderedJson r;
-    r["keyList"] = recorder.keyList;
-    r["valueList"] = recorder.valueList;
-    j["carPurchaseRecorder"] = r;
-  } else {
-    j["carPurchaseRecorder"] = nullptr;
-  }
-  j["playerName"] = data.playerName;
   const PersistenceData defaults;
-  j["aiForwardSpeed"] = FiniteOr(data.aiForwardSpeed, defaults.aiForwardSpeed);
-  j["guideStep"] = data.guideStep;
-  j["extraCarLevels"] = data.extraCarLevels;
-  j["soundEnable"] = data.soundEnable;
-  j["musicVolume"] = FiniteOr(data.musicVolume, defaults.musicVolume);
-  j["vibrationEnable"] = data.vibrationEnable;
-  j["lastLeaveGameUTCTime"] = FiniteOr(data.lastLeaveGameUTCTime, defaults.lastLeaveGameUTCTime);
-  j["luckyWheelPlayedCount"] = data.luckyWheelPlayedCount;
-  j["luckyWheelTodayWatchAdRemainedCount"] = data.luckyWheelTodayWatchAdRemainedCount;
-  j["luckyWheelLastDrawDateTime"] = data.luckyWheelLastDrawDateTime;
-  j["isAdsRemoved"] = data.isAdsRemoved;
-  j["graphicQuality"] = static_cast<int>(data.graphicQuality);
-  j["lastGetFreeDiamondUtcTime"] = FiniteOr(data.lastGetFreeDiamondUtcTime, defaults.lastGetFreeDiamondUtcTime);
-  j["freeDiamondGetTimes"] = data.freeDiamondGetTimes;
+  PersistenceDataMembers::ForEach([&](const auto& member) {
+    OrderedJson& out = j[std::string(member.name)];
+    const auto& value = data.*member.field;
+    using Value = std::decay_t<decltype(value)>;
+    if constexpr (std::is_same_v<Value, std::optional<CarPurchaseRecorder>>) {
+      if (!value) {
+        out = nullptr;
+        return;
+      }
+      CarPurchaseRecorder recorder = *value;
+      recorder.OnBeforeSerialize();
+      out["keyList"] = recorder.keyList;
+      out["valueList"] = recorder.valueList;
+    } else if constexpr (std::is_floating_point_v<Value>) {
+      out = FiniteOr(value, defaults.*member.field);
+    } else if constexpr (std::is_enum_v<Value>) {
+      out = static_cast<Stored<Value>>(value);
+    } else {
+      out = value;
+    }
+  });
   std::string out;
   WriteObject(j, 0, out);
   return out;
@@ -181,53 +229,7 @@ PersistenceData SaveFileCodec::FromJson(std::string_view json, std::vector<std::
   if (root.is_discarded()) throw std::invalid_argument("the save is not valid JSON");
   if (!root.is_object()) throw std::invalid_argument("the save is not a JSON object");
   PersistenceData data;
-  MemberReader read(root, corrections);
-  read.Integer("totalGameTime", data.totalGameTime);
-  read.Integer("gameLaunchTimes", data.gameLaunchTimes);
-  read.Integer("raceLevel", data.raceLevel);
-  read.Integer("playerLevel", data.playerLevel);
-  read.String("coinCount", data.coinCount);
-  read.String("totalCoinCountInHistory", data.totalCoinCountInHistory);
-  read.Integer("diamondCount", data.diamondCount);
-  read.String("exp", data.exp);
-  if (const Json* v = read.Find("slotCarLevels")) {
-    // The garage always has twelve slots: extra entries are cut, missing ones are empty.
-    std::vector<int> levels = MemberReader::IntArray(*v, "slotCarLevels");
-    data.slotCarLevels.fill(0);
-    for (std::size_t i = 0; i < levels.size() && i < data.slotCarLevels.size(); ++i) data.slotCarLevels[i] = levels[i];
-    if (levels.size() != data.slotCarLevels.size())
-      corrections.push_back(fmt::format("slotCarLevels had {0} entries instead of {1}", levels.size(),
-                                        data.slotCarLevels.size()));
-  }
-  read.IntList("giftBoxOnSlotIndexList", data.giftBoxOnSlotIndexList);
-  read.Integer("maxUnlockCarLevel", data.maxUnlockCarLevel);
-  read.Integer("currentSelectedCarLevel", data.currentSelectedCarLevel);
-  if (const Json* v = read.Find("carPurchaseRecorder"); v && !v->is_null()) {
-    if (!v->is_object()) WrongType("carPurchaseRecorder", "an object");
-    CarPurchaseRecorder recorder;
-    MemberReader lists(*v, corrections);
-    lists.IntList("keyList", recorder.keyList);
-    lists.IntList("valueList", recorder.valueList);
-    recorder.OnAfterDeserialize();
-    data.carPurchaseRecorder = std::move(recorder);
-  }
-  read.String("playerName", data.playerName);
-  read.Number("aiForwardSpeed", data.aiForwardSpeed);
-  read.Integer("guideStep", data.guideStep);
-  read.IntList("extraCarLevels", data.extraCarLevels);
-  read.Bool("soundEnable", data.soundEnable);
-  read.Number("musicVolume", data.musicVolume);
-  read.Bool("vibrationEnable", data.vibrationEnable);
-  read.Number("lastLeaveGameUTCTime", data.lastLeaveGameUTCTime);
-  read.Integer("luckyWheelPlayedCount", data.luckyWheelPlayedCount);
-  read.Integer("luckyWheelTodayWatchAdRemainedCount", data.luckyWheelTodayWatchAdRemainedCount);
-  read.String("luckyWheelLastDrawDateTime", data.luckyWheelLastDrawDateTime);
-  read.Bool("isAdsRemoved", data.isAdsRemoved);
-  int quality = static_cast<int>(data.graphicQuality);
-  read.Integer("graphicQuality", quality);
-  data.graphicQuality = static_cast<GraphicQuality>(quality);
-  read.Number("lastGetFreeDiamondUtcTime", data.lastGetFreeDiamondUtcTime);
-  read.Integer("freeDiamondGetTimes", data.freeDiamondGetTimes);
+  PersistenceDataMembers::ForEach(MemberReader(root, data, corrections));
   return data;
 }
 

@@ -40,7 +40,11 @@ std::unique_ptr<DataFolderLock> AcquireWithFlock(const std::string& folder, std:
   const std::string path = folder + "/" + DataFolderLock::FileName;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    problem = fmt::format("cannot open {0}: {1}", path, std::strerror(errno));
+    const int error = errno;
+    if (error == EROFS || error == EACCES || error == EPERM)
+      problem = fmt::format("the folder is read-only (cannot create {0}: {1})", path, std::strerror(error));
+    else
+      problem = fmt::format("cannot open {0}: {1}", path, std::strerror(error));
     return nullptr;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -82,9 +82,9 @@ int CurlWebRequest::Start(const std::string& url, const WebHeaders& headers, con
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  // A redirect is answered as it is, never followed: the caller vetted this address, not the one a
+  // server points to (a plain http address on another host, say).
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   const long timeoutMs = std::max(1L, static_cast<long>(timeoutSeconds * 1000));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);

@@ -93,7 +93,7 @@ bool FreeDiamondSystem::TryClaim() {
   const int diamonds = nextReward;
   const double now = WallClock::NowUnixSeconds();
   data->SetLastGetFreeDiamondUtcTime(now);
-  data->SetFreeDiamondGetTimes(data->FreeDiamondGetTimes() + 1);
+  data->IncreaseFreeDiamondGetTimes();
   data->AddDiamonds(diamonds);
   data->RequestSave();
   LoadNextClaim(now);

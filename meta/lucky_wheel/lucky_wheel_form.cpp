@@ -282,7 +282,7 @@ bool LuckyWheelForm::Spin(bool adSpin, int diamondCost) {
     data->AddDiamonds(-diamondCost);
     data->MarkLuckyWheelDrawnToday();
   }
-  data->SetLuckyWheelPlayedCount(data->LuckyWheelPlayedCount() + 1);
+  data->IncreaseLuckyWheelPlayedCount();
   data->MarkLuckyWheelDrawnToday();
   Credit(*prize);
   data->RequestSave();

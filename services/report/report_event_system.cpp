@@ -64,10 +64,11 @@ const std::string& ReportEventSystem::DeviceId() { return DeviceIdentifier::Get(
 
 void ReportEventSystem::OnInit() {
   GameDataSystem* data = GameDataSystem::Get();
-  // A second game on the same data folder plays on without saving; it keeps no log either, so
-  // two writers never share one file.
+  // A run that does not save (a second game on the same data folder, a read-only folder) keeps no
+  // log either, so two writers never share one file.
   if (data && !data->CanSave()) {
-    engine::Log::Info("another game holds the data folder; this run keeps no event log");
+    engine::Log::Info("this run does not save ({0}); it keeps no event log",
+                      data->NotSavingReason().empty() ? std::string("no save key") : data->NotSavingReason());
   } else {
     log = std::make_unique<EventLog>(folder ? *folder : std::filesystem::path(engine::Application::PersistentDataPath()),
                                      limits);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "data/save/save_file.h"
@@ -91,6 +92,45 @@ TEST_F(DataFolderLockTest, ASecondGameOnTheFolderRunsWithoutSaving) {
   // Once the first game has ended the folder is free for the next.
   GameDataSystem& next = StartPlayer();
   EXPECT_TRUE(next.CanSave());
+}
+
+// A data folder the game cannot save into is said on stderr, with the reason, like a held folder;
+// the run plays on and writes nothing there.
+TEST_F(DataFolderLockTest, ARunThatCannotSaveSaysWhyOnStderr) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& dir)> prepare;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder named like the save", [](const std::filesystem::path& d) { std::filesystem::create_directories(d / "save.config"); },
+       "save.config there is not a file"},
+      // Root writes through any permission bits; sysfs refuses a new file to everyone.
+      {"a read-only folder",
+       [](const std::filesystem::path& d) {
+         std::filesystem::create_symlink("/sys/ty-data-folder-probe", d / engine::DataFolderLock::FileName);
+       },
+       "the folder is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    c.prepare(dir);
+    ::testing::internal::CaptureStderr();
+    GameDataSystem& player = StartPlayer();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(player.CanSave());
+    EXPECT_NE(said.find("This run will not save"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_NE(player.NotSavingReason().find(c.reason), std::string::npos) << player.NotSavingReason();
+    player.AddCoins(5);
+    EXPECT_FALSE(player.Save());
+    StopPlayer();
+    EXPECT_FALSE(std::filesystem::is_regular_file(SaveFile()));
+    systems->Disable();
+    systems = std::make_unique<SystemEntry>();
+  }
 }
 
 }  // namespace

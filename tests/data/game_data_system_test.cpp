@@ -6,6 +6,7 @@
 #include <limits>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -466,6 +467,84 @@ TEST_F(GameDataSystemTest, AHandEditedNumberOutOfRangeKeepsTheCareerAndSavesRead
   EXPECT_EQ(saved.data.raceLevel, 7);
   EXPECT_EQ(saved.data.aiForwardSpeed, 0.0f);
   EXPECT_TRUE(saved.corrections.empty());
+}
+
+// A career at the top of its counters goes on without any of them wrapping, and saves a record
+// the next start loads as it is.
+TEST_F(GameDataSystemTest, CountersStopAtTheTopOfTheirRange) {
+  constexpr int kIntTop = std::numeric_limits<int>::max();
+  constexpr unsigned kUnsignedTop = std::numeric_limits<unsigned>::max();
+  PersistenceData career;
+  career.raceLevel = kIntTop;
+  career.totalGameTime = kUnsignedTop;
+  career.gameLaunchTimes = kUnsignedTop;
+  career.luckyWheelPlayedCount = kIntTop;
+  career.freeDiamondGetTimes = kIntTop;
+  CarPurchaseRecorder purchases;
+  purchases.Set(1, kIntTop);
+  career.carPurchaseRecorder = purchases;
+  WriteFile(SaveFile(), SaveFileCodec::Encode(career, testing::TestSaveKey()));
+  GameDataSystem& player = StartPlayer();
+  EXPECT_EQ(player.GameLaunchTimes(), kUnsignedTop);
+  player.OnUpdate(1.0f);
+  EXPECT_EQ(player.TotalGameTime(), kUnsignedTop);
+  player.IncreaseRaceLevel();
+  EXPECT_EQ(player.RaceLevel(), kIntTop);
+  player.IncreaseLuckyWheelPlayedCount();
+  EXPECT_EQ(player.LuckyWheelPlayedCount(), kIntTop);
+  player.IncreaseFreeDiamondGetTimes();
+  EXPECT_EQ(player.FreeDiamondGetTimes(), kIntTop);
+  player.RecordCarPurchase(1);
+  EXPECT_EQ(player.GetCarPurchaseCount(1), kIntTop);
+  StopPlayer();
+  SaveLoadResult saved = SaveFile::Load(SaveFile(), testing::TestSaveKey());
+  ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded) << saved.problem;
+  EXPECT_EQ(saved.data.raceLevel, kIntTop);
+  EXPECT_TRUE(saved.corrections.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "save.config.bad"));
+}
+
+// One whole number its type cannot hold costs nothing but itself: the career loads, the member is
+// repaired and the original file is kept aside.
+TEST_F(GameDataSystemTest, AWholeNumberBeyondItsTypeIsRepairedAndTheOriginalKept) {
+  struct Case {
+    const char* member;
+    const char* value;
+    std::function<bool(const GameDataSystem&)> repaired;
+  };
+  const Case cases[] = {
+      {"playerLevel", "2147483648", [](const GameDataSystem& p) { return p.PlayerLevel() == 5; }},
+      {"totalGameTime", "-1", [](const GameDataSystem& p) { return p.TotalGameTime() == 0; }},
+      {"gameLaunchTimes", "-1", [](const GameDataSystem& p) { return p.GameLaunchTimes() == 1; }},
+      {"slotCarLevels", "[2, 2147483648]", [](const GameDataSystem& p) {
+         return p.GetSlotCarLevels() == std::vector<int>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    PersistenceData career;
+    career.raceLevel = 7;
+    career.coinCount = "4321";
+    auto json = nlohmann::ordered_json::parse(SaveFileCodec::ToJson(career));
+    json[c.member] = nlohmann::ordered_json::parse(c.value);
+    std::string bytes = json.dump();
+    SaveFileCodec::Scramble(bytes, testing::TestSaveKey());
+    WriteFile(SaveFile(), bytes);
+    GameDataSystem& player = StartPlayer();
+    EXPECT_EQ(player.RaceLevel(), 7);
+    EXPECT_EQ(player.Coins(), 4321);
+    EXPECT_TRUE(c.repaired(player));
+    StopPlayer();
+    EXPECT_EQ(ReadFile(dir / "save.config.bad"), bytes);
+    SaveLoadResult saved = SaveFile::Load(SaveFile(), testing::TestSaveKey());
+    ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded) << saved.problem;
+    EXPECT_EQ(saved.data.raceLevel, 7);
+    EXPECT_TRUE(saved.corrections.empty());
+    systems->Disable();
+    systems = std::make_unique<SystemEntry>();
+  }
 }
 
 // A long queue of won cars read from a 3 MB save is written back as a file the next launch reads.

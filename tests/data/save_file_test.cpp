@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "data/save/persistence_data_check.h"
+#include "data/save/persistence_data_members.h"
+#include "data/save/tutorial_step.h"
 #include "data/save/save_file_codec.h"
 #include "data/save/save_writer.h"
 #include "engine/core/log.h"
@@ -192,8 +196,9 @@ TEST(SaveFileCodecTest, BrokenRecordsAreRefused) {
       "[]",
       "{\"raceLevel\": \"4\"}",
       "{\"raceLevel\": 1.5}",
-      "{\"diamondCount\": 3000000000}",
-      "{\"totalGameTime\": -1}",
+      "{\"raceLevel\": NaN}",
+      "{\"musicVolume\": Infinity}",
+      "{\"slotCarLevels\": [1, 2.5]}",
       "{\"soundEnable\": 1}",
       "{\"carPurchaseRecorder\": {\"keyList\": [1, 2], \"valueList\": [1]}}",
       "{\"carPurchaseRecorder\": {\"keyList\": [1, 1], \"valueList\": [1, 2]}}",
@@ -203,6 +208,45 @@ TEST(SaveFileCodecTest, BrokenRecordsAreRefused) {
   for (const char* json : broken) {
     std::vector<std::string> corrections;
     EXPECT_THROW(SaveFileCodec::FromJson(json, corrections), std::invalid_argument) << json;
+  }
+}
+
+// A whole number its field's type cannot hold is one value out of range like any other: it is
+// brought to the nearest value the member may keep and described, and the rest of the record loads.
+TEST(SaveFileCodecTest, WholeNumbersBeyondTheirTypeAreRepairedInPlace) {
+  struct Case {
+    const char* member;
+    const char* value;
+    std::function<bool(const PersistenceData&)> repaired;
+  };
+  const Case cases[] = {
+      {"playerLevel", "2147483648", [](const PersistenceData& d) { return d.playerLevel == 30; }},
+      {"raceLevel", "-2147483649", [](const PersistenceData& d) { return d.raceLevel == 1; }},
+      {"totalGameTime", "-1", [](const PersistenceData& d) { return d.totalGameTime == 0; }},
+      {"gameLaunchTimes", "-1", [](const PersistenceData& d) { return d.gameLaunchTimes == 0; }},
+      {"gameLaunchTimes", "4294967296", [](const PersistenceData& d) { return d.gameLaunchTimes == 4294967295u; }},
+      {"diamondCount", "3000000000", [](const PersistenceData& d) { return d.diamondCount == 2147483647; }},
+      {"diamondCount", "99999999999999999999999", [](const PersistenceData& d) { return d.diamondCount == 2147483647; }},
+      {"guideStep", "-99999999999", [](const PersistenceData& d) { return d.guideStep == 0; }},
+      {"graphicQuality", "4294967296", [](const PersistenceData& d) { return d.graphicQuality == GraphicQuality::High; }},
+      {"slotCarLevels", "[2147483648, 3]",
+       [](const PersistenceData& d) { return d.slotCarLevels == std::array<int, 12>{0, 3}; }},
+      {"giftBoxOnSlotIndexList", "[4294967296]", [](const PersistenceData& d) { return d.giftBoxOnSlotIndexList.empty(); }},
+      {"extraCarLevels", "[2, -2147483649]", [](const PersistenceData& d) { return d.extraCarLevels == std::vector<int>{2}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{0}: {1}", c.member, c.value));
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(SaveFileCodec::ToJson(Career()));
+    json[c.member] = nlohmann::ordered_json::parse(c.value);
+    std::vector<std::string> corrections;
+    PersistenceData d;
+    ASSERT_NO_THROW(d = SaveFileCodec::FromJson(json.dump(), corrections));
+    PersistenceDataCheck::Apply(d, RecordLimits::Levels(40, 30), corrections);
+    EXPECT_TRUE(c.repaired(d));
+    ASSERT_FALSE(corrections.empty());
+    EXPECT_NE(corrections.front().find(c.member), std::string::npos) << corrections.front();
+    EXPECT_EQ(d.coinCount, Career().coinCount);  // the rest of the career is there
+    EXPECT_EQ(d.playerName, Career().playerName);
   }
 }
 
@@ -260,6 +304,35 @@ TEST_F(SaveFileTest, OnlyTheNewestBadCopiesAreKeptAndTheNewOneNeverReplacesAnoth
   EXPECT_EQ(ReadFile(dir / "save.config.bad101"), "career 101");
   EXPECT_FALSE(fs::exists(dir / "save.config.bad98"));
   EXPECT_EQ(SaveFile::BadCopies(save).size(), 3u);
+}
+
+// A full disk cuts a copy short: the cut copy is removed, and empty copies left by older runs are
+// neither counted nor kept, so the rotation never pushes out a real copy for them.
+TEST_F(SaveFileTest, ACopyCutShortByAFullDiskNeverTakesThePlaceOfARealOne) {
+  WriteFile(dir / "save.config.bad", "career 0");
+  const std::string career(4096, 'c');
+  WriteFile(save, career);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Files of this process may not grow past 100 bytes: the copy fails part way.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(SaveFile::KeepBadCopy(save, 3).empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy should have failed";
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"save.config", "save.config.bad"}));
+
+  // Three empty copies of earlier full-disk runs, newer than the real one.
+  for (int n = 1; n <= 3; ++n) WriteFile(dir / fmt::format("save.config.bad{0}", n), "");
+  EXPECT_EQ(SaveFile::BadCopies(save).size(), 1u);
+  EXPECT_EQ(SaveFile::KeepBadCopy(save, 2), dir / "save.config.bad1");
+  EXPECT_EQ(FileNames(), (std::vector<std::string>{"save.config", "save.config.bad", "save.config.bad1"}));
+  EXPECT_EQ(ReadFile(dir / "save.config.bad"), "career 0");
+  EXPECT_EQ(ReadFile(dir / "save.config.bad1"), career);
 }
 
 TEST_F(SaveFileTest, TheWriterNeverWritesWhatTheReaderWouldRefuseAsTooLarge) {
@@ -439,6 +512,37 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
   PersistenceDataCheck::Apply(good, RecordLimits::Levels(40, 30), clean);
   EXPECT_TRUE(clean.empty());
   ExpectSameRecord(good, Career());
+}
+
+// Every number of the record is bounded on both sides, whatever a hand edit or a long career left in it.
+TEST(PersistenceDataCheckTest, EveryNumberKeepsItsRangeAboveAndBelow) {
+  for (bool top : {false, true}) {
+    PersistenceData d = Career();
+    PersistenceDataMembers::ForEach([&](const auto& member) {
+      if constexpr (requires { member.low; }) {
+        using T = std::decay_t<decltype(d.*member.field)>;
+        if constexpr (std::is_enum_v<T>)
+          d.*member.field = static_cast<T>(top ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
+        else
+          d.*member.field = top ? std::numeric_limits<T>::max() : std::numeric_limits<T>::lowest();
+      }
+    });
+    std::vector<std::string> corrections;
+    PersistenceDataCheck::Apply(d, RecordLimits::Levels(40, 30), corrections);
+    PersistenceDataMembers::ForEach([&](const auto& member) {
+      if constexpr (requires { member.low; }) {
+        SCOPED_TRACE(fmt::format("{0} at the {1} of its type", member.name, top ? "top" : "bottom"));
+        EXPECT_FALSE(d.*member.field < member.low);
+        EXPECT_FALSE(d.*member.field > member.high);
+      }
+    });
+    EXPECT_EQ(d.playerLevel, top ? 30 : 1);
+    EXPECT_EQ(d.guideStep, top ? TutorialStep::Finished : 0);
+    EXPECT_EQ(d.musicVolume, top ? 1.0f : 0.0f);
+    std::vector<std::string> again;
+    PersistenceDataCheck::Apply(d, RecordLimits::Levels(40, 30), again);
+    EXPECT_TRUE(again.empty()) << again.front();
+  }
 }
 
 // What the tables and settings bound is repaired once they are known; the player keeps every

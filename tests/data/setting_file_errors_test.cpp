@@ -7,6 +7,7 @@
 
 #include "core/settings/ai_setting.h"
 #include "core/settings/game_setting.h"
+#include "core/settings/road_setting.h"
 #include "core/settings/setting_json_loader.h"
 
 namespace game {
@@ -30,6 +31,40 @@ TEST(SettingFileErrorsTest, ANumberTooLargeForADoubleIsAnErrorNamingTheFile) {
   EXPECT_FLOAT_EQ(ReadSettingAsset<AiSetting>(Bytes(R"({"aiDynamicForwardSpeedMaxValue": 80})"), "a")
                       ->AiDynamicForwardSpeedMaxValue(),
                   80.0f);
+}
+
+// A count that sizes memory or time is bounded where it is read: the file and the field are named,
+// and nothing is reserved or raced for it.
+TEST(SettingFileErrorsTest, CountsThatSizeMemoryOrTimeAreBoundedWithAnErrorNamingTheField) {
+  struct Case {
+    const char* file;
+    const char* json;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"Setting/NormalRoadSetting.asset", R"({"roadUnitCount": 2000000000})", "roadUnitCount"},
+      {"Setting/NormalRoadSetting.asset", R"({"roadUnitCount": 100000})", "roadUnitCount"},
+      {"Setting/NormalRoadSetting.asset", R"({"roadUnitCount": 0})", "roadUnitCount"},
+      {"Setting/NormalRoadSetting.asset", R"({"roadUnitCount": -5})", "roadUnitCount"},
+      {"Setting/NormalRoadSetting.asset", R"({"planeBoosterSpawnMaxCount": 1000000})", "planeBoosterSpawnMaxCount"},
+      {"Setting/NormalRoadSetting.asset", R"({"striaghtRoadUnitAtStartLine": -1})", "striaghtRoadUnitAtStartLine"},
+      {"Setting/NormalLevelAiSetting.asset", R"({"aiCount": 100000})", "aiCount"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    try {
+      if (std::string(c.file).find("Road") != std::string::npos)
+        ReadSettingAsset<RoadSetting>(Bytes(c.json), c.file);
+      else
+        ReadSettingAsset<AiSetting>(Bytes(c.json), c.file);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(ReadSettingAsset<RoadSetting>(Bytes(R"({"roadUnitCount": 500})"), "a")->RoadUnitCount(), 500);
+  EXPECT_EQ(ReadSettingAsset<AiSetting>(Bytes(R"({"aiCount": 30})"), "a")->AICount(), 30);
 }
 
 }  // namespace

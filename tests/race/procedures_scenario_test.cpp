@@ -10,6 +10,7 @@
 #include "race/components/car/car_model_loader.h"
 #include "race/entities/car_model_entity.h"
 #include "core/settings/road_entity_name_set.h"
+#include "core/settings/road_setting.h"
 #include "core/settings/setting_json_loader.h"
 #include "core/settings/setting_registry.h"
 #include "core/ui/tip_form.h"
@@ -207,6 +208,33 @@ TEST_F(RaceScenario, ARaceWhoseFinishLineCannotShowSendsThePlayerBackToTheGarage
   EXPECT_EQ(ShownIn("Road") + ShownIn("CarLogic"), 0);
   EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm));
   EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::ControlForm));
+}
+
+// A track with fewer pieces than its parts fails at once, while the player's car and the camera
+// are still on their way: each failed load gives back all it made, so the next frames (and the
+// next attempt) carry nothing of it.
+TEST_F(RaceScenario, ARoadShorterThanItsPartsFailsTheLoadAndLeavesNothingBehind) {
+  Launch(Garage({1, 1, 2}));
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  Seconds(1);
+  const std::string shortRoad = R"({"roadUnitCount": 5, "striaghtRoadUnitAtStartLine": 4,
+      "horizontalCurveRoadUnitMaxCount": 2, "verticalCurveRoadUnitMaxCount": 1})";
+  game::SettingRegistry::SetNormalRoadSetting(game::ReadSettingAsset<game::RoadSetting>(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(shortRoad.data()), shortRoad.size()),
+      "Setting/NormalRoadSetting.asset"));
+  const int levelBefore = Data().RaceLevel();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    Tap(Centre(*Form()->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+    ASSERT_TRUE(RunUntil([] { return dynamic_cast<game::ProcedureRace*>(Current()) != nullptr; }));
+    ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+    Seconds(2);  // long enough for any show still on its way to arrive
+    EXPECT_EQ(game::NormalMatchLoadSystem::Get(), nullptr);
+    EXPECT_EQ(game::LocalPlayerCarSystem::LocalPlayerCar(), nullptr);
+    EXPECT_EQ(ShownIn("Road") + ShownIn("CarLogic") + ShownIn("Car") + ShownIn("RaceCamera"), 0);
+    EXPECT_TRUE(framework::Framework::Get().Entities().GetAllLoadingEntityIds().empty());
+  }
+  EXPECT_EQ(Data().RaceLevel(), levelBefore);
 }
 
 }  // namespace

@@ -29,10 +29,15 @@ using namespace std::chrono_literals;
 /** The country service and the cloud functions on one loopback port, each answer set by the test. */
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  explicit LoopbackServer(const char* host = "127.0.0.1") : host(host) {
     server.Get("/country", [this](const httplib::Request&, httplib::Response& res) {
+      ++countryCalls;
       std::this_thread::sleep_for(countryWait.load());
       std::lock_guard lock(mutex);
+      if (!countryRedirect.empty()) {
+        res.set_redirect(countryRedirect);
+        return;
+      }
       res.status = countryStatus;
       res.set_content(countryBody, "text/plain");
     });
@@ -48,7 +53,7 @@ class LoopbackServer {
       res.set_content("ok", "text/plain");
     });
     server.set_keep_alive_timeout(1);
-    port = server.bind_to_any_port("127.0.0.1");
+    port = server.bind_to_any_port(host);
     thread = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(1ms);
   }
@@ -56,7 +61,11 @@ class LoopbackServer {
     server.stop();
     thread.join();
   }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+  std::string Url() const { return "http://" + host + ":" + std::to_string(port); }
+  void RedirectCountryTo(std::string location) {
+    std::lock_guard lock(mutex);
+    countryRedirect = std::move(location);
+  }
   void SetCountry(std::string body, int status = 200) {
     std::lock_guard lock(mutex);
     countryBody = std::move(body);
@@ -74,13 +83,16 @@ class LoopbackServer {
   std::atomic<std::chrono::milliseconds> countryWait{0ms};
   std::atomic<std::chrono::milliseconds> helloWait{0ms};
   std::atomic<int> helloStatus{200};
+  std::atomic<int> countryCalls{0};
 
  private:
+  std::string host;
   httplib::Server server;
   std::thread thread;
   int port = 0;
   std::mutex mutex;
   std::string countryBody = "US";
+  std::string countryRedirect;
   int countryStatus = 200;
   std::vector<std::string> reports;
   std::string contentType;
@@ -199,6 +211,20 @@ TEST_F(NetworkProbeTest, OversizedOrUnusableCountryAnswersNeverReachTheReport) {
     probeObject = nullptr;
   }
   for (const std::string& line : logs) EXPECT_LT(line.size(), 300u) << "a log line carries an answer";
+}
+
+// Only the vetted address is called: a redirect to another host over plain http (here another
+// loopback address, outside the this-machine names) is an answer like any failed one.
+TEST_F(NetworkProbeTest, ARedirectToAnotherHostIsNeverFollowed) {
+  LoopbackServer elsewhere("127.0.0.2");
+  elsewhere.SetCountry("XX");
+  ASSERT_FALSE(NetworkProbeSetting::IsAllowedBaseUrl(elsewhere.Url()));
+  server.RedirectCountryTo(elsewhere.Url() + "/country");
+  CloudTestDelay& probe = StartProbe(server.Url(), server.Url());
+  ASSERT_TRUE(RunUntil([&] { return Ended(probe); }));
+  EXPECT_EQ(server.countryCalls.load(), 1);
+  EXPECT_EQ(elsewhere.countryCalls.load(), 0);
+  EXPECT_EQ(probe.Country(), CloudTestDelay::UnknownCountry);
 }
 
 TEST_F(NetworkProbeTest, SlowAnswersTimeOutAndNoNetworkStaysQuiet) {

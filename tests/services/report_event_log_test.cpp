@@ -13,6 +13,7 @@
 #include "core/settings/report_setting.h"
 #include "core/settings/setting_json_loader.h"
 #include "core/settings/setting_registry.h"
+#include "engine/app/data_folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -137,6 +138,23 @@ TEST_F(ReportEventTest, EveryEventCarriesTheCommonParametersThenItsOwn) {
   EXPECT_EQ(AttributionSdk::Instance().EventsSent(), expected.size());
   EXPECT_EQ(SocialSdk::Instance().EventsLogged(), expected.size());
   EXPECT_EQ(ReadText(dir / EventLog::FileName).find("dev-key-never-logged"), std::string::npos);
+}
+
+// A run that does not save keeps no event log and says why in its own words.
+TEST_F(ReportEventTest, ARunThatDoesNotSaveGivesItsOwnReasonForKeepingNoLog) {
+  // sysfs refuses a new file even to root: the data folder behaves as a read-only one.
+  std::filesystem::create_symlink("/sys/ty-data-folder-probe", dir / engine::DataFolderLock::FileName);
+  ::testing::internal::CaptureStderr();
+  StartPlayer();
+  ::testing::internal::GetCapturedStderr();
+  std::vector<std::string> logs;
+  engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
+  ReportEventSystem& report = StartReports();
+  engine::Log::SetSink({});
+  EXPECT_EQ(report.Log(), nullptr);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_NE(logs[0].find("read-only"), std::string::npos) << logs[0];
+  EXPECT_EQ(logs[0].find("another game"), std::string::npos) << logs[0];
 }
 
 TEST_F(ReportEventTest, EarningRateIsAThirdOfTheIntervalEarningAndBadReportsSendNothing) {
