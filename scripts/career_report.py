@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The career report: plays seeded careers of the real game in parallel (one career_sim process
 per seed) and draws what a designer asks of the balance.
 
@@ -16,7 +16,8 @@ unlocks.csv, summary.txt, log.txt and the save):
     unlock_gaps.png        minutes of play between one car level and the next (a wall is a spike)
     ads.png                advertisements watched in each hour of play
 
-The plots use Debian's matplotlib (bash scripts/install_deps.sh --report installs it).
+The plots use Debian's matplotlib (bash scripts/install_deps.sh --report installs it) with Debian's
+python3.
 """
 import argparse
 import concurrent.futures
@@ -329,7 +330,8 @@ def main():
         try:
             import matplotlib  # noqa: F401
         except ImportError:
-            sys.exit("career_report: the plots need matplotlib: bash scripts/install_deps.sh --report")
+            sys.exit("career_report: the plots need Debian's matplotlib (bash scripts/install_deps.sh --report) "
+                     "and Debian's python3 (/usr/bin/python3) to run them")
     content = os.path.join(args.build, "content")
     os.makedirs(args.out, exist_ok=True)
     folders = {seed: os.path.join(args.out, "seed-%d" % seed) for seed in args.seeds}
