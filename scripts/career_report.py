@@ -145,25 +145,30 @@ class Career:
     def whole_hours(self):
         return int(self.hours() + 1e-9)
 
-    def per_hour(self, series):
-        """The increase of a cumulative series in each whole hour of play."""
+    def bins(self, minutes):
+        return int(self.hours() * 60 / minutes + 1e-9)
+
+    def per_hour(self, series, minutes=60):
+        """The increase of a cumulative series in each stretch of so many minutes of play, as a
+        rate per hour."""
         out = []
         last = 0.0
         index = 0
-        for h in range(1, self.whole_hours() + 1):
-            while index + 1 < len(self.play_h) and self.play_h[index + 1] <= h + 1e-9:
+        for b in range(1, self.bins(minutes) + 1):
+            end = b * minutes / 60
+            while index + 1 < len(self.play_h) and self.play_h[index + 1] <= end + 1e-9:
                 index += 1
-            out.append(series[index] - last)
+            out.append((series[index] - last) * 60 / minutes)
             last = series[index]
         return out
 
     def unlock_gaps(self):
-        """(car level, minutes of play since the previous new level) for each new level."""
+        """(car level, minutes of play, hours on the calendar since the previous new level) for each."""
         gaps = []
-        previous = 0.0
-        for level, play_s, _ in self.unlocks:
-            gaps.append((level, (play_s - previous) / 60))
-            previous = play_s
+        previous_play = previous_calendar = 0.0
+        for level, play_s, calendar_s in self.unlocks:
+            gaps.append((level, (play_s - previous_play) / 60, (calendar_s - previous_calendar) / 3600))
+            previous_play, previous_calendar = play_s, calendar_s
         return gaps
 
 
@@ -211,16 +216,23 @@ def write_table(path, careers, args):
     totals = [statistics.fmean(c.income[s][-1] / c.hours() for c in careers) for s in SOURCES]
     rows.append(["all"] + [number(v) for v in totals] + [number(sum(totals))])
     lines += format_rows(head, rows)
-    lines += ["", "Minutes of play from one car level to the next (mean over the seeds, the longest)"]
+    lines += ["", "From one car level to the next: minutes of play (mean over the seeds, the longest) and hours "
+              "on the calendar (mean)"]
     gaps = {}
     for c in careers:
-        for level, minutes in c.unlock_gaps():
-            gaps.setdefault(level, []).append(minutes)
-    rows = [[str(level), "%.1f" % statistics.fmean(m), "%.1f" % max(m), str(len(m))]
-            for level, m in sorted(gaps.items())]
-    lines += format_rows(["car lv", "minutes", "longest", "seeds"], rows)
+        for level, minutes, hours in c.unlock_gaps():
+            gaps.setdefault(level, []).append((minutes, hours))
+    rows = [[str(level), "%.1f" % statistics.fmean(g[0] for g in m), "%.1f" % max(g[0] for g in m),
+             "%.1f" % statistics.fmean(g[1] for g in m), str(len(m))] for level, m in sorted(gaps.items())]
+    lines += format_rows(["car lv", "play min", "longest", "calendar h", "seeds"], rows)
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def bin_minutes(careers):
+    """Hours of play make the plots' stretches; a short career is cut finer."""
+    hours = min(c.hours() for c in careers)
+    return 60 if hours >= 3 else 10 if hours >= 0.5 else 1
 
 
 def plot(out, careers, args):
@@ -243,15 +255,21 @@ def plot(out, careers, args):
         ax.grid(alpha=0.3)
         ax.legend(loc="upper left", fontsize=7)
 
+    minutes = bin_minutes(careers)
+    stretch = {60: "hour", 1: "minute"}.get(minutes, "%d minutes" % minutes)
+
+    def stretch_ends(count):
+        return [(b + 1) * minutes / 60 for b in range(count)]
+
     def draw_income(ax):
-        x = list(range(1, min(c.whole_hours() for c in careers) + 1))
+        count = min(c.bins(minutes) for c in careers)
         for s in SOURCES:
-            series = [statistics.fmean(c.per_hour(c.income[s])[h - 1] for c in careers) for h in x]
+            series = [statistics.fmean(c.per_hour(c.income[s], minutes)[b] for c in careers) for b in range(count)]
             if any(v > 0 for v in series):
-                ax.plot(x, series, marker=".", ms=3, lw=1, color=SOURCE_COLOURS[s], label=s)
+                ax.plot(stretch_ends(count), series, marker=".", ms=3, lw=1, color=SOURCE_COLOURS[s], label=s)
         ax.set_yscale("symlog", linthresh=100)
-        ax.set_xlabel("hour of play")
-        ax.set_ylabel("coins earned in that hour (mean)")
+        ax.set_xlabel("hours of play (each point: the %s before)" % stretch)
+        ax.set_ylabel("coins earned per hour (mean)")
         ax.grid(alpha=0.3)
         ax.legend(fontsize=7, ncol=2)
 
@@ -268,10 +286,10 @@ def plot(out, careers, args):
 
     def draw_ads(ax):
         for c in careers:
-            per = c.per_hour(c.ads)
-            ax.plot(range(1, len(per) + 1), per, marker=".", ms=3, lw=1, alpha=0.8, label="seed %d" % c.seed)
-        ax.set_xlabel("hour of play")
-        ax.set_ylabel("advertisements watched in that hour")
+            per = c.per_hour(c.ads, minutes)
+            ax.plot(stretch_ends(len(per)), per, marker=".", ms=3, lw=1, alpha=0.8, label="seed %d" % c.seed)
+        ax.set_xlabel("hours of play (each point: the %s before)" % stretch)
+        ax.set_ylabel("advertisements watched per hour")
         ax.grid(alpha=0.3)
         ax.legend(fontsize=7)
 
