@@ -62,6 +62,10 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
       o.ads = value();
       if (o.ads != "instant" && o.ads != "off")
         throw std::invalid_argument(fmt::format("--ads expects instant or off, got \"{0}\"", o.ads));
+    } else if (a == "--ad-share") {
+      const int percent = ParseNumber<int>(a, value());
+      if (percent < 0 || percent > 100) throw std::invalid_argument("--ad-share expects a percentage from 0 to 100");
+      o.adShare = percent;
     } else if (a == "--size") {
       const std::string& v = value();
       auto x = v.find('x');
@@ -78,7 +82,8 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: torqueyard [--headless] [--bot] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
          "                  [--frames N | --seconds S] [--screenshot FILE.png] [--size WxH]\n"
-         "                  [--entrance ProcedureLaunch|ProcedureMergeTest|ProcedureNormalMatchTest]\n                  [--ads instant|off]\n";
+         "                  [--entrance ProcedureLaunch|ProcedureMergeTest|ProcedureNormalMatchTest]\n"
+         "                  [--ads instant|off] [--ad-share PERCENT]\n";
 }
 
 }  // namespace app

@@ -20,6 +20,7 @@ struct LaunchOptions {
   std::string screenshot;
   std::string entrance = "ProcedureLaunch";
   std::string ads;           // "", "instant" or "off": the scripted advertisement provider
+  std::optional<int> adShare;  // the bot watches this percentage of the advertisements offered
   int width = 540;
   int height = 960;
   bool help = false;

@@ -102,7 +102,7 @@ void GameApp::Start() {
   if (options.bot) {
     // The bot plays through scripted pointer samples, which only the headless backend takes.
     if (auto* headless = dynamic_cast<platform::HeadlessPlatform*>(platform.get()))
-      bot = std::make_unique<GarageBot>(headless->input);
+      bot = std::make_unique<GarageBot>(headless->input, options.adShare ? AdShare(*options.adShare) : AdShare());
     else
       engine::Log::Warning("--bot plays only with --headless; playing by hand");
   }

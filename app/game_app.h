@@ -45,6 +45,8 @@ class GameApp {
   const LaunchOptions& Options() const { return options; }
   long FramesRun() const { return framesRun; }
   FrameLoop& Loop() { return *loop; }
+  /** The scripted player of a --bot run, or nullptr. */
+  const GarageBot* Bot() const { return bot.get(); }
 
  private:
   LaunchOptions options;

@@ -143,10 +143,13 @@ void GameDataSystem::SetGraphicQuality(GraphicQuality quality) {
   GameEvents::Fire(this, GraphicQualityChangedEventArgs::Create(quality));
 }
 
-void GameDataSystem::AddCoins(const BigInteger& delta) {
+void GameDataSystem::AddCoins(const BigInteger& delta, CoinSource source) {
   if (delta == 0) return;
   coins += delta;
-  if (delta > 0) totalCoinsInHistory += delta;
+  if (delta > 0) {
+    totalCoinsInHistory += delta;
+    coinsBySource[static_cast<std::size_t>(source)] += delta.get_d();
+  }
   GameEvents::Fire(this, CoinChangedEventArgs::Create(coins));
 }
 

@@ -16,6 +16,7 @@
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
 #include "core/types/graphic_quality.h"
+#include "data/coin_source.h"
 #include "data/big_number/big_number_utility.h"
 #include "data/save/persistence_data.h"
 #include "data/save/persistence_data_check.h"
@@ -105,8 +106,10 @@ class GameDataSystem final : public GameSystemBase {
   void SetGraphicQuality(GraphicQuality quality);
 
   /** Adds a change of any sign (callers check affordability); positive changes also count into
-   *  the history total. A zero change does nothing. */
-  void AddCoins(const BigInteger& delta);
+   *  the history total and into the tally of their source. A zero change does nothing. */
+  void AddCoins(const BigInteger& delta, CoinSource source = CoinSource::Other);
+  /** Coins earned from a source since this record was loaded (not saved; balance reports). */
+  double CoinsEarnedFrom(CoinSource source) const { return coinsBySource[static_cast<std::size_t>(source)]; }
   /** Never below zero. */
   void AddDiamonds(int delta);
   /** Raises the player level once per threshold crossed, one event per level. GameException for a
@@ -177,6 +180,7 @@ class GameDataSystem final : public GameSystemBase {
   BigInteger coins;
   BigInteger experience;
   BigInteger totalCoinsInHistory;
+  std::array<double, CoinSourceCount> coinsBySource{};
   float saveCountdown = SaveSettings::SaveIntervalSeconds;
   bool savePending = false;
   float secondAccumulator = 0;

@@ -36,8 +36,8 @@ void VehicleEconomy::SetSlotCar(int slot, int level) {
   if (GameDataSystem* player = GameDataSystem::Get()) player->SetSlotCar(slot, level);
 }
 
-void VehicleEconomy::AddCoins(const BigInteger& delta) {
-  if (GameDataSystem* player = GameDataSystem::Get()) player->AddCoins(delta);
+void VehicleEconomy::AddCoins(const BigInteger& delta, CoinSource source) {
+  if (GameDataSystem* player = GameDataSystem::Get()) player->AddCoins(delta, source);
 }
 
 void VehicleEconomy::AddDiamonds(int delta) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/types/purchase_type.h"
+#include "data/coin_source.h"
 #include "data/big_number/big_number_utility.h"
 #include "data/buy_car_result.h"
 #include "engine/core/signal.h"
@@ -25,7 +26,7 @@ class VehicleEconomy {
   /** A merge produced a car of level in slot: unlock, experience, then CarMergedEventArgs. */
   static void OnCarMerged(int level, int slot);
   static void SetSlotCar(int slot, int level);
-  static void AddCoins(const BigInteger& delta);
+  static void AddCoins(const BigInteger& delta, CoinSource source = CoinSource::Other);
   static void AddDiamonds(int delta);
   static void RemoveGiftBox(int slot);
 

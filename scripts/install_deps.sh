@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game needs to build, run and be tested.
+# Installs the Debian 12 packages the game needs to build, run and be tested; with --report also
+# what the career report (scripts/career_report.py) draws its plots with.
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -12,6 +13,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream
 )
+if [ "${1:-}" = "--report" ]; then PACKAGES+=(python3-matplotlib); fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

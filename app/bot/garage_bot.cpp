@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/events/car_bought_event_args.h"
 #include "core/events/car_merged_event_args.h"
 #include "core/events/car_recycled_event_args.h"
@@ -49,7 +51,7 @@ constexpr int kLessonPatienceFrames = 600;
 Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
 }  // namespace
 
-GarageBot::GarageBot(platform::HeadlessInput& input) : input(input) {}
+GarageBot::GarageBot(platform::HeadlessInput& input, AdShare adShare) : input(input), adShare(std::move(adShare)) {}
 
 GarageBot::~GarageBot() {
   if (!subscribed) return;
@@ -88,7 +90,7 @@ void GarageBot::Update() {
     waitFrames = kSettleFrames;
     return;
   }
-  if (std::optional<Vector2> offer = OfferBot::NextTap()) {
+  if (std::optional<Vector2> offer = OfferBot::NextTap(&adShare)) {
     Tap(*offer);
     waitFrames = kSettleFrames;
     return;
@@ -97,7 +99,7 @@ void GarageBot::Update() {
   if (!form || !game::GameDataSystem::Get() || game::VehicleTable::Rows().empty()) return;
   Subscribe();
   if (LessonsAhead()) return;
-  if (wheel.Plan(*form, gesture)) {
+  if (wheel.Plan(*form, gesture, &adShare)) {
     waitFrames = kSettleFrames;
     return;
   }

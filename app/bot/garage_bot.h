@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/ad_share.h"
 #include "app/bot/race_bot.h"
 #include "app/bot/wheel_bot.h"
 #include "engine/math/types.h"
@@ -25,7 +26,8 @@ namespace app {
 
 class GarageBot {
  public:
-  explicit GarageBot(platform::HeadlessInput& input);
+  /** With a share of the offered advertisements to watch (app/bot/ad_share.h). */
+  explicit GarageBot(platform::HeadlessInput& input, AdShare adShare = {});
   ~GarageBot();
   GarageBot(const GarageBot&) = delete;
   GarageBot& operator=(const GarageBot&) = delete;
@@ -41,6 +43,7 @@ class GarageBot {
   int LessonsFollowed() const { return lessonsFollowed; }
   const RaceBot& Race() const { return race; }
   const WheelBot& Wheel() const { return wheel; }
+  const AdShare& Ads() const { return adShare; }
 
  private:
   bool Plan(game::CarMergeMainForm& form);
@@ -53,7 +56,8 @@ class GarageBot {
   void Subscribe();
 
   platform::HeadlessInput& input;
-  RaceBot race{input};
+  AdShare adShare;
+  RaceBot race{input, &adShare};
   WheelBot wheel;
   std::vector<std::vector<engine::PointerInput>> gesture;
   int waitFrames = 0;

@@ -8,10 +8,13 @@
 
 namespace app {
 
+class AdShare;
+
 class OfferBot {
  public:
-  /** The screen point to tap next for an open offer or a ready free reward; nothing otherwise. */
-  static std::optional<engine::Vector2> NextTap();
+  /** The screen point to tap next for an open offer or a ready free reward; nothing otherwise.
+   *  With a share, it watches the advertisements the share says and declines the others. */
+  static std::optional<engine::Vector2> NextTap(AdShare* share = nullptr);
 };
 
 }  // namespace app

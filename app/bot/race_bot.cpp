@@ -1,5 +1,7 @@
 #include "app/bot/race_bot.h"
 
+#include "app/bot/ad_share.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "framework/ui/ui_form.h"
 #include "platform/headless/headless_platform.h"
 #include "meta/guide/control_guide.h"
 #include "meta/guide/guide_form.h"
@@ -155,7 +158,9 @@ void RaceBot::TakeReward(game::MatchEvaluationForm& form) {
   if (form.IsPresenting() || !Usable(*form.CollectButton())) return;
   engine::Button& ad = *form.CollectByAdButton();
   const bool adOffered = ad.GetGameObject().ActiveInHierarchy();
-  const bool wantAd = adOffered && rewardsTaken % 2 == 1;
+  const bool everyOther = rewardsTaken % 2 == 1;
+  const bool wantAd =
+      adOffered && (adShare ? adShare->Watch(form.Form() ? form.Form()->SerialId() : 0, everyOther) : everyOther);
   if (wantAd && !Usable(ad) && waitForAd++ < kAdPatienceFrames) return;
   waitForAd = 0;
   rewardedOn = &form;

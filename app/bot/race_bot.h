@@ -19,12 +19,15 @@ class MatchEvaluationForm;
 
 namespace app {
 
+class AdShare;
+
 class RaceBot {
  public:
   /** The finger the bot steers with. */
   static constexpr int FingerId = 7;
 
-  explicit RaceBot(platform::HeadlessInput& input) : input(input) {}
+  /** With a share, the rewards taken through an advertisement follow it instead. */
+  explicit RaceBot(platform::HeadlessInput& input, AdShare* adShare = nullptr) : input(input), adShare(adShare) {}
 
   /** Called once per frame before the frame step; true while a race or its results are on. */
   bool Update();
@@ -56,6 +59,7 @@ class RaceBot {
   void Tap(engine::Vector2 at);
 
   platform::HeadlessInput& input;
+  AdShare* adShare = nullptr;
   bool fingerDown = false;
   engine::Vector2 fingerAt{0, 0};
   engine::Vector2 pressedAt{0, 0};

@@ -1,5 +1,7 @@
 #include "app/bot/wheel_bot.h"
 
+#include "app/bot/ad_share.h"
+
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
@@ -23,7 +25,7 @@ void TapOn(engine::GameObject& object, WheelBot::Gesture& gesture) {
 }
 }  // namespace
 
-bool WheelBot::Plan(game::CarMergeMainForm& garage, Gesture& gesture) {
+bool WheelBot::Plan(game::CarMergeMainForm& garage, Gesture& gesture, AdShare* adShare) {
   const game::GameDataSystem* data = game::GameDataSystem::Get();
   if (!data) return false;
   if (game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LuckyWheelForm)) {
@@ -44,7 +46,12 @@ bool WheelBot::Plan(game::CarMergeMainForm& garage, Gesture& gesture) {
   // A drifting gift box is worth a video while one is ready.
   auto* drop = game::UIUtility::GetUIForm<game::AirDropGiftBoxForm>(game::UIFormId::AirDropGiftBoxForm);
   game::AdSystem* ads = game::AdSystem::Get();
-  if (drop && drop->IsParachuteShowing() && !drop->IsHeld() && ads && ads->IsRewardedVideoReady() && !ads->IsShowing()) {
+  const bool dropShowing = drop && drop->IsParachuteShowing();
+  if (dropShowing && !dropInSight) ++dropsSeen;
+  dropInSight = dropShowing;
+  // Airdrop offers are told apart from the forms' serial numbers by their sign.
+  const bool wanted = dropShowing && (!adShare || adShare->Watch(-dropsSeen, true));
+  if (wanted && !drop->IsHeld() && ads && ads->IsRewardedVideoReady() && !ads->IsShowing()) {
     TapOn(drop->Box()->GetGameObject(), gesture);
     ++airDropTaps;
     return true;

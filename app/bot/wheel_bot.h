@@ -13,13 +13,15 @@ class CarMergeMainForm;
 
 namespace app {
 
+class AdShare;
+
 class WheelBot {
  public:
   using Gesture = std::vector<std::vector<engine::PointerInput>>;
 
   /** Plans the next tap into gesture when the wheel wants one; true while the wheel has the
-   *  player's attention (the garage waits). */
-  bool Plan(game::CarMergeMainForm& garage, Gesture& gesture);
+   *  player's attention (the garage waits). With a share, it takes only the airdrops it says. */
+  bool Plan(game::CarMergeMainForm& garage, Gesture& gesture, AdShare* adShare = nullptr);
   int Spins() const { return spins; }
   int AirDropTaps() const { return airDropTaps; }
 
@@ -27,6 +29,9 @@ class WheelBot {
   int spins = 0;
   int airDropTaps = 0;
   bool spunThisVisit = false;
+  // Each box that comes down is one offer.
+  int dropsSeen = 0;
+  bool dropInSight = false;
 };
 
 }  // namespace app

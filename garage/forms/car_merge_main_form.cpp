@@ -291,9 +291,9 @@ void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, e
       burstEndRandomPositionRange * k, burstEndControlPointRange * k, burstAnimDuration, eachBurstInterval);
 }
 
-void CarMergeMainForm::BurstAndGainCoinsAnimation(const BigInteger& coins) {
+void CarMergeMainForm::BurstAndGainCoinsAnimation(const BigInteger& coins, CoinSource source) {
   SetStopRefreshingCoinAndDiamondCount(true);
-  VehicleEconomy::AddCoins(coins);
+  VehicleEconomy::AddCoins(coins, source);
   StartBurst(*coinBurst, burstPoint->Position(), *CoinCountTextRectTransform(),
              [this] { SetStopRefreshingCoinAndDiamondCount(false); });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/big_number/big_number_utility.h"
+#include "data/coin_source.h"
 #include "engine/math/types.h"
 #include "framework/ui/ui_form_logic.h"
 #include "garage/forms/rolling_number.h"
@@ -58,7 +59,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   /** Clearing the flag refreshes both counters and pops them. */
   void SetStopRefreshingCoinAndDiamondCount(bool value);
   /** Adds the coins now and shows them flying to the counter, which waits for them. */
-  void BurstAndGainCoinsAnimation(const BigInteger& coins);
+  void BurstAndGainCoinsAnimation(const BigInteger& coins, CoinSource source = CoinSource::Other);
   /** Adds the diamonds now and shows them flying from the burst point. */
   void BurstAndGainDiamondAnimation(int diamonds);
   /** Shows diamonds that were already credited flying from a world point; the counter waits. */

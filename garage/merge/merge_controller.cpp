@@ -303,7 +303,7 @@ void MergeController::Recycle(CarMergeSlot& slot) {
   const int slotIndex = slot.SlotIndex();
   const int level = slot.CarLevel();
   BigInteger refund = BigNumberUtility::MultiplyByFloat(VehicleEconomy::GetCarCoinPrice(level), 0.5f);
-  VehicleEconomy::AddCoins(refund);
+  VehicleEconomy::AddCoins(refund, CoinSource::Sale);
   slot.Clear();
   GameEvents::Fire(this, CarRecycledEventArgs::Create(level, slotIndex));
   for (engine::ParticleSystem* fx : deleteCarFx)

@@ -88,7 +88,7 @@ void LevelUpForm::OnClose(bool isShutdown, const framework::UserData& userData) 
   // Closed by a race or the end of the run: the reward the notice showed is still the player's.
   if (!paid) {
     paid = true;
-    VehicleEconomy::AddCoins(coinReward);
+    VehicleEconomy::AddCoins(coinReward, CoinSource::Reward);
     if (diamondReward > 0) VehicleEconomy::AddDiamonds(diamondReward);
   }
   UIFormLogic::OnClose(isShutdown, userData);
@@ -110,12 +110,13 @@ void LevelUpForm::PayRewards(int factor) {
   paid = true;
   const BigInteger coins = coinReward * factor;
   const int diamonds = diamondReward * factor;
+  const CoinSource source = factor > 1 ? CoinSource::Advertisement : CoinSource::Reward;
   UIUtility::CloseUIForm(UIFormId::LevelUpForm);
   if (auto* garage = UIUtility::GetUIForm<CarMergeMainForm>(UIFormId::CarMergeMainForm)) {
-    garage->BurstAndGainCoinsAnimation(coins);
+    garage->BurstAndGainCoinsAnimation(coins, source);
     if (diamonds > 0) garage->BurstAndGainDiamondAnimation(diamonds);
   } else {
-    VehicleEconomy::AddCoins(coins);
+    VehicleEconomy::AddCoins(coins, source);
     if (diamonds > 0) VehicleEconomy::AddDiamonds(diamonds);
   }
 }

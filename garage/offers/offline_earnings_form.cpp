@@ -68,24 +68,24 @@ void OfflineEarningsForm::OnClose(bool isShutdown, const framework::UserData& us
   // Closed by anything but its buttons (a race, the end of the run): the coins are still owed.
   if (!paid) {
     paid = true;
-    PayCoins(reward);
+    PayCoins(reward, CoinSource::Offline);
   }
   UIFormLogic::OnClose(isShutdown, userData);
 }
 
-void OfflineEarningsForm::PayCoins(const BigInteger& coins) {
+void OfflineEarningsForm::PayCoins(const BigInteger& coins, CoinSource source) {
   if (coins <= 0) return;
   if (auto* garage = UIUtility::GetUIForm<CarMergeMainForm>(UIFormId::CarMergeMainForm))
-    garage->BurstAndGainCoinsAnimation(coins);
+    garage->BurstAndGainCoinsAnimation(coins, source);
   else
-    VehicleEconomy::AddCoins(coins);
+    VehicleEconomy::AddCoins(coins, source);
 }
 
 void OfflineEarningsForm::OnCollect() {
   if (paid) return;
   paid = true;
   UIUtility::CloseUIForm(UIFormId::OfflineEarningsForm);
-  PayCoins(reward);
+  PayCoins(reward, CoinSource::Offline);
 }
 
 void OfflineEarningsForm::OnWatchAd() {
@@ -101,7 +101,7 @@ void OfflineEarningsForm::OnWatchAd() {
     paid = true;
     const BigInteger coins = reward * Multiple();
     UIUtility::CloseUIForm(UIFormId::OfflineEarningsForm);
-    PayCoins(coins);
+    PayCoins(coins, CoinSource::Advertisement);
   });
 }
 

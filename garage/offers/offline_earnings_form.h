@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/big_number/big_number_utility.h"
+#include "data/coin_source.h"
 #include "framework/ui/ui_form_logic.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class OfflineEarningsForm final : public framework::UIFormLogic {
   const BigInteger& Reward() const { return reward; }
 
   /** Pays the reward (factor times) to the record at once; the open garage shows it flying in. */
-  static void PayCoins(const BigInteger& coins);
+  static void PayCoins(const BigInteger& coins, CoinSource source);
 
  protected:
   void OnInit(const framework::UserData& userData) override;

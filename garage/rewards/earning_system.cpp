@@ -90,7 +90,7 @@ void EarningSystem::OnUpdate(float elapseSeconds) {
 void EarningSystem::PayEarning() {
   GameDataSystem* data = GameDataSystem::Get();
   if (!data || earningPerInterval <= 0) return;
-  data->AddCoins(CurrentEarningPerInterval());
+  data->AddCoins(CurrentEarningPerInterval(), CoinSource::Idle);
 }
 
 void EarningSystem::StartMultipleEarning() {

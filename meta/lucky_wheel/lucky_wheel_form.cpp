@@ -309,7 +309,7 @@ void LuckyWheelForm::Credit(const Prize& prize) {
   GameDataSystem* data = GameDataSystem::Get();
   switch (prize.kind) {
     case PrizeKind::Coins:
-      data->AddCoins(prize.coins);
+      data->AddCoins(prize.coins, CoinSource::Wheel);
       break;
     case PrizeKind::Diamonds:
       data->AddDiamonds(prize.count);

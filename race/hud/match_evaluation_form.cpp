@@ -266,7 +266,7 @@ void MatchEvaluationForm::AddRow(int place, bool isLocalPlayer, const std::optio
 
 void MatchEvaluationForm::Collect() {
   SetButtonsInteractable(false);
-  VehicleEconomy::AddCoins(reward);
+  VehicleEconomy::AddCoins(reward, CoinSource::Race);
   auto& scheduler = framework::TaskScheduler::Get();
   if (coinFlight.Valid()) scheduler.Cancel(coinFlight);
   coinFlight = scheduler.Spawn(FlyCoins(&collectButton->GetGameObject().GetTransform(), coinPanelRectTrans, reward, false));
@@ -292,7 +292,7 @@ void MatchEvaluationForm::CollectByAd() {
     }
     ReportRaceVideoAd("VideoAdClose", Placement);
     const mpz_class amount = reward * AdMultiple();
-    VehicleEconomy::AddCoins(amount);
+    VehicleEconomy::AddCoins(amount, CoinSource::Advertisement);
     if (!open) return;
     auto& scheduler = framework::TaskScheduler::Get();
     if (coinFlight.Valid()) scheduler.Cancel(coinFlight);

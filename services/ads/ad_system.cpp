@@ -162,6 +162,7 @@ void AdSystem::FinishInterstitial() {
 
 void AdSystem::FinishRewarded(bool rewarded) {
   EndShow();
+  if (rewarded) ++rewardedVideosWatched;
   auto done = std::move(pendingRewardedDone);
   pendingRewardedDone = nullptr;
   if (done) engine::Guarded("rewarded video done", [&] { done(rewarded); });

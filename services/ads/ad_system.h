@@ -49,6 +49,8 @@ class AdSystem final : public GameSystemBase, private IAdProviderListener {
   /** An advertisement is on screen and its done callback is pending. */
   bool IsShowing() const { return showing != Showing::None; }
   int InterstitialsShown() const { return interstitialsShown; }
+  /** Rewarded videos watched to their reward since start-up. */
+  int RewardedVideosWatched() const { return rewardedVideosWatched; }
   const AdRetryTimer& BannerTimer() const { return bannerTimer; }
   const AdRetryTimer& InterstitialTimer() const { return interstitialTimer; }
   IAdProvider& Provider() { return *provider; }
@@ -90,6 +92,7 @@ class AdSystem final : public GameSystemBase, private IAdProviderListener {
   std::function<void(bool)> pendingRewardedDone;
   double lastInterstitialTime = 0;
   int interstitialsShown = 0;
+  int rewardedVideosWatched = 0;
   Showing showing = Showing::None;
   float showElapsed = 0;
   float showTimeoutSeconds = DefaultShowTimeoutSeconds;

@@ -83,6 +83,20 @@ TEST_F(GameDataSystemTest, CoinsAndDiamonds) {
                                    "Diamonds 0"}));
 }
 
+TEST_F(GameDataSystemTest, CoinsEarnedAreTalliedBySourceAndSpendingIsNot) {
+  GameDataSystem& player = StartPlayer();
+  player.AddCoins(300, CoinSource::Race);
+  player.AddCoins(900, CoinSource::Advertisement);
+  player.AddCoins(50, CoinSource::Race);
+  player.AddCoins(-200, CoinSource::Race);
+  player.AddCoins(7);
+  EXPECT_EQ(player.Coins(), 1057);
+  EXPECT_EQ(player.CoinsEarnedFrom(CoinSource::Race), 350);
+  EXPECT_EQ(player.CoinsEarnedFrom(CoinSource::Advertisement), 900);
+  EXPECT_EQ(player.CoinsEarnedFrom(CoinSource::Other), 7);
+  EXPECT_EQ(player.CoinsEarnedFrom(CoinSource::Idle), 0);
+}
+
 TEST_F(GameDataSystemTest, ExperienceRaisesLevelsOneEventEach) {
   struct Case {
     const char* name;
