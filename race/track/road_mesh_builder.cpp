@@ -12,6 +12,7 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/game_object.h"
 #include "framework/entity/entity.h"
 #include "race/track/road_entity.h"
@@ -250,6 +251,11 @@ void RoadMeshBuilder::Build(RoadEntity& piece) {
   // Each piece plants its own scenery, so neighbouring copies of a template do not look alike.
   static std::uint32_t piecesBuilt = 0;
   const auto scenery = BuildScenery(piece, samples, section, NameSeed(key) ^ (++piecesBuilt * 2654435761u));
+
+  // The road's style colours the sky and the fog the race is seen through.
+  const RoadLook& look = piece.Look();
+  engine::RenderSettings::SetSky(look.skyZenithColor, look.skyHorizonColor);
+  engine::RenderSettings::SetFog(look.skyHorizonColor, look.fogStart, look.fogEnd);
 
   engine::GameObject* surface = AddChild(piece, "Surface", RoadEntity::RoadLayer);
   surface->AddComponent<engine::MeshRenderer>(meshes.surface, CarModelBuilder::PaintMaterial());
