@@ -15,8 +15,13 @@ float NameBadgeLayout::FadeTowards(float alpha, float target, float seconds) {
   return alpha < target ? std::min(target, alpha + step) : std::max(target, alpha - step);
 }
 
+void NameBadgeLayout::SetPanels(std::span<const engine::Rect> rects) {
+  panelCount = std::min(rects.size(), MaxPanels);
+  std::copy_n(rects.begin(), panelCount, panels.begin());
+}
+
 std::vector<NameBadgePlacement> NameBadgeLayout::Place(const std::vector<NameBadge>& badges, float screenHeight,
-                                                       const engine::Rect& playerCar) {
+                                                       std::span<const engine::Rect> keepClear) {
   std::vector<NameBadgePlacement> placements(badges.size());
   const float minHeight = screenHeight * MinHeightShare, maxHeight = screenHeight * MaxHeightShare;
   for (std::size_t i = 0; i < badges.size(); ++i) {
@@ -26,8 +31,8 @@ std::vector<NameBadgePlacement> NameBadgeLayout::Place(const std::vector<NameBad
     const engine::Vector2 c = r.Center();
     p.placed = {c.x - r.width * p.scale / 2, c.y - r.height * p.scale / 2, r.width * p.scale, r.height * p.scale};
   }
-  // Nearest first: each badge shows only if it clears the player's car and every nearer badge
-  // that shows.
+  // Nearest first: each badge shows only if it clears the player's car, the race form's panels and
+  // every nearer badge that shows.
   std::vector<std::size_t> order(badges.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
@@ -37,7 +42,8 @@ std::vector<NameBadgePlacement> NameBadgeLayout::Place(const std::vector<NameBad
     const NameBadge& badge = badges[i];
     NameBadgePlacement& p = placements[i];
     if (!badge.inFront || badge.distanceAlpha <= 0 || p.placed.height <= 0) continue;
-    if (Overlap(p.placed, playerCar)) continue;
+    if (std::any_of(keepClear.begin(), keepClear.end(), [&](const engine::Rect& r) { return Overlap(p.placed, r); }))
+      continue;
     const bool covered = std::any_of(shown.begin(), shown.end(),
                                      [&](std::size_t s) { return Overlap(p.placed, placements[s].placed); });
     if (covered) continue;

@@ -3,6 +3,8 @@
 // race camera projects them: each badge keeps between a readable and a modest height on screen,
 // never covers the player's car, and never covers another badge (the nearer one wins and the
 // others fade). Pure arithmetic on screen rectangles, so it is the same in a window and headless.
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/math/types.h"
@@ -38,13 +40,21 @@ class NameBadgeLayout {
   /** Seconds a badge takes to fade fully in or out. */
   static constexpr float FadeSeconds = 0.2f;
 
-  /** Places the badges for a screen of this height, with the player's car covering playerCar
-   *  (an empty rectangle when the player's car is not on screen). */
+  /** Places the badges for a screen of this height; no badge shows over any of the keep-clear
+   *  rectangles (the player's car, the race form's panels; empty ones count for nothing). */
   static std::vector<NameBadgePlacement> Place(const std::vector<NameBadge>& badges, float screenHeight,
-                                               const engine::Rect& playerCar);
+                                               std::span<const engine::Rect> keepClear);
+  /** The race form's panels on screen, which the badges keep clear of (at most MaxPanels). */
+  static constexpr std::size_t MaxPanels = 4;
+  static void SetPanels(std::span<const engine::Rect> rects);
+  static std::span<const engine::Rect> Panels() { return {panels.data(), panelCount}; }
   static bool Overlap(const engine::Rect& a, const engine::Rect& b);
   /** Moves an alpha towards a target at the fade's pace. */
   static float FadeTowards(float alpha, float target, float seconds);
+
+ private:
+  static inline std::array<engine::Rect, MaxPanels> panels{};
+  static inline std::size_t panelCount = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "race/hud/name_billboard_entity.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/assets/asset_utility.h"
 #include "core/settings/game_setting.h"
@@ -174,8 +175,12 @@ void NameBillboardEntity::LayOutShownBadges(float seconds) {
     badge.distanceAlpha = DistanceAlpha(badge.distance);
     badges.push_back(badge);
   }
-  const std::vector<NameBadgePlacement> placements =
-      NameBadgeLayout::Place(badges, camera->PixelRect().height, PlayerCarRect(*camera));
+  std::array<engine::Rect, NameBadgeLayout::MaxPanels + 1> keepClear{};
+  keepClear[0] = PlayerCarRect(*camera);
+  const auto panels = NameBadgeLayout::Panels();
+  std::copy(panels.begin(), panels.end(), keepClear.begin() + 1);
+  const std::vector<NameBadgePlacement> placements = NameBadgeLayout::Place(
+      badges, camera->PixelRect().height, std::span<const engine::Rect>(keepClear.data(), panels.size() + 1));
   for (std::size_t i = 0; i < shown.size(); ++i) {
     NameBillboardEntity* b = shown[i];
     b->SetBadgeScale(placements[i].scale);

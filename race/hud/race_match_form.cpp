@@ -1,6 +1,7 @@
 #include "race/hud/race_match_form.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/assets/asset_utility.h"
 #include "core/events/car_break_event_args.h"
@@ -14,11 +15,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
 #include "race/entities/car_entity.h"
 #include "race/hud/car_name_and_region.h"
 #include "race/hud/combo_show.h"
+#include "race/hud/name_badge_layout.h"
 #include "race/hud/race_standings.h"
 #include "race/hud/text_fit.h"
 #include "tween/shortcuts.h"
@@ -92,9 +95,14 @@ void RaceMatchForm::OnUpdate(float elapsed, float realElapsed) {
   localPlayerProgressRectTrans->SetPosition(left + (right - left) * std::clamp(a, 0.0f, 1.0f));
   firstPlayerProgressRectTrans->SetPosition(left + (right - left) * std::clamp(b, 0.0f, 1.0f));
   firstPlayerProgressRectTrans->SetAnchoredPosition({firstPlayerProgressRectTrans->AnchoredPosition().x, LeaderMarkerRaise});
+  // The opponents' name badges keep clear of the place panel and the top panel.
+  const std::array<engine::Rect, 2> panels{engine::RectTransformUtility::GetScreenRect(*placePanelRoot),
+                                           engine::RectTransformUtility::GetScreenRect(*topPanelRectTrans)};
+  NameBadgeLayout::SetPanels(panels);
 }
 
 void RaceMatchForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  NameBadgeLayout::SetPanels({});
   Unsubscribe();
   comboShow->OnClose();
   if (eliminatedSequence) eliminatedSequence->Kill();

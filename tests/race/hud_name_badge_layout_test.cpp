@@ -2,6 +2,7 @@
 // between a readable and a modest height, never over the player's car, never over each other.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -27,7 +28,7 @@ TEST(NameBadgeLayoutTest, BadgesKeepBetweenAReadableAndAModestHeight) {
   const float low = kScreen * NameBadgeLayout::MinHeightShare, high = kScreen * NameBadgeLayout::MaxHeightShare;
   for (const Case& c : {Case{480, high}, Case{high, high}, Case{30, 30}, Case{low, low}, Case{3, low}}) {
     SCOPED_TRACE(c.projectedHeight);
-    const auto placed = NameBadgeLayout::Place({Badge(270, 600, c.projectedHeight, 10)}, kScreen, {});
+    const auto placed = NameBadgeLayout::Place({Badge(270, 600, c.projectedHeight, 10)}, kScreen, std::span<const engine::Rect>());
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_NEAR(placed[0].placed.height, c.placedHeight, 1e-3f);
     EXPECT_NEAR(placed[0].placed.width, c.placedHeight * 4, 1e-2f);
@@ -38,8 +39,9 @@ TEST(NameBadgeLayoutTest, BadgesKeepBetweenAReadableAndAModestHeight) {
   }
 }
 
-TEST(NameBadgeLayoutTest, TheNearerBadgeWinsAndNoneCoversThePlayersCar) {
+TEST(NameBadgeLayoutTest, TheNearerBadgeWinsAndNoneCoversThePlayersCarOrAPanel) {
   const engine::Rect playerCar{200, 100, 140, 90};
+  const engine::Rect placePanel{0, 400, 150, 120};
   std::vector<NameBadge> badges = {
       Badge(270, 500, 30, 40),  // 0: far, under badge 1
       Badge(280, 505, 30, 20),  // 1: nearer, wins over 0
@@ -54,8 +56,10 @@ TEST(NameBadgeLayoutTest, TheNearerBadgeWinsAndNoneCoversThePlayersCar) {
   badges.push_back(behind);                   // 6: behind the camera
   badges.push_back(Badge(450, 200, 30, 90));  // 7: past the far fade
   badges.back().distanceAlpha = 0;
-  const auto placed = NameBadgeLayout::Place(badges, kScreen, playerCar);
-  const bool expected[] = {false, true, false, false, true, true, false, false};
+  badges.push_back(Badge(70, 450, 30, 1));  // 8: the nearest of all, over the place panel
+  const std::array<engine::Rect, 2> keepClear{playerCar, placePanel};
+  const auto placed = NameBadgeLayout::Place(badges, kScreen, keepClear);
+  const bool expected[] = {false, true, false, false, true, true, false, false, false};
   for (std::size_t i = 0; i < badges.size(); ++i) {
     EXPECT_EQ(placed[i].visible, expected[i]) << i;
     EXPECT_FLOAT_EQ(placed[i].targetAlpha, expected[i] ? badges[i].distanceAlpha : 0) << i;
@@ -70,7 +74,7 @@ TEST(NameBadgeLayoutTest, APileOfBadgesNeverOverlapsOnScreen) {
     for (int i = 0; i < 9; ++i)
       badges.push_back(Badge(random.Range(150.0f, 390.0f), random.Range(150.0f, 700.0f), random.Range(4.0f, 300.0f),
                              random.Range(2.0f, 60.0f)));
-    const auto placed = NameBadgeLayout::Place(badges, kScreen, playerCar);
+    const auto placed = NameBadgeLayout::Place(badges, kScreen, std::span<const engine::Rect>(&playerCar, 1));
     int shown = 0;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       if (!placed[i].visible) continue;
