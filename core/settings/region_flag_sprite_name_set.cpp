@@ -33,6 +33,10 @@ std::string RegionFlagSpriteNameSet::GetRandomRegion() const {
   return regionFlagSpriteNames[static_cast<std::size_t>(index)];
 }
 
+bool RegionFlagSpriteNameSet::HasFlag(std::string_view code) const {
+  return std::find(regionFlagSpriteNames.begin(), regionFlagSpriteNames.end(), code) != regionFlagSpriteNames.end();
+}
+
 std::string RegionFlagSpriteNameSet::GetRegionForLanguage(std::string_view languageName) const {
   const auto& codes = CountryCodesSet();
   auto it = codes.find(languageName);

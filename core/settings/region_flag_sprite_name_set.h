@@ -21,6 +21,8 @@ class RegionFlagSpriteNameSet : public framework::Asset {
 
   /** A uniformly random region of the list; "us" when the list is empty. */
   std::string GetRandomRegion() const;
+  /** Whether the region has a flag sprite. */
+  bool HasFlag(std::string_view code) const;
   /** The player's region from the system language: its lower-case code when it has a flag, else "us". */
   std::string GetLocalRegion() const;
   /** GetLocalRegion for a given language name (the platform's language names). */

@@ -8,8 +8,11 @@ AINamesRow AINamesTable::ReadRow(TableReader& reader) {
   AINamesRow row;
   row.id = reader.ReadInt32();
   row.aiName = reader.ReadString();
+  row.region = reader.ReadString();
   return row;
 }
+
+int AINamesTable::RandomIndex(int count) { return engine::Random::Global().Range(0, count); }
 
 std::string AINamesTable::GetRandomName() {
   const auto& rows = Rows();

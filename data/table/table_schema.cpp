@@ -23,7 +23,7 @@ void ParseInto(std::span<const std::uint8_t> bytes) {
 
 const std::vector<TableSchema>& TableSchema::All() {
   static const std::vector<TableSchema> all = {
-      {"AINames", AINamesTable::Name, {{"id", I}, {"aiName", S}}, ParseInto<AINamesTable>},
+      {"AINames", AINamesTable::Name, {{"id", I}, {"aiName", S}, {"region", S}}, ParseInto<AINamesTable>},
       {"Level",
        LevelTable::Name,
        {{"id", I}, {"exp", S}, {"coinReward", S}, {"diamondReward", I}, {"auxValue", I}},

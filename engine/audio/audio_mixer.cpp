@@ -42,7 +42,53 @@ bool MixVoice(const AudioClip& clip, double& position, double step, bool loop, f
   if (position >= clipFrames && !loop) return false;
   return true;
 }
+
+// The limiter keeps how much it turns down (1 - gain) rather than the gain itself, so the release
+// keeps its precision all the way back to 1.
+struct Limiter {
+  float cut = 0;
+  int holdLeft = 0;
+};
+
+Limiter& TheLimiter() {
+  static Limiter limiter;
+  return limiter;
+}
+
+/** Instant attack to the ceiling, a hold while the peaks go on, then an exponential release. */
+void Limit(float* out, int frames, int channels, int sampleRate) {
+  Limiter& l = TheLimiter();
+  const int hold = static_cast<int>(AudioMixer::LimiterHoldSeconds * static_cast<float>(sampleRate));
+  const float keep = std::exp(-1.0f / (AudioMixer::LimiterReleaseSeconds * static_cast<float>(sampleRate)));
+  for (int f = 0; f < frames; ++f) {
+    float* frame = out + static_cast<std::ptrdiff_t>(f) * channels;
+    float peak = 0;
+    for (int c = 0; c < channels; ++c) peak = std::max(peak, std::abs(frame[c]));
+    const float wantedCut = peak > AudioMixer::LimiterCeiling ? 1.0f - AudioMixer::LimiterCeiling / peak : 0.0f;
+    if (wantedCut > 0 && wantedCut >= l.cut) {
+      l.cut = wantedCut;
+      l.holdLeft = hold;
+    } else if (l.holdLeft > 0) {
+      --l.holdLeft;
+    } else {
+      l.cut = std::max(wantedCut, l.cut * keep);
+      if (l.cut < 1e-6f) l.cut = 0;
+    }
+    const float gain = 1.0f - l.cut;
+    for (int c = 0; c < channels; ++c) frame[c] = std::clamp(frame[c] * gain, -1.0f, 1.0f);
+  }
+}
 }  // namespace
+
+float AudioMixer::LimiterGain() {
+  std::lock_guard<std::mutex> lock(Mutex());
+  return 1.0f - TheLimiter().cut;
+}
+
+void AudioMixer::ResetLimiter() {
+  std::lock_guard<std::mutex> lock(Mutex());
+  TheLimiter() = Limiter{};
+}
 
 std::mutex& AudioMixer::Mutex() {
   static std::mutex mutex;
@@ -90,7 +136,7 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
         s->oneShots.erase(s->oneShots.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  for (int i = 0; i < frames * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  Limit(out, frames, channels, sampleRate);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "framework/resource/resource_manager.h"
 #include "framework/templates/template_binder.h"
 #include "race/components/entity_component_id.h"
+#include "race/entities/car_shadow.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void CarEntity::Bind(framework::TemplateBinder& b) {
 
 void CarEntity::OnInit(const framework::UserData& userData) {
   ComponentHostEntity::OnInit(userData);
+  CarShadow::AddUnder(CachedTransform());
   // The setting is a loaded asset, so every car naming the same file shares one object (the
   // opponents' speed override reaches all of them).
   // The opponents' asset is the registry's own object, which the difficulty system tunes.

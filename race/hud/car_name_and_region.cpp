@@ -9,8 +9,18 @@ namespace game {
 
 void CarNameAndRegion::OnComponentAttach() {
   EntityComponentBase::OnComponentAttach();
-  displayName = AINamesTable::GetRandomName();
+  // A name from a country with a flag, shown with that flag; a table that tells no countries
+  // gives any name and any flag.
   const auto& regions = SettingRegistry::RegionFlagSpriteNameSet();
+  const AINamesRow* row =
+      regions ? AINamesTable::GetRandomRowWithRegion([&](const std::string& code) { return regions->HasFlag(code); })
+              : nullptr;
+  if (row) {
+    displayName = row->aiName;
+    regionCode = row->region;
+    return;
+  }
+  displayName = AINamesTable::GetRandomName();
   regionCode = regions ? regions->GetRandomRegion() : "us";
 }
 

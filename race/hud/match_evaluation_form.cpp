@@ -30,6 +30,7 @@
 #include "race/hud/race_standings.h"
 #include "race/hud/rank_entry.h"
 #include "race/hud/race_video_ad_report.h"
+#include "race/hud/text_fit.h"
 #include "race/hud/world_progress.h"
 #include "race/rewards/race_reward_system.h"
 #include "services/ads/ad_system.h"
@@ -100,6 +101,7 @@ void MatchEvaluationForm::Bind(framework::TemplateBinder& b) {
 void MatchEvaluationForm::OnInit(const framework::UserData& userData) {
   UIFormLogic::OnInit(userData);
   rankingListWidth = rankingListBgRectTrans->SizeDelta().x;
+  coinFontSize = coinCountText->FontSize();
   collectButton->OnClick().AddListener([this] { Collect(); });
   collectByAdButton->OnClick().AddListener([this] { CollectByAd(); });
   rowTemplate = framework::Framework::Get().Resources().LoadAssetNow<framework::TemplateAsset>(
@@ -141,7 +143,7 @@ void MatchEvaluationForm::OnOpen(const framework::UserData& userData) {
     adMultipleText->SetText(fmt::format("X{0}", AdMultiple()));
     collectByAdCoinCountText->SetText(BigNumberUtility::FormatBigInteger(reward * AdMultiple()));
   }
-  coinCountText->SetText(PlayerCoins());
+  TextFit::SetFitted(*coinCountText, PlayerCoins(), coinFontSize);
   coinPanelRectTrans->SetAnchoredPosition(coinPanelOutPoint->AnchoredPosition());
   worldProgress->Hide();
   auto& scheduler = framework::TaskScheduler::Get();
@@ -331,7 +333,7 @@ framework::Task<void> MatchEvaluationForm::FlyCoins(engine::Transform* from, eng
     co_await framework::WaitSeconds(eachSpawnCoinInterval);
   }
   co_await framework::WaitSeconds(spawnCoinAnimDuration);
-  coinCountText->SetText(PlayerCoins());
+  TextFit::SetFitted(*coinCountText, PlayerCoins(), coinFontSize);
   engine::Transform& counter = coinCountText->GetGameObject().GetTransform();
   tween::KillTweensOf(&counter);
   counter.SetLocalScale({0.5f, 0.5f, 0.5f});

@@ -92,6 +92,7 @@ class MatchEvaluationForm final : public framework::UIFormLogic {
   engine::RectTransform* coinPanelOutPoint = nullptr;
   engine::RectTransform* coinPanelInPoint = nullptr;
   engine::Text* coinCountText = nullptr;
+  int coinFontSize = 0;  // as authored; a long count is set smaller to stay in its pill
   engine::Image* coinTemplateRectTrans = nullptr;
   int spawnCoinCount = 15;
   float spawnCoinStartRandomPositionRange = 100;

@@ -1,18 +1,27 @@
 #include "race/hud/name_billboard_entity.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/assets/asset_utility.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/region_flag_sprite_name_set.h"
 #include "core/settings/setting_registry.h"
 #include "data/table/ai_names_table.h"
+#include "engine/app/screen.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/race_camera_system.h"
+#include "race/entities/car_entity.h"
+#include "race/hud/name_badge_layout.h"
+#include "race/systems/local_player_car_system.h"
 
 namespace game {
 namespace {
@@ -21,10 +30,49 @@ engine::Color Faded(engine::Color c, float t) {
   clear.a = 0;
   return c + (clear - c) * t;
 }
+
+/** Grows a rectangle to take in a point. */
+void TakeIn(engine::Rect& r, bool& any, engine::Vector2 p) {
+  if (!any) {
+    r = {p.x, p.y, 0, 0};
+    any = true;
+    return;
+  }
+  const float x0 = std::min(r.XMin(), p.x), y0 = std::min(r.YMin(), p.y);
+  const float x1 = std::max(r.XMax(), p.x), y1 = std::max(r.YMax(), p.y);
+  r = {x0, y0, x1 - x0, y1 - y0};
+}
+
+/** The player's car's box on screen, or an empty rectangle when any of it lies behind the camera. */
+engine::Rect PlayerCarRect(const engine::Camera& camera) {
+  CarEntity* car = LocalPlayerCarSystem::LocalPlayerCar();
+  if (!car || !car->Available()) return {};
+  const engine::BoxCollider* box = car->CarTriggerCollider();
+  const engine::Vector3 size = box ? box->size : engine::Vector3{2, 1.5f, 4.5f};
+  const engine::Vector3 center = box ? box->center : engine::Vector3{0, 0.75f, 0};
+  const engine::Transform& t = box ? box->GetGameObject().GetTransform() : car->CachedTransform();
+  engine::Rect r;
+  bool any = false;
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vector3 corner = center + 0.5f * engine::Vector3{i & 1 ? size.x : -size.x, i & 2 ? size.y : -size.y,
+                                                                   i & 4 ? size.z : -size.z};
+    const engine::Vector3 screen = camera.WorldToScreenPoint(t.TransformPoint(corner));
+    if (screen.z <= camera.nearClipPlane) return {};
+    TakeIn(r, any, {screen.x, screen.y});
+  }
+  return r;
+}
 }  // namespace
+
+std::vector<NameBillboardEntity*>& NameBillboardEntity::Shown() {
+  static std::vector<NameBillboardEntity*> shown;
+  return shown;
+}
 
 NameBillboardEntity::~NameBillboardEntity() {
   lifetime.End();
+  auto& shown = Shown();
+  shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
   AssetUtility::CancelLoad(flagRequest);
 }
 
@@ -39,10 +87,16 @@ void NameBillboardEntity::OnShow(const framework::UserData& userData) {
   nameColor = nameText->GetColor();
   flagColor = regionFlagSpriteRenderer->GetColor();
   bgColor = bgSpriteRenderer->GetColor();
+  alpha = 1;
+  badgeScale = 1;
+  Shown().push_back(this);
 }
 
 void NameBillboardEntity::OnHide(bool isShutdown, const framework::UserData& userData) {
   EntityLogic::OnHide(isShutdown, userData);
+  auto& shown = Shown();
+  shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+  SetBadgeScale(1);
   AssetUtility::CancelLoad(flagRequest);
   flagRequest = -1;
   if (flagSprite) {
@@ -58,17 +112,80 @@ void NameBillboardEntity::OnUpdate(float elapsed, float realElapsed) {
   RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
   if (!camera || !camera->CameraRoot()) return;
   CachedTransform().SetRotation(camera->CameraRoot()->Rotation());
-  ApplyCameraDistance(glm::distance(CachedTransform().Position(), camera->CachedTransform().Position()));
+  static long laidOutFrame = -1;
+  if (laidOutFrame == engine::Time::FrameCount()) return;
+  laidOutFrame = engine::Time::FrameCount();
+  LayOutShownBadges(realElapsed);
 }
 
-void NameBillboardEntity::ApplyCameraDistance(float distance) {
+float NameBillboardEntity::DistanceAlpha(float distance) {
   const auto& setting = SettingRegistry::GameSetting();
   const float fadeNear = setting ? setting->NameBillboardFadeMinDistance() : 10.0f;
   const float fadeFar = setting ? setting->NameBillboardFadeMaxDistance() : 15.0f;
   const float t = fadeFar > fadeNear ? std::clamp((distance - fadeNear) / (fadeFar - fadeNear), 0.0f, 1.0f) : (distance >= fadeFar ? 1.0f : 0.0f);
+  return 1 - t;
+}
+
+void NameBillboardEntity::ApplyCameraDistance(float distance) { SetAlpha(DistanceAlpha(distance)); }
+
+void NameBillboardEntity::SetAlpha(float value) {
+  alpha = value;
+  const float t = 1 - value;
   nameText->SetColor(Faded(nameColor, t));
   regionFlagSpriteRenderer->SetColor(Faded(flagColor, t));
   bgSpriteRenderer->SetColor(Faded(bgColor, t));
+}
+
+void NameBillboardEntity::SetBadgeScale(float value) {
+  badgeScale = value;
+  CachedTransform().SetLocalScale({value, value, value});
+}
+
+bool NameBillboardEntity::ScreenRect(const engine::Camera& camera, engine::Rect& rect) const {
+  engine::RectTransform* board = bgSpriteRenderer->GetRectTransform();
+  if (!board) return false;
+  engine::Vector3 corners[4];
+  board->GetWorldCorners(corners);
+  bool any = false, inFront = true;
+  for (const engine::Vector3& corner : corners) {
+    const engine::Vector3 screen = camera.WorldToScreenPoint(corner);
+    inFront = inFront && screen.z > camera.nearClipPlane;
+    TakeIn(rect, any, {screen.x, screen.y});
+  }
+  return inFront;
+}
+
+void NameBillboardEntity::LayOutShownBadges(float seconds) {
+  RaceCameraEntity* raceCamera = RaceCameraSystem::GetRaceCamera();
+  const engine::Camera* camera = raceCamera ? raceCamera->Camera() : nullptr;
+  const auto& shown = Shown();
+  if (!camera || shown.empty()) return;
+  const engine::Vector3 eye = camera->GetGameObject().GetTransform().Position();
+  std::vector<NameBadge> badges;
+  badges.reserve(shown.size());
+  for (NameBillboardEntity* b : shown) {
+    NameBadge badge;
+    engine::Rect drawn;
+    badge.inFront = b->ScreenRect(*camera, drawn);
+    // The rectangle at the badge's own size, whatever scale the last frame gave it.
+    const float s = b->badgeScale > 0 ? b->badgeScale : 1;
+    const engine::Vector2 c = drawn.Center();
+    badge.projected = {c.x - drawn.width / s / 2, c.y - drawn.height / s / 2, drawn.width / s, drawn.height / s};
+    badge.distance = glm::distance(b->CachedTransform().Position(), eye);
+    badge.distanceAlpha = DistanceAlpha(badge.distance);
+    badges.push_back(badge);
+  }
+  std::array<engine::Rect, NameBadgeLayout::MaxPanels + 1> keepClear{};
+  keepClear[0] = PlayerCarRect(*camera);
+  const auto panels = NameBadgeLayout::Panels();
+  std::copy(panels.begin(), panels.end(), keepClear.begin() + 1);
+  const std::vector<NameBadgePlacement> placements = NameBadgeLayout::Place(
+      badges, camera->PixelRect().height, std::span<const engine::Rect>(keepClear.data(), panels.size() + 1));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    NameBillboardEntity* b = shown[i];
+    b->SetBadgeScale(placements[i].scale);
+    b->SetAlpha(NameBadgeLayout::FadeTowards(b->alpha, placements[i].targetAlpha, seconds));
+  }
 }
 
 void NameBillboardEntity::ReleaseFlag() {

@@ -1,6 +1,7 @@
 #include "race/hud/race_match_form.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/assets/asset_utility.h"
 #include "core/events/car_break_event_args.h"
@@ -14,12 +15,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
 #include "race/entities/car_entity.h"
 #include "race/hud/car_name_and_region.h"
 #include "race/hud/combo_show.h"
+#include "race/hud/name_badge_layout.h"
 #include "race/hud/race_standings.h"
+#include "race/hud/text_fit.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
@@ -57,6 +61,7 @@ void RaceMatchForm::Bind(framework::TemplateBinder& b) {
 void RaceMatchForm::OnInit(const framework::UserData& userData) {
   UIFormLogic::OnInit(userData);
   placeFontSize = localPlayerPlaceText->FontSize();
+  coinFontSize = coinCountText->FontSize();
   comboShow->OnInit();
 }
 
@@ -72,7 +77,8 @@ void RaceMatchForm::OnOpen(const framework::UserData& userData) {
   topPanelRectTrans->SetAnchoredPosition({topPanelRectTrans->AnchoredPosition().x, 0});
   eliminatedPanelRoot->SetPosition(eliminatedPanelOutPosRectTrans->Position());
   placePanelRoot->SetLocalScale({1, 1, 1});
-  coinCountText->SetText("0");
+  TextFit::SetFitted(*coinCountText, "0", coinFontSize);
+  eliminatedPanelRoot->GetGameObject().SetActive(false);
   Subscribe();
   comboShow->OnOpen();
 }
@@ -88,9 +94,15 @@ void RaceMatchForm::OnUpdate(float elapsed, float realElapsed) {
   const engine::Vector3 right = progressRightRectTrans->Position();
   localPlayerProgressRectTrans->SetPosition(left + (right - left) * std::clamp(a, 0.0f, 1.0f));
   firstPlayerProgressRectTrans->SetPosition(left + (right - left) * std::clamp(b, 0.0f, 1.0f));
+  firstPlayerProgressRectTrans->SetAnchoredPosition({firstPlayerProgressRectTrans->AnchoredPosition().x, LeaderMarkerRaise});
+  // The opponents' name badges keep clear of the place panel and the top panel.
+  const std::array<engine::Rect, 2> panels{engine::RectTransformUtility::GetScreenRect(*placePanelRoot),
+                                           engine::RectTransformUtility::GetScreenRect(*topPanelRectTrans)};
+  NameBadgeLayout::SetPanels(panels);
 }
 
 void RaceMatchForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  NameBadgeLayout::SetPanels({});
   Unsubscribe();
   comboShow->OnClose();
   if (eliminatedSequence) eliminatedSequence->Kill();
@@ -142,7 +154,7 @@ void RaceMatchForm::ShowRaceCoins(const mpz_class& coins) {
   tween::KillTweensOf(&transform);
   transform.SetLocalScale({0.7f, 0.7f, 0.7f});
   tween::DoScale(transform, 1.0f, 0.3f)->SetEase(tween::Ease::OutBack);
-  coinCountText->SetText(BigNumberUtility::FormatBigInteger(coins));
+  TextFit::SetFitted(*coinCountText, BigNumberUtility::FormatBigInteger(coins), coinFontSize);
 }
 
 void RaceMatchForm::ReleaseFlag() {
@@ -153,7 +165,9 @@ void RaceMatchForm::ReleaseFlag() {
 }
 
 void RaceMatchForm::ShowEliminated(const std::string& name, const std::string& regionCode) {
+  // The notice waits out of sight and switched off: on a wide window its parking spot is on screen.
   eliminatedPanelRoot->SetPosition(eliminatedPanelOutPosRectTrans->Position());
+  eliminatedPanelRoot->GetGameObject().SetActive(true);
   eliminatedPlayerNameText->SetText(name);
 
   if (eliminatedSequence) eliminatedSequence->Kill();
@@ -162,6 +176,8 @@ void RaceMatchForm::ShowEliminated(const std::string& name, const std::string& r
   eliminatedSequence->Append(tween::DoAnchorPosX(*eliminatedPanelRoot, 0, 0.3f)->SetEase(tween::Ease::OutBack));
   eliminatedSequence->AppendInterval(1.0f);
   eliminatedSequence->Append(tween::DoAnchorPos(*eliminatedPanelRoot, parked, 0.5f));
+  engine::GameObject* panel = &eliminatedPanelRoot->GetGameObject();
+  eliminatedSequence->OnComplete([panel] { panel->SetActive(false); });
   eliminatedSequence->SetLink(GetGameObject());
 
   AssetUtility::CancelLoad(flagRequest);

@@ -47,6 +47,8 @@ class RaceMatchForm final : public framework::UIFormLogic {
   engine::Image* ProgressBar() const { return localPlayerProgressBarImage; }
   engine::RectTransform* LocalPlayerMarker() const { return localPlayerProgressRectTrans; }
   engine::RectTransform* FirstPlayerMarker() const { return firstPlayerProgressRectTrans; }
+  /** How far above the bar the leader's marker rides, so the player's marker never hides it. */
+  static constexpr float LeaderMarkerRaise = 74;
   engine::RectTransform* ProgressLeft() const { return progressLeftRectTrans; }
   engine::RectTransform* ProgressRight() const { return progressRightRectTrans; }
   engine::RectTransform* EliminatedPanel() const { return eliminatedPanelRoot; }
@@ -74,6 +76,8 @@ class RaceMatchForm final : public framework::UIFormLogic {
   /** The place number's size as the template has it, for one digit; two digits get smaller so
    *  "10" stays inside the panel. */
   int placeFontSize = 0;
+  /** The coin count's size as the template has it; a long count gets smaller to stay in its pill. */
+  int coinFontSize = 0;
   engine::Text* localPlayerPlaceSuffixText = nullptr;
   engine::Text* totalPlayerCountText = nullptr;
   engine::RectTransform* eliminatedPanelRoot = nullptr;

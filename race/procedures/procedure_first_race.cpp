@@ -9,9 +9,6 @@
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "framework/task/task_waits.h"
-#include "race/camera/race_camera_entity.h"
-#include "race/camera/race_camera_system.h"
-#include "race/components/entity_component_id.h"
 #include "race/track/normal_match_load_system.h"
 #include "services/guide/guide_system.h"
 #include "services/quality/graphic_quality_system.h"
@@ -51,12 +48,8 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
     SystemEntry::AddSystem(std::make_unique<GraphicQualitySystem>());
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
   ReportRaceStart();
-  // The camera's opening move comes first; the control guide follows it.
-  auto opening = [] {
-    RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
-    return camera && camera->ContainComponent(EntityComponentID::CameraMovementInRaceBegin);
-  };
-  co_await framework::WaitWhile(opening);
+  // The steering lesson comes as the cars go, while the whole field is still ahead to steer for
+  // (the player's car passes it within the camera's opening move); the opening runs on under it.
   if (GuideSystem* guide = GuideSystem::Get()) co_await guide->RunFirstRaceGuideAsync();
 }
 

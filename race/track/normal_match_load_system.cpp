@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/math/mathf.h"
+#include "engine/render/render_settings.h"
 #include "framework/entity/entity.h"
 #include "framework/entity/entity_group.h"
 #include "framework/framework.h"
@@ -420,6 +421,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
 
 void NormalMatchLoadSystem::OnShutdown() {
   GameSystemBase::OnShutdown();
+  engine::RenderSettings::ClearFogAndSky();  // the road's sky and fog go with its race
   lifetime.End();
   for (RoadEntity* piece : allRoadList)
     if (piece->Entity()) EntityUtility::HideEntity(piece->Entity());

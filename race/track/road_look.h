@@ -44,6 +44,12 @@ struct RoadLook {
   engine::Color sceneryTrunkColor{0.4f, 0.27f, 0.15f, 1};
   /** Scenery objects per 100 units of road, both sides together. */
   float sceneryPer100 = 6.0f;
+  /** The style's sky, from the top of the view to the horizon, and its distance fog (in units in
+   *  front of the camera), which fades far things into the horizon's colour. */
+  engine::Color skyZenithColor{0.33f, 0.55f, 0.85f, 1};
+  engine::Color skyHorizonColor{0.8f, 0.86f, 0.92f, 1};
+  float fogStart = 60.0f;
+  float fogEnd = 240.0f;
 
   void Read(framework::JsonFieldReader& reader) {
     reader.Field("asphaltColor", asphaltColor);
@@ -63,6 +69,10 @@ struct RoadLook {
     reader.Field("sceneryColor", sceneryColor);
     reader.Field("sceneryTrunkColor", sceneryTrunkColor);
     reader.Field("sceneryPer100", sceneryPer100);
+    reader.Field("skyZenithColor", skyZenithColor);
+    reader.Field("skyHorizonColor", skyHorizonColor);
+    reader.Field("fogStart", fogStart);
+    reader.Field("fogEnd", fogEnd);
   }
 };
 

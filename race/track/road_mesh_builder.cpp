@@ -12,10 +12,12 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/game_object.h"
 #include "framework/entity/entity.h"
 #include "race/track/road_entity.h"
 #include "race/track/road_part.h"
+#include "race/track/roadside_dressing.h"
 #include "race/track/straight_road_entity.h"
 #include "services/art/car_model_builder.h"
 #include "services/art/mesh_builder.h"
@@ -144,35 +146,48 @@ std::shared_ptr<engine::Mesh> BuildCollider(const std::vector<RoadSample>& sampl
   return mesh;
 }
 
-void AddSceneryObject(MeshBuilder& mesh, const RoadLook& look, Vector3 at, engine::Random& random) {
-  const Color leaf = look.sceneryColor;
-  const Color trunk = look.sceneryTrunkColor;
-  const Color shade{leaf.r * 0.8f, leaf.g * 0.8f, leaf.b * 0.8f, 1};
-  const float size = random.Range(0.8f, 1.3f);
-  switch (look.sceneryKind) {
-    case RoadSceneryKind::None: break;
-    case RoadSceneryKind::Trees:
-      mesh.AddCylinderY(at + Vector3(0, 1.0f * size, 0), 0.25f * size, 2.0f * size, 6, trunk, trunk);
-      mesh.AddBox(at + Vector3(0, 2.8f * size, 0), Vector3(2.2f, 2.0f, 2.2f) * size, shade, leaf);
-      break;
-    case RoadSceneryKind::Pines:
-      mesh.AddCylinderY(at + Vector3(0, 0.6f * size, 0), 0.2f * size, 1.2f * size, 6, trunk, trunk);
-      for (int tier = 0; tier < 3; ++tier) {
-        const float width = (2.4f - 0.7f * static_cast<float>(tier)) * size;
-        mesh.AddBox(at + Vector3(0, (1.6f + 1.1f * static_cast<float>(tier)) * size, 0), Vector3(width, 1.0f * size, width),
-                    shade, leaf);
+// Along the verges: lamp posts in the city and the snow, a wooden fence in the desert, banks of
+// ploughed snow, and now and then a billboard facing the traffic.
+void AddVergeDressing(MeshBuilder& mesh, const RoadEntity& piece, const std::vector<RoadSample>& samples,
+                      const CrossSection& c, engine::Random& random) {
+  const RoadLook& look = piece.Look();
+  const bool city = look.sceneryKind == RoadSceneryKind::Buildings;
+  const bool desert = look.sceneryKind == RoadSceneryKind::Cacti;
+  const bool snow = look.sceneryKind == RoadSceneryKind::Pines;
+  const float length = piece.RoadLength();
+  constexpr float kLampSpacing = 32.0f;
+  for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+    const RoadSample& a = samples[i];
+    const RoadSample& b = samples[i + 1];
+    const float d0 = a.percent * length, d1 = b.percent * length;
+    for (int side = 0; side < 2; ++side) {
+      const float s = side == 0 ? -1.0f : 1.0f;
+      if (c.land[side] <= c.verge + 1.0f) continue;  // no land on this side to stand on
+      const float offset = side == 0 ? 0.0f : kLampSpacing * 0.5f;
+      const bool lampHere = std::floor((d1 + offset) / kLampSpacing) > std::floor((d0 + offset) / kLampSpacing);
+      if ((city || snow) && lampHere) RoadsideDressing::AddLampPost(mesh, At(a, s * (c.verge + 0.4f)), a.right * -s, a.up);
+      if (desert) {
+        const float lateral = c.verge + 1.4f;
+        RoadsideDressing::AddFenceSpan(mesh, At(a, s * lateral, LandDrop(c, side, lateral)),
+                                       At(b, s * lateral, LandDrop(c, side, lateral)), a.up, {0.5f, 0.35f, 0.22f, 1}, i % 2 == 0);
       }
-      break;
-    case RoadSceneryKind::Cacti:
-      mesh.AddCylinderY(at + Vector3(0, 1.3f * size, 0), 0.3f * size, 2.6f * size, 8, leaf, shade);
-      mesh.AddCylinderY(at + Vector3(0.55f * size, 1.6f * size, 0), 0.18f * size, 1.0f * size, 6, leaf, shade);
-      mesh.AddBox(at + Vector3(0.3f * size, 1.2f * size, 0), Vector3(0.6f, 0.3f, 0.3f) * size, leaf);
-      break;
-    case RoadSceneryKind::Buildings: {
-      const float height = random.Range(4.0f, 12.0f);
-      const Vector3 footprint(random.Range(4.0f, 7.0f), height, random.Range(4.0f, 7.0f));
-      mesh.AddBox(at + Vector3(0, height * 0.5f, 0), footprint, leaf, trunk);
-      break;
+      if (snow) {
+        const float lateral = c.verge + 1.0f;
+        RoadsideDressing::AddSnowbank(mesh, At(a, s * lateral, LandDrop(c, side, lateral)),
+                                      At(b, s * lateral, LandDrop(c, side, lateral)), a.right * s, a.up, 0.8f);
+      }
+    }
+  }
+  // A billboard on some pieces, set back from the verge on a side with room for it.
+  if (samples.size() >= 4 && random.Value() < 0.35f) {
+    const int side = random.Value() < 0.5f ? 0 : 1;
+    const float lateral = c.verge + 4.5f;
+    if (c.land[side] > lateral + 2.0f) {
+      const float s = side == 0 ? -1.0f : 1.0f;
+      const RoadSample& at = samples[samples.size() / 2];
+      const engine::Vector3 along = engine::Normalized(glm::cross(at.up, at.right));
+      RoadsideDressing::AddBillboard(mesh, At(at, s * lateral, LandDrop(c, side, lateral) - 0.2f), along, at.right * -s,
+                                     at.up, random);
     }
   }
 }
@@ -186,7 +201,9 @@ std::shared_ptr<engine::Mesh> BuildScenery(const RoadEntity& piece, const std::v
   MeshBuilder mesh;
   for (int i = 0; i < count; ++i) {
     const int side = i % 2;
-    const float inner = c.verge + 2.5f, outer = c.land[side] - 3.0f;
+    // Blocks stand back from the verge, clear of the lamp posts, fences and banks.
+    const float inner = c.verge + (look.sceneryKind == RoadSceneryKind::Buildings ? 7.5f : 4.0f);
+    const float outer = c.land[side] - 3.0f;
     if (outer <= inner) continue;
     const float lateral = random.Range(inner, outer);
     const float t = random.Value() * static_cast<float>(samples.size() - 1);
@@ -200,8 +217,10 @@ std::shared_ptr<engine::Mesh> BuildScenery(const RoadEntity& piece, const std::v
     s.up = engine::Normalized(engine::LerpUnclamped(a.up, b.up, f));
     const float signedLateral = side == 0 ? -lateral : lateral;
     // Sunk a little into the slope so no gap shows under the downhill side.
-    AddSceneryObject(mesh, look, At(s, signedLateral, LandDrop(c, side, lateral) - 0.3f), random);
+    RoadsideDressing::AddLandObject(mesh, look, At(s, signedLateral, LandDrop(c, side, lateral) - 0.3f),
+                                    s.right * (side == 0 ? 1.0f : -1.0f), random);
   }
+  AddVergeDressing(mesh, piece, samples, c, random);
   if (mesh.Empty()) return nullptr;
   return mesh.Build("RoadScenery");
 }
@@ -232,6 +251,11 @@ void RoadMeshBuilder::Build(RoadEntity& piece) {
   // Each piece plants its own scenery, so neighbouring copies of a template do not look alike.
   static std::uint32_t piecesBuilt = 0;
   const auto scenery = BuildScenery(piece, samples, section, NameSeed(key) ^ (++piecesBuilt * 2654435761u));
+
+  // The road's style colours the sky and the fog the race is seen through.
+  const RoadLook& look = piece.Look();
+  engine::RenderSettings::SetSky(look.skyZenithColor, look.skyHorizonColor);
+  engine::RenderSettings::SetFog(look.skyHorizonColor, look.fogStart, look.fogEnd);
 
   engine::GameObject* surface = AddChild(piece, "Surface", RoadEntity::RoadLayer);
   surface->AddComponent<engine::MeshRenderer>(meshes.surface, CarModelBuilder::PaintMaterial());

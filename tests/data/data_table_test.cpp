@@ -102,6 +102,7 @@ TEST(DataTableTest, RandomNamesComeUniformlyFromTheRows) {
   for (int i = 0; i < 3; ++i) {
     w.WriteInt32(10 + i);
     w.WriteString(std::string(1, static_cast<char>('A' + i)));
+    w.WriteString(i == 0 ? "" : "de");
   }
   AINamesTable::Parse(w.Bytes());
   engine::Random::InitState(7);
@@ -109,6 +110,14 @@ TEST(DataTableTest, RandomNamesComeUniformlyFromTheRows) {
   for (int i = 0; i < 3000; ++i) ++seen[AINamesTable::GetRandomName()];
   ASSERT_EQ(seen.size(), 3u);
   for (const auto& [name, count] : seen) EXPECT_NEAR(count, 1000, 150) << name;
+  // Among the rows whose country is accepted only, uniformly; none accepted gives nothing.
+  seen.clear();
+  for (int i = 0; i < 2000; ++i)
+    ++seen[AINamesTable::GetRandomRowWithRegion([](const std::string& r) { return r == "de"; })->aiName];
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen.count("A"), 0u) << "a row that tells no country is never picked";
+  for (const auto& [name, count] : seen) EXPECT_NEAR(count, 1000, 150) << name;
+  EXPECT_EQ(AINamesTable::GetRandomRowWithRegion([](const std::string& r) { return r == "fi"; }), nullptr);
 
   TableWriter empty;
   empty.WriteInt32(0);

@@ -141,12 +141,18 @@ TEST_F(ShippedTablesTest, UnitsCoverTheLargestAmountACareerCanReach) {
 }
 
 TEST_F(ShippedTablesTest, OpponentNamesComeFromManyPlaces) {
-  std::set<std::string> names;
+  std::set<std::string> names, regions;
   for (const auto& row : AINamesTable::Rows()) {
     EXPECT_FALSE(row.aiName.empty()) << row.id;
     EXPECT_TRUE(names.insert(row.aiName).second) << row.aiName;
+    // Every name tells its country as a two-letter lower-case code, the flags' own names.
+    EXPECT_TRUE(row.region.size() == 2 && std::islower(static_cast<unsigned char>(row.region[0])) &&
+                std::islower(static_cast<unsigned char>(row.region[1])))
+        << row.aiName << " " << row.region;
+    regions.insert(row.region);
   }
   EXPECT_GE(names.size(), 100u);
+  EXPECT_GE(regions.size(), 30u);
 }
 
 }  // namespace

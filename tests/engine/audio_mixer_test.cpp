@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/audio_listener.h"
@@ -16,6 +18,7 @@ class AudioMixerTest : public ::testing::Test {
     World::Get().Clear();
     AudioListener::SetVolume(1);
     AudioListener::SetPause(false);
+    AudioMixer::ResetLimiter();
   }
   static std::shared_ptr<AudioClip> Constant(float value, int frames) {
     return AudioClip::Create("c", std::vector<float>(static_cast<std::size_t>(frames), value), 1, 8);
@@ -64,13 +67,15 @@ TEST_F(AudioMixerTest, TwoSourcesMixWithLoopStopAndListenerVolume) {
   EXPECT_EQ(AudioMixer::SourceCount(), 1);
 }
 
-TEST_F(AudioMixerTest, OneShotsPauseMuteAndClipping) {
+TEST_F(AudioMixerTest, OneShotsPauseMuteAndTheLimiter) {
   AudioSource& source = MakeSource(Constant(0.75f, 8), false);
   source.PlayOneShot(Constant(0.75f, 2), 1.0f);
   std::vector<float> mixed = Left(4);
-  EXPECT_FLOAT_EQ(mixed[0], 1.0f);  // 1.5 clipped
-  EXPECT_FLOAT_EQ(mixed[2], 0.75f);
+  EXPECT_FLOAT_EQ(mixed[0], AudioMixer::LimiterCeiling);  // 1.5 turned down to the ceiling
+  EXPECT_LT(mixed[2], 0.75f);                              // and given back slowly
+  EXPECT_GT(mixed[2], 0.75f * AudioMixer::LimiterCeiling / 1.5f);
   EXPECT_EQ(source.PlayingOneShotCount(), 0);
+  AudioMixer::ResetLimiter();
 
   source.Pause();
   EXPECT_FALSE(source.IsPlaying());
@@ -96,4 +101,63 @@ TEST_F(AudioMixerTest, ClipsRejectBadData) {
   EXPECT_THROW(AudioClip::Create("x", {}, 0, 44100), std::invalid_argument);
   EXPECT_THROW(AudioClip::Create("x", {}, 1, 0), std::invalid_argument);
   EXPECT_FLOAT_EQ(AudioClip::Create("x", std::vector<float>(44100 * 2), 2, 44100)->Length(), 1.0f);
+}
+
+TEST_F(AudioMixerTest, ManyLoudSourcesStayInsideOneAndAHeldLevelDoesNotPump) {
+  constexpr int Rate = 48000, Block = 480;
+  auto sine = [](float hz, float amplitude) {
+    std::vector<float> samples(Rate);
+    for (int i = 0; i < Rate; ++i) samples[static_cast<std::size_t>(i)] = amplitude * std::sin(6.2831853f * hz * i / Rate);
+    return AudioClip::Create("sine", std::move(samples), 1, Rate);
+  };
+  // Music, an engine and a burst of hits at once: a dozen sources that together reach about 5.
+  std::vector<AudioSource*> loud;
+  for (int i = 0; i < 12; ++i) loud.push_back(&MakeSource(sine(100.0f + 37.0f * i, 0.45f), true));
+  std::vector<float> out(Block * 2);
+  auto mixBlock = [&] {
+    AudioMixer::Mix(out.data(), Block, 2, Rate);
+    float peak = 0;
+    for (float v : out) peak = std::max(peak, std::abs(v));
+    return peak;
+  };
+  float loudest = 0;
+  int atTheRail = 0;
+  std::vector<float> gains;
+  for (int b = 0; b < 100; ++b) {  // one second
+    const float peak = mixBlock();
+    loudest = std::max(loudest, peak);
+    for (float v : out) atTheRail += std::abs(v) >= 0.999f ? 1 : 0;
+    gains.push_back(AudioMixer::LimiterGain());
+  }
+  EXPECT_LE(loudest, AudioMixer::LimiterCeiling + 1e-5f);
+  EXPECT_EQ(atTheRail, 0);
+  EXPECT_LT(AudioMixer::LimiterGain(), 0.5f);
+
+  // One steady loud tone: once turned down, the level holds from wave to wave.
+  for (AudioSource* s : loud) s->Stop();
+  AudioMixer::ResetLimiter();
+  AudioSource& steady = MakeSource(sine(100, 1.6f), true);
+  mixBlock();
+  gains.clear();
+  std::vector<float> peaks;
+  for (int b = 0; b < 50; ++b) {
+    peaks.push_back(mixBlock());
+    gains.push_back(AudioMixer::LimiterGain());
+  }
+  const auto [lowGain, highGain] = std::minmax_element(gains.begin(), gains.end());
+  EXPECT_LT(*highGain - *lowGain, 0.01f) << "the gain pumps with the waves";
+  for (float p : peaks) EXPECT_NEAR(p, AudioMixer::LimiterCeiling, 0.01f);
+
+  // When the loud tone stops, a quiet one comes back to its own level smoothly.
+  steady.Stop();
+  MakeSource(sine(100, 0.3f), true);
+  float last = AudioMixer::LimiterGain();
+  for (int b = 0; b < 400; ++b) {
+    mixBlock();
+    EXPECT_LT(AudioMixer::LimiterGain() - last, 0.05f) << b;
+    EXPECT_GE(AudioMixer::LimiterGain(), last) << b;
+    last = AudioMixer::LimiterGain();
+  }
+  EXPECT_FLOAT_EQ(AudioMixer::LimiterGain(), 1);
+  EXPECT_NEAR(mixBlock(), 0.3f, 1e-3f);
 }

@@ -3,6 +3,7 @@
 // quitting in the middle of a lesson brings the same lesson back.
 #include "core/events/car_merged_event_args.h"
 #include "guide_fixture.h"
+#include "race/hud/race_standings.h"
 
 namespace guide_test {
 namespace {
@@ -14,9 +15,12 @@ TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGara
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureFirstRace*>(Current()) != nullptr; }, 1200));
   auto* race = static_cast<game::ProcedureFirstRace*>(Current());
 
-  // The steering lesson follows the camera's opening move, with the race slowed down under it.
+  // The steering lesson comes as the cars go, with the race slowed down under it and the whole
+  // field still ahead.
   ASSERT_TRUE(RunUntil([&] { return SteeringLesson().IsShowing(); }, 3000));
   EXPECT_TRUE(race->IsRacing());
+  ASSERT_NE(game::RaceStandings::Current(), nullptr);
+  EXPECT_EQ(game::RaceStandings::Current()->Place(), game::RaceStandings::Current()->CarCount());
   EXPECT_EQ(Step(), 0);
   EXPECT_NEAR(engine::Time::TimeScale(), 0.2f, 1e-4f);
   ASSERT_TRUE(RunUntil([&] { return SteeringLesson().HandRoot()->ActiveSelf(); }, 120));

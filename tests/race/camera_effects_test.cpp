@@ -6,6 +6,7 @@
 #include "core/events/combo_event_args.h"
 #include "core/events/graphic_quality_changed_event_args.h"
 #include "core/settings/match_camera_setting.h"
+#include "engine/app/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
@@ -100,29 +101,43 @@ TEST_F(CameraEffectsTest, ACompleteDestroyBlursOnlyOnHighQualityAndLoweringTheQu
   EXPECT_NEAR(BlurWidth(), 0, 1e-4f);
 }
 
-TEST(CameraAdapterTest, AWideScreenGetsACentredPortraitWindow) {
+TEST(CameraAdapterTest, TheViewFollowsEveryWindowShapeInTurn) {
   struct Case {
     int width, height;
     engine::Rect expected;
   };
+  // One camera through all the shapes in turn: a narrow shape after a wide one takes the whole
+  // window back.
   const Case cases[] = {
-      {1080, 1920, {0, 0, 1, 1}},          // exactly 9:16: untouched
-      {540, 1200, {0, 0, 1, 1}},           // narrower: untouched
+      {1080, 1920, {0, 0, 1, 1}},  // exactly 9:16
       {1440, 1920, {0.125f, 0, 0.75f, 1}},
+      {540, 1200, {0, 0, 1, 1}},  // narrower
       {1920, 1080, {0.341796875f, 0, 0.31640625f, 1}},
+      {540, 960, {0, 0, 1, 1}},
   };
+  auto* object = engine::GameObject::Create("Camera");
+  auto& camera = object->AddComponent<engine::Camera>();
+  auto& adapter = object->AddComponent<CameraAdapter>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
-    auto* object = engine::GameObject::Create("Camera");
-    auto& camera = object->AddComponent<engine::Camera>();
-    auto& adapter = object->AddComponent<CameraAdapter>();
     adapter.Adapt(c.width, c.height);
     EXPECT_NEAR(camera.rect.x, c.expected.x, 1e-6f);
     EXPECT_NEAR(camera.rect.width, c.expected.width, 1e-6f);
     EXPECT_EQ(camera.rect.y, 0);
     EXPECT_EQ(camera.rect.height, 1);
-    engine::GameObject::Destroy(object);
   }
+
+  // Resizing the window during a race: the next frame lays the view out again.
+  const int oldWidth = engine::Screen::Width(), oldHeight = engine::Screen::Height();
+  engine::Screen::SetSize(1920, 1080);
+  adapter.LateUpdate();
+  EXPECT_NEAR(camera.rect.width, 0.31640625f, 1e-6f);
+  engine::Screen::SetSize(540, 960);
+  adapter.LateUpdate();
+  EXPECT_EQ(camera.rect.x, 0);
+  EXPECT_EQ(camera.rect.width, 1);
+  engine::Screen::SetSize(oldWidth, oldHeight);
+  engine::GameObject::Destroy(object);
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // and a flag that arrives after its billboard went.
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/entity/entity.h"
 #include "race/hud/first_place_billboard_entity.h"
+#include "race/hud/name_badge_layout.h"
 #include "race/hud/name_billboard_entity.h"
 #include "tests/race/camera_fixture.h"
 
@@ -64,11 +66,44 @@ TEST_F(BillboardTest, BillboardsFaceTheRaceCameraAndFadeByItsDistance) {
   ASSERT_NE(name, nullptr);
   ASSERT_NE(first, nullptr);
   name->CachedTransform().SetPosition({0, 0, 30});
-  Step();
+  Step(30);  // the badge fades to what its distance allows
   const engine::Quaternion facing = camera->CameraRoot()->Rotation();
   EXPECT_NEAR(glm::dot(name->CachedTransform().Rotation(), facing), 1, 1e-5f);
   EXPECT_NEAR(glm::dot(first->CachedTransform().Rotation(), facing), 1, 1e-5f);
   EXPECT_NEAR(name->NameText()->GetColor().a, 0.5f, 1e-4f);
+}
+
+TEST_F(BillboardTest, ABadgeRightBehindANearerOneFadesAndACloseOneStaysModest) {
+  RaceCameraEntity* camera = LoadCamera();
+  ASSERT_NE(camera, nullptr);
+  camera->CachedTransform().SetPosition({0, 0, 0});
+  camera->CameraRoot()->SetRotation(engine::Quaternion(1, 0, 0, 0));
+  auto* near = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  auto* far = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  auto* aside = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  ASSERT_TRUE(near && far && aside);
+  near->CachedTransform().SetPosition({0, 0, 4});  // so close it would fill the screen
+  far->CachedTransform().SetPosition({0.5f, 0.2f, 12});
+  aside->CachedTransform().SetPosition({-2.9f, 3.7f, 14});
+  Step(30);
+  const engine::Camera& view = *camera->Camera();
+  engine::Rect nearRect, farRect, asideRect;
+  ASSERT_TRUE(near->ScreenRect(view, nearRect));
+  ASSERT_TRUE(far->ScreenRect(view, farRect));
+  ASSERT_TRUE(aside->ScreenRect(view, asideRect));
+  const float screenHeight = view.PixelRect().height;
+  EXPECT_LE(nearRect.height, screenHeight * NameBadgeLayout::MaxHeightShare + 0.5f);
+  EXPECT_GE(asideRect.height, screenHeight * NameBadgeLayout::MinHeightShare - 0.5f);
+  EXPECT_LT(near->BadgeScale(), 1);
+  EXPECT_FLOAT_EQ(near->Alpha(), 1);
+  EXPECT_FLOAT_EQ(far->Alpha(), 0) << "hidden behind the nearer badge";
+  EXPECT_FLOAT_EQ(aside->Alpha(), 1);
+  EXPECT_FALSE(NameBadgeLayout::Overlap(nearRect, asideRect));
+
+  // The near one leaves: the one behind it fades back in.
+  EntitySystem::Get()->HideEntity(near->Entity());
+  Step(30);
+  EXPECT_FLOAT_EQ(far->Alpha(), 1);
 }
 
 TEST_F(BillboardTest, AFlagArrivingAfterItsBillboardWentIsGivenBack) {

@@ -44,11 +44,16 @@ class CarTagsTest : public CarsFixture {
     AINamesTable::Clear();
     CarsFixture::TearDown();
   }
+  // Only Greta's country has a flag: she is the one name an opponent can get, with her own flag.
   static std::vector<std::uint8_t> NamesTable() {
     TableWriter w;
-    w.WriteInt32(1);
-    w.WriteInt32(1);
-    w.WriteString("Greta");
+    w.WriteInt32(3);
+    const char* rows[3][2] = {{"Aino", "fi"}, {"Greta", "de"}, {"Nobody", ""}};
+    for (int i = 0; i < 3; ++i) {
+      w.WriteInt32(i + 1);
+      w.WriteString(rows[i][0]);
+      w.WriteString(rows[i][1]);
+    }
     return w.Bytes();
   }
   int ShownBillboards() const { return framework::Framework::Get().Entities().GetEntityGroup("NameBillboard")->EntityCount(); }

@@ -5,7 +5,11 @@
 #include "core/events/combo_event_args.h"
 #include "core/events/local_player_place_changed_event_args.h"
 #include "core/events/race_coin_changed_event_args.h"
+#include "core/ui/tip_form.h"
+#include "engine/app/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "race/hud/combo_show.h"
@@ -29,6 +33,14 @@ class RaceMatchFormTest : public HudFixture {
     return form;
   }
   void FireNow(framework::GameEventArgs* e) { GameEvents::FireNow(this, e); }
+  static engine::Rect WorldRect(const engine::RectTransform& t) {
+    engine::Vector3 c[4];
+    t.GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  }
+  static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
+  }
 };
 
 TEST_F(RaceMatchFormTest, ThePlaceShowsItsNumberSuffixAndTheRacerCount) {
@@ -73,6 +85,16 @@ TEST_F(RaceMatchFormTest, TheMarkersTravelAlongTheBarAndTheLeaderStopsAtItsEnd) 
   EXPECT_NEAR(form->LocalPlayerMarker()->Position().x, left.x + (right.x - left.x) * 0.25f, 1e-3f);
   EXPECT_NEAR(form->FirstPlayerMarker()->Position().x, right.x, 1e-3f);
 
+  // Level with the player (or when the player leads), the leader's marker still shows.
+  for (float progress : {0.0f, 0.5f, 1.0f}) {
+    standings.localProgress = standings.firstProgress = progress;
+    Step();
+    EXPECT_FALSE(Overlap(WorldRect(*form->FirstPlayerMarker()), WorldRect(*form->LocalPlayerMarker()))) << progress;
+    EXPECT_NEAR(form->FirstPlayerMarker()->Position().x, form->LocalPlayerMarker()->Position().x, 1e-3f);
+  }
+  standings.localProgress = 0.25f;
+  Step();
+
   RaceStandings::SetOverride(nullptr);  // no race placing: the bar stays as it is
   standings.localProgress = 0.9f;
   Step();
@@ -85,6 +107,17 @@ TEST_F(RaceMatchFormTest, RaceCoinsShowAbbreviated) {
   GameEvents::Fire(this, RaceCoinChangedEventArgs::Create(mpz_class(2100)));
   Step();
   EXPECT_EQ(form->CoinCountText()->GetText(), "2.1K");
+  const int authored = form->CoinCountText()->FontSize();
+  // A long count is set smaller so it stays inside its pill; a short one gets its size back.
+  const float box = form->CoinCountText()->GetRectTransform()->GetRect().width;
+  GameEvents::Fire(this, RaceCoinChangedEventArgs::Create(mpz_class(21810)));
+  Step();
+  EXPECT_EQ(form->CoinCountText()->GetText(), "21.81K");
+  EXPECT_LT(form->CoinCountText()->FontSize(), authored);
+  EXPECT_LE(TipForm::EstimateTextWidth("21.81K", form->CoinCountText()->FontSize()), box);
+  GameEvents::Fire(this, RaceCoinChangedEventArgs::Create(mpz_class(7)));
+  Step();
+  EXPECT_EQ(form->CoinCountText()->FontSize(), authored);
 }
 
 TEST_F(RaceMatchFormTest, ComboCoinsFollowTheMultiplierOfTheCombo) {
@@ -152,7 +185,9 @@ TEST_F(RaceMatchFormTest, TheWreckedNoticeShowsTheLatestOpponentWithItsFlag) {
   RaceMatchForm* form = Open();
   ASSERT_NE(form, nullptr);
   const float parkedX = form->EliminatedPanel()->AnchoredPosition().x;
+  EXPECT_FALSE(form->EliminatedPanel()->GetGameObject().ActiveSelf()) << "the parked notice is switched off";
   form->ShowEliminated("Ana", "us");
+  EXPECT_TRUE(form->EliminatedPanel()->GetGameObject().ActiveSelf());
   Step(5);
   form->ShowEliminated("Bo", "jp");
   EXPECT_EQ(form->EliminatedNameText()->GetText(), "Bo");
@@ -163,6 +198,31 @@ TEST_F(RaceMatchFormTest, TheWreckedNoticeShowsTheLatestOpponentWithItsFlag) {
   EXPECT_FLOAT_EQ(form->EliminatedFlag()->GetColor().a, 1);
   Step(90);  // 0.3 s in, 1 s shown, 0.5 s out
   EXPECT_FLOAT_EQ(form->EliminatedPanel()->AnchoredPosition().x, parkedX) << "and goes back after a second";
+  Step();
+  EXPECT_FALSE(form->EliminatedPanel()->GetGameObject().ActiveSelf()) << "and is switched off again, name and all";
+}
+
+TEST_F(RaceMatchFormTest, OnAWideWindowNothingDrawsOutsideThePortraitColumn) {
+  const int oldWidth = engine::Screen::Width(), oldHeight = engine::Screen::Height();
+  engine::Screen::SetSize(1920, 1080);
+  RaceMatchForm* form = Open();
+  ASSERT_NE(form, nullptr);
+  form->ShowEliminated("Ana", "us");
+  Step(200);  // the notice came and went
+  form->HideAndClose();
+  Step(10);  // the panels on their way out
+  const float columnWidth = 1080.0f * 9 / 16, columnX = (1920 - columnWidth) / 2;
+  std::vector<engine::Graphic*> graphics;
+  form->GetGameObject().GetComponentsInChildren(graphics);
+  ASSERT_FALSE(graphics.empty());
+  for (engine::Graphic* g : graphics) {
+    SCOPED_TRACE(g->GetGameObject().Name());
+    engine::Rect clip;
+    ASSERT_TRUE(g->GetClipRect(clip));
+    EXPECT_GE(clip.XMin(), columnX - 0.5f);
+    EXPECT_LE(clip.XMax(), columnX + columnWidth + 0.5f);
+  }
+  engine::Screen::SetSize(oldWidth, oldHeight);
 }
 
 TEST_F(RaceMatchFormTest, HideAndCloseSlidesThePanelsOutThenCloses) {

@@ -323,6 +323,10 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
   engine::Matrix4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
   if (upsideDown) viewProjection = glm::scale(engine::Matrix4(1.0f), engine::Vector3(1, -1, 1)) * viewProjection;
+  const bool scene = !camera.orthographic && !camera.targetTexture;
+  fogOn = scene && engine::RenderSettings::FogEnabled();
+  if (scene && camera.clearFlags == engine::CameraClearFlags::Skybox && engine::RenderSettings::SkyEnabled())
+    DrawSky(camera, viewProjection, blur ? 0 : vx, blur ? 0 : vy, vw, vh, upsideDown);
   const Frustum frustum(viewProjection);
   const engine::Transform& camTransform = camera.GetTransform();
   const engine::Vector3 eye = camTransform.Position(), forward = camTransform.Forward();
@@ -472,6 +476,39 @@ bool GlesRenderer::BatchMeshes(const std::vector<MeshDraw>& draws, const engine:
   return true;
 }
 
+void GlesRenderer::DrawSky(const engine::Camera& camera, const engine::Matrix4& viewProjection, int vx, int vy, int vw,
+                           int vh, bool upsideDown) {
+  const engine::Transform& t = camera.GetTransform();
+  engine::Vector3 ahead = t.Forward();
+  ahead.y = 0;
+  if (glm::length(ahead) < 1e-3f) ahead = {0, 0, 1};
+  const engine::Vector4 clip = viewProjection * engine::Vector4(t.Position() + glm::normalize(ahead) * 10000.0f, 1);
+  const float ndcY = clip.w > 0 ? clip.y / clip.w : -1.0f;
+  const float horizon = static_cast<float>(vy) + (ndcY * 0.5f + 0.5f) * static_cast<float>(vh);
+  const float top = upsideDown ? static_cast<float>(vy) : static_cast<float>(vy + vh);
+  const engine::Color zenith = engine::RenderSettings::SkyZenith(), low = engine::RenderSettings::SkyHorizon();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vx, vy, vw, vh);
+  glClearColor(low.r, low.g, low.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  constexpr int kBands = 40;
+  for (int i = 0; i < kBands; ++i) {
+    const float f0 = static_cast<float>(i) / kBands, f1 = static_cast<float>(i + 1) / kBands;
+    const float y0 = top + (horizon - top) * f0, y1 = top + (horizon - top) * f1;
+    int a = static_cast<int>(std::lround(std::min(y0, y1))), b = static_cast<int>(std::lround(std::max(y0, y1)));
+    a = std::max(a, vy);
+    b = std::min(b, vy + vh);
+    if (b <= a) continue;
+    // Eased, so the colour changes fastest high up and settles towards the horizon.
+    const float k = 1 - (1 - f0) * (1 - f0);
+    glScissor(vx, a, vw, b - a);
+    glClearColor(zenith.r + (low.r - zenith.r) * k, zenith.g + (low.g - zenith.g) * k, zenith.b + (low.b - zenith.b) * k, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glScissor(vx, vy, vw, vh);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
                               bool transparent) {
   if (draws.empty()) return;
@@ -485,8 +522,14 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
     lightColor = light->color * light->intensity;
   }
   engine::Color ambient = engine::RenderSettings::AmbientLight() * engine::RenderSettings::AmbientIntensity();
+  const engine::Color fogColor = engine::RenderSettings::FogColor();
   for (const MeshProgram* p : programs) {
     glUseProgram(p->id);
+    if (fogOn)
+      glUniform2f(p->fog, engine::RenderSettings::FogStart(), engine::RenderSettings::FogEnd());
+    else
+      glUniform2f(p->fog, 0, 0);
+    glUniform3f(p->fogColor, fogColor.r, fogColor.g, fogColor.b);
     glUniform3f(p->lightDir, lightDir.x, lightDir.y, lightDir.z);
     glUniform3f(p->lightColor, lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(p->ambient, ambient.r, ambient.g, ambient.b);

@@ -139,6 +139,13 @@ class GlesRenderer : public engine::IRenderer {
   void CollectObject(const engine::GameObject& object);
   void DrawCamera(engine::Camera& camera);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection, bool transparent);
+  /** The sky behind a scene camera's picture: bands of colour from the zenith at the top of the
+   *  view to the horizon colour where the horizon lies ahead, cleared band by band (a clear is the
+   *  cheapest fill there is). */
+  void DrawSky(const engine::Camera& camera, const engine::Matrix4& viewProjection, int vx, int vy, int vw, int vh,
+               bool upsideDown);
+  /** Whether the scene camera being drawn fogs its meshes. */
+  bool fogOn = false;
   void DrawWorldCanvases(SpriteBatch& batch, const engine::Camera& camera, const engine::Matrix4& viewProjection,
                          float viewportHeight);
   /** Finds the screen-space graphics that later opaque images cover; true if one covers the screen. */

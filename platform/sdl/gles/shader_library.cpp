@@ -27,6 +27,10 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uLit;
+// Distance fog, per vertex like the light: start and end in front of the camera (end at or
+// before start switches it off), and its colour.
+uniform vec2 uFog;
+uniform vec3 uFogColor;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
@@ -37,7 +41,9 @@ void main() {
   // A mesh without normals has them all zero: it is shown unlit rather than black.
   if (uLit > 0.5 && len > 0.01) light = uAmbient + uLightColor * max(dot(n / len, -uLightDir), 0.0);
   vec4 base = aColor * uColor;
-  vColor = vec4(min(base.rgb * light, vec3(1.0)), base.a);
+  vec3 shaded = min(base.rgb * light, vec3(1.0));
+  float fog = uFog.y > uFog.x ? clamp((gl_Position.w - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
+  vColor = vec4(mix(shaded, uFogColor, fog), base.a);
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
 }
 )";
@@ -213,6 +219,8 @@ const MeshProgram& ShaderLibrary::Mesh(bool textured) {
       mesh.lightColor = glGetUniformLocation(p, "uLightColor");
       mesh.ambient = glGetUniformLocation(p, "uAmbient");
       mesh.lit = glGetUniformLocation(p, "uLit");
+      mesh.fog = glGetUniformLocation(p, "uFog");
+      mesh.fogColor = glGetUniformLocation(p, "uFogColor");
       glUseProgram(p);
       glUniform1i(mesh.mainTex, 0);
     }

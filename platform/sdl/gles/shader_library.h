@@ -28,6 +28,7 @@ struct MeshProgram {
   GLuint id = 0;
   GLint color = -1, mainTex = -1, texTransform = -1;
   GLint lightDir = -1, lightColor = -1, ambient = -1, lit = -1;
+  GLint fog = -1, fogColor = -1;
 };
 
 /** Pre-transformed coloured, textured vertices: the UI, particles, trails, world-space canvases. */
