@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/events/car_bought_event_args.h"
 #include "core/events/car_merged_event_args.h"
@@ -82,6 +85,24 @@ BigInteger VehicleEconomy::GetCarCoinPrice(int level) {
   // A car never pays the buyer, whatever the table says.
   if (price < 0) price = 0;
   return price;
+}
+
+void VehicleEconomy::CheckPriceTable() {
+  for (const VehicleRow& vehicle : VehicleTable::Rows()) {
+    const VehicleGoldPriceRow* row = VehicleGoldPriceTable::Find(vehicle.id);
+    if (!row || row->coinPrices.empty())
+      throw GameException(fmt::format("VehicleGoldPriceTable has no coin price for car level {0}", vehicle.id));
+    std::vector<std::string> numbers = row->coinPrices;
+    numbers.push_back(row->priceIncrement);
+    for (const std::string& number : numbers) {
+      try {
+        BigNumberUtility::ParseBigInteger(number);
+      } catch (const std::invalid_argument&) {
+        throw GameException(
+            fmt::format("VehicleGoldPriceTable: car level {0} has \"{1}\", which is not a whole number", vehicle.id, number));
+      }
+    }
+  }
 }
 
 template <typename Pay>

@@ -33,6 +33,9 @@ class VehicleEconomy {
   /** The next car of this level: along the level's price list by purchases so far, then rising by
    *  the increment per purchase. 0 without player data. */
   static BigInteger GetCarCoinPrice(int level);
+  /** GameException unless every car level of the Vehicle table has coin prices that are whole
+   *  numbers: the start-up says so once instead of every garage button failing each time it asks. */
+  static void CheckPriceTable();
   /** Puts a car in the lowest empty unlocked slot for the price shown to the player. */
   static BuyCarResult BuyCarWithCoins(int level, const BigInteger& price, PurchaseType purchaseType);
   static BuyCarResult BuyCarWithDiamonds(int level, int diamondPrice, PurchaseType purchaseType);

@@ -32,6 +32,7 @@
 #include "data/table/unit_table.h"
 #include "data/table/vehicle_gold_price_table.h"
 #include "data/table/vehicle_table.h"
+#include "data/vehicle_economy.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
@@ -112,11 +113,7 @@ framework::Task<void> GameInitializer::LoadDataTables() {
   co_await LoadTable<VehicleGoldPriceTable>("VehicleGoldPrice");
   // Every car can be priced: a price table cut short would otherwise fail each time a garage
   // button asks for a price, hundreds of times a run.
-  for (const VehicleRow& vehicle : VehicleTable::Rows()) {
-    const VehicleGoldPriceRow* price = VehicleGoldPriceTable::Find(vehicle.id);
-    if (!price || price->coinPrices.empty())
-      throw GameException(fmt::format("VehicleGoldPriceTable has no coin price for car level {0}", vehicle.id));
-  }
+  VehicleEconomy::CheckPriceTable();
   co_await LoadTable<LuckyWheelCoinTable>("LuckyWheelCoin");
   co_await LoadTable<LuckyWheelProbabilityTable>("LuckyWheelProbability");
   if (GameDataSystem* player = GameDataSystem::Get()) player->CheckAgainstLoadedTables();

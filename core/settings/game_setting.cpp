@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/game_exception.h"
+#include "core/settings/setting_bounds.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ void GameSetting::Read(framework::JsonFieldReader& reader) {
   reader.Field("rampBoosterForwardSpeed", rampBoosterForwardSpeed);
   reader.Field("rampBoosterSideSpeed", rampBoosterSideSpeed);
   reader.Field("rampBoosterStartMoveWhenDistanceToLocalPlayerLessThan", rampBoosterStartMoveWhenDistanceToLocalPlayerLessThan);
-  reader.Field("breakCarThrowOutCoinCount", breakCarThrowOutCoinCount);
+  // Each thrown coin is an entity with its own flight.
+  ReadBoundedField(reader, "breakCarThrowOutCoinCount", breakCarThrowOutCoinCount, 0, 100);
   reader.Field("firstRaceDeleteAheadOfPlayerRoadWhenPlayerInPlace", firstRaceDeleteAheadOfPlayerRoadWhenPlayerInPlace);
   reader.Field("firstRaceDeleteAheadOfPlayerRoadCountWhenPlayerIsSpecificPlace", firstRaceDeleteAheadOfPlayerRoadCountWhenPlayerIsSpecificPlace);
   reader.Field("firstRaceFixedCoinReward", firstRaceFixedCoinReward);
@@ -39,7 +41,8 @@ void GameSetting::Read(framework::JsonFieldReader& reader) {
   reader.Field("raceCompleteWatchAdCoinMultiple", raceCompleteWatchAdCoinMultiple);
   reader.Field("airDropEnableMinPlayerLevel", airDropEnableMinPlayerLevel);
   reader.Field("airDropRewardCarLevelConfigs", airDropRewardCarLevelConfigs);
-  reader.Field("airDropCarRewardCount", airDropCarRewardCount);
+  // The cars of one airdrop wait in the garage's queue.
+  ReadBoundedField(reader, "airDropCarRewardCount", airDropCarRewardCount, 0, 100);
   reader.Field("airDropCarRewardMinLevel", airDropCarRewardMinLevel);
   reader.Field("airDropSpawnWhenNotClicked", airDropSpawnWhenNotClicked);
   reader.Field("airDropSpawnWhenHaveClicked", airDropSpawnWhenHaveClicked);

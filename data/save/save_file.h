@@ -49,11 +49,12 @@ class SaveFile {
    *  Only the process holding the data folder may call it. */
   static void RemoveStaleTemporaries(const std::filesystem::path& path);
   /** Copies the file to path + ".bad", then ".bad1", ".bad2", ... numbered after the newest copy,
-   *  and deletes the oldest copies beyond keep, logging each. Returns the copy's path, or an empty
-   *  path after logging a failure. */
+   *  and deletes the oldest copies beyond keep, logging each. Empty copies (a full disk) are removed
+   *  first and never counted; a copy that fails part way is removed. Returns the copy's path, or an
+   *  empty path after logging a failure. */
   static std::filesystem::path KeepBadCopy(const std::filesystem::path& path,
                                            std::size_t keep = SaveSettings::KeptBadCopies);
-  /** The copies of unusable saves beside path, oldest (lowest number) first. */
+  /** The copies of unusable saves beside path, oldest (lowest number) first; empty files are no copies. */
   static std::vector<std::pair<std::uint64_t, std::filesystem::path>> BadCopies(const std::filesystem::path& path);
 };
 

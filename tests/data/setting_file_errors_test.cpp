@@ -49,14 +49,19 @@ TEST(SettingFileErrorsTest, CountsThatSizeMemoryOrTimeAreBoundedWithAnErrorNamin
       {"Setting/NormalRoadSetting.asset", R"({"planeBoosterSpawnMaxCount": 1000000})", "planeBoosterSpawnMaxCount"},
       {"Setting/NormalRoadSetting.asset", R"({"striaghtRoadUnitAtStartLine": -1})", "striaghtRoadUnitAtStartLine"},
       {"Setting/NormalLevelAiSetting.asset", R"({"aiCount": 100000})", "aiCount"},
+      {"Setting/GameSetting.asset", R"({"breakCarThrowOutCoinCount": 1000000})", "breakCarThrowOutCoinCount"},
+      {"Setting/GameSetting.asset", R"({"airDropCarRewardCount": 2000000000})", "airDropCarRewardCount"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     try {
-      if (std::string(c.file).find("Road") != std::string::npos)
+      const std::string file = c.file;
+      if (file.find("Road") != std::string::npos)
         ReadSettingAsset<RoadSetting>(Bytes(c.json), c.file);
-      else
+      else if (file.find("Ai") != std::string::npos)
         ReadSettingAsset<AiSetting>(Bytes(c.json), c.file);
+      else
+        ReadSettingAsset<GameSetting>(Bytes(c.json), c.file);
       ADD_FAILURE() << "accepted";
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();

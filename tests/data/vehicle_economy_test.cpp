@@ -51,6 +51,31 @@ TEST_F(VehicleEconomyTest, PriceMovesAlongTheListThenByTheIncrement) {
   }
 }
 
+// A price table that cannot price every car is refused once, at start-up, with the level named.
+TEST_F(VehicleEconomyTest, APriceTableThatCannotPriceEveryCarIsRefusedNamingTheLevel) {
+  struct Case {
+    std::vector<testing::TestPrice> prices;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{{1, {"100"}, "5"}, {2, {"100"}, "5"}, {3, {"100"}, "5"}}, "no coin price for car level 4"},
+      {{{1, {"100"}, "5"}, {2, {}, "5"}, {3, {"100"}, "5"}, {4, {"1"}, "5"}}, "no coin price for car level 2"},
+      {{{1, {"100"}, "5"}, {2, {"1"}, "5"}, {3, {"10x"}, "5"}, {4, {"1"}, "5"}}, "car level 3 has \"10x\""},
+      {{{1, {"100"}, "5"}, {2, {"1"}, "5"}, {3, {"1"}, "5"}, {4, {"1"}, ""}}, "car level 4 has \"\""},
+  };
+  for (const Case& c : cases) {
+    testing::SetPrices(c.prices);
+    try {
+      VehicleEconomy::CheckPriceTable();
+      ADD_FAILURE() << c.said << ": accepted";
+    } catch (const GameException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+    }
+  }
+  testing::SetPrices({{1, {"100"}, "5"}, {2, {"1"}, "5"}, {3, {"1"}, "5"}, {4, {"1", "2"}, "0"}});
+  EXPECT_NO_THROW(VehicleEconomy::CheckPriceTable());
+}
+
 TEST_F(VehicleEconomyTest, WithoutPlayerData) {
   EXPECT_EQ(VehicleEconomy::GetCarCoinPrice(1), 0);
   EXPECT_EQ(VehicleEconomy::BuyCarWithCoins(1, 0, PurchaseType::QuickPurchase), BuyCarResult::UnknownReasonFailed);
