@@ -268,11 +268,18 @@ TEST_F(GameDataSystemTest, SavesEveryThirtySecondsOnRequestAndOnFocusLoss) {
   ASSERT_TRUE(std::filesystem::exists(SaveFile()));
   EXPECT_EQ(Decode(ReadFile(SaveFile())).totalGameTime, 30u);
 
+  // A change asks for a save; one asked for within half a second of the last save waits for the
+  // half second, and the changes made meanwhile share it.
   player.SetPlayerName("After request");
-  player.RequestSave();
   player.OnUpdate(0.01f);
   player.WaitForPendingSave();
+  EXPECT_NE(Decode(ReadFile(SaveFile())).playerName, "After request");
+  player.AddDiamonds(3);
+  player.OnUpdate(0.5f);
+  player.WaitForPendingSave();
   EXPECT_EQ(Decode(ReadFile(SaveFile())).playerName, "After request");
+  EXPECT_EQ(Decode(ReadFile(SaveFile())).diamondCount, 3);
+  EXPECT_FALSE(player.SaveRequested());
 
   player.SetPlayerName("After focus");
   engine::Application::NotifyFocus(false);
