@@ -1,6 +1,7 @@
-// Act, then leave at once, then load: every action of the garage is in the record the moment it
-// is accepted and on disk within about a second, whether the game is closed cleanly right after it
-// or killed (a forked game, SIGKILL after the action and the writer's second). The loaded career
+// Act, then leave at once, then load: every action (in the garage, a race and its results, a
+// lesson, the wheel, the offers) is in the record the moment it is accepted and on disk within
+// about a second, whether the game is closed cleanly right after it or killed (a forked game,
+// SIGKILL once the save it asked for is made and the writer had its second). The loaded career
 // holds what the action gave.
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,8 +19,13 @@
 #include "data/save/tutorial_step.h"
 #include "engine/ui/button.h"
 #include "garage/forms/quick_buy_button.h"
+#include "garage/forms/right_top_buttons.h"
 #include "garage/offers/free_diamond_reward_panel.h"
 #include "garage/offers/offline_earnings_form.h"
+#include "meta/guide/guide_form.h"
+#include "meta/guide/quick_purchase_car_guide.h"
+#include "race/hud/match_evaluation_form.h"
+#include "app/procedures/procedure_merge.h"
 #include "test_support/shipped_save_key.h"
 
 namespace garage_test {
@@ -53,7 +59,7 @@ std::string Summary(const PersistenceData& d, const std::string& exp) {
 
 class LeaveAtOnceScenario;
 
-/** The record right after the action: the summary line and the coins. */
+/** The record as the game left it: the summary line and the coins. */
 struct AfterAction {
   std::string summary;
   std::string coins;
@@ -62,6 +68,8 @@ struct AfterAction {
 struct Case {
   const char* name;
   std::function<PersistenceData()> save;
+  /** The garage alone, or the whole game from its launch (races, lessons). */
+  bool fromLaunch = false;
   /** Plays the action through the screen; returns false when it could not be played. */
   std::function<bool(LeaveAtOnceScenario&)> act;
   /** What the loaded record must hold after it. */
@@ -103,6 +111,47 @@ class LeaveAtOnceScenario : public ClockedGarageScenario {
   bool WaitForDelivery() {
     return RunUntil([&] { return Data().ExtraCarLevels().empty(); }, 60);
   }
+  bool SpinTheWheelForFree() {
+    auto* side = Form()->GetGameObject().GetComponentInChildren<game::RightTopButtons>(true);
+    if (!side || !side->LuckyWheelButton()->GetGameObject().ActiveInHierarchy()) return false;
+    TapButton(*side->LuckyWheelButton());
+    if (!RunUntil([] { return game::UIUtility::IsUIFormOpen(game::UIFormId::LuckyWheelForm); }, 60)) return false;
+    Seconds(0.5f);
+    auto* wheel = game::UIUtility::GetUIForm(game::UIFormId::LuckyWheelForm);
+    engine::Transform* free = wheel->GetGameObject().GetTransform().Find("Window/FreeButton");
+    if (!free) return false;
+    Tap(Centre(*free->GetGameObject().GetTransformAs<engine::RectTransform>()));
+    return Data().LuckyWheelPlayedCount() == 1;  // the prize is the player's from the draw on
+  }
+  bool FollowQuickBuyLesson() {
+    auto lesson = [] {
+      auto* guide = game::UIUtility::GetUIForm<game::GuideForm>(game::UIFormId::GuideForm);
+      game::QuickPurchaseCarGuide* q = guide ? guide->GetQuickPurchaseGuide() : nullptr;
+      return q && q->IsShowing() && q->Target() && q->Hand()->LocalScale().x > 0.99f ? q : nullptr;
+    };
+    if (!RunUntil([&] { return lesson() != nullptr; }, 900)) return false;
+    Tap(Centre(*lesson()->Target()));
+    return Data().GuideStep() == game::TutorialStep::FirstMerge;
+  }
+  game::MatchEvaluationForm* Results() {
+    return game::UIUtility::GetUIForm<game::MatchEvaluationForm>(game::UIFormId::MatchEvaluationForm);
+  }
+  /** Races from the garage's button to the results. */
+  bool RaceToTheResults() {
+    TapButton(*Form()->RaceButton());
+    return RunUntil([&] { return Results() && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm); },
+                    60 * 120);
+  }
+  bool CollectOnTheResults(bool withAd) {
+    if (withAd) UseScriptedAds();
+    if (!RaceToTheResults()) return false;
+    game::MatchEvaluationForm* form = Results();
+    engine::Button* button = withAd ? form->CollectByAdButton() : form->CollectButton();
+    if (!RunUntil([&] { return !form->IsPresenting() && button->IsInteractable(); }, 1200)) return false;
+    TapButton(*button);
+    Frames(withAd ? 5 : 1);
+    return true;
+  }
   bool CollectOffline(bool withAd) {
     if (withAd) UseScriptedAds();
     if (!RunUntil([&] { return Offer() != nullptr && Offer()->Available(); }, 120)) return false;
@@ -116,7 +165,7 @@ class LeaveAtOnceScenario : public ClockedGarageScenario {
    *  and the record loaded from the data folder afterwards. */
   void PlayAndLeave(const Case& c, Leave leave, AfterAction& expected, PersistenceData& loaded) {
     if (leave == Leave::Shutdown) {
-      Start(c.save());
+      Begin(c);
       ASSERT_TRUE(c.act(*this)) << c.name;
       expected = Now();
       game->Shutdown();
@@ -128,14 +177,20 @@ class LeaveAtOnceScenario : public ClockedGarageScenario {
       ASSERT_GE(child, 0);
       if (child == 0) {
         ::close(pipeEnds[0]);
-        // The forked game: the action, a few frames for the save it asked for, then it waits to be killed.
-        Start(c.save());
+        // The forked game: the action, the frames in which the save it asked for is made (the game
+        // goes on meanwhile: a waiting car may drop in), then it waits to be killed with the record
+        // as it last saved it.
+        Begin(c);
         std::string line = "the action could not be played";
         if (c.act(*this)) {
-          const AfterAction now = Now();
-          line = now.coins + " " + now.summary;
+          Frames(36);
+          if (RunUntil([&] { return !Data().SaveRequested(); }, 60)) {
+            const AfterAction now = Now();
+            line = now.coins + " " + now.summary;
+          } else {
+            line = "no save within a second";
+          }
         }
-        Frames(36);
         line += "\n";
         if (::write(pipeEnds[1], line.data(), line.size()) < 0) ::_exit(1);
         for (;;) ::pause();
@@ -164,6 +219,21 @@ class LeaveAtOnceScenario : public ClockedGarageScenario {
   }
 
  private:
+  void Begin(const Case& c) {
+    if (!c.fromLaunch) {
+      Start(c.save());
+      return;
+    }
+    game::testing::GameStart start;
+    start.seed = 3;
+    start.save = c.save();
+    StartGame(start);
+    ASSERT_TRUE(RunUntil([&] {
+      auto* garage = dynamic_cast<game::ProcedureMerge*>(framework::Framework::Get().Procedures().CurrentProcedure());
+      return garage && garage->IsLoaded() && Form();
+    }, 1200));
+    Seconds(1);
+  }
   AfterAction Now() { return {Summary(Data().Data(), Data().Experience().get_str()), Data().Coins().get_str()}; }
 };
 
@@ -181,12 +251,35 @@ std::vector<Case> Cases() {
     };
   };
   auto slot = [](const PersistenceData& d, int i) { return d.slotCarLevels[static_cast<std::size_t>(i)]; };
+  auto raced = [](const PersistenceData& d) { return d.raceLevel == 3 && game::BigInteger(d.coinCount) > 1000; };
   return {
-      {"merge during its animation", garage({1, 1}), [](LeaveAtOnceScenario& s) { return s.DragMerge(0, 1); },
+      {"finish a race and leave on the results", garage({1, 1, 2}), true,
+       [](LeaveAtOnceScenario& s) { return s.RaceToTheResults(); }, raced},
+      {"collect on the results", garage({1, 1, 2}), true,
+       [](LeaveAtOnceScenario& s) { return s.CollectOnTheResults(false); }, raced},
+      {"collect on the results with the advertisement", garage({1, 1, 2}), true,
+       [](LeaveAtOnceScenario& s) { return s.CollectOnTheResults(true); }, raced},
+      {"the quick-buy lesson",
+       [garage] {
+         PersistenceData save = garage({1})();
+         save.guideStep = game::TutorialStep::PurchaseFirstCar;
+         return save;
+       },
+       true, [](LeaveAtOnceScenario& s) { return s.FollowQuickBuyLesson(); },
+       [slot](const PersistenceData& d) { return d.guideStep == game::TutorialStep::FirstMerge && slot(d, 1) > 0; }},
+      {"a wheel prize",
+       [garage] {
+         PersistenceData save = garage({1})();
+         save.playerLevel = 6;
+         return save;
+       },
+       false, [](LeaveAtOnceScenario& s) { return s.SpinTheWheelForFree(); },
+       [](const PersistenceData& d) { return d.luckyWheelPlayedCount == 1; }},
+      {"merge during its animation", garage({1, 1}), false, [](LeaveAtOnceScenario& s) { return s.DragMerge(0, 1); },
        [slot](const PersistenceData& d) { return slot(d, 0) == 0 && slot(d, 1) == 2 && d.maxUnlockCarLevel == 2; }},
-      {"quick buy", garage({1}), [](LeaveAtOnceScenario& s) { return s.QuickBuy(); },
+      {"quick buy", garage({1}), false, [](LeaveAtOnceScenario& s) { return s.QuickBuy(); },
        [slot](const PersistenceData& d) { return slot(d, 1) > 0; }},
-      {"sell", garage({1, 2}), [](LeaveAtOnceScenario& s) { return s.Sell(1); },
+      {"sell", garage({1, 2}), false, [](LeaveAtOnceScenario& s) { return s.Sell(1); },
        [slot](const PersistenceData& d) { return slot(d, 1) == 0; }},
       {"open a gift box",
        [garage] {
@@ -194,7 +287,7 @@ std::vector<Case> Cases() {
          save.giftBoxOnSlotIndexList = {1};
          return save;
        },
-       [](LeaveAtOnceScenario& s) { return s.OpenGiftBox(1); },
+       false, [](LeaveAtOnceScenario& s) { return s.OpenGiftBox(1); },
        [slot](const PersistenceData& d) { return slot(d, 1) == 3 && d.giftBoxOnSlotIndexList.empty(); }},
       {"claim free diamonds",
        [garage] {
@@ -202,7 +295,7 @@ std::vector<Case> Cases() {
          save.lastGetFreeDiamondUtcTime = kNow - 3600;
          return save;
        },
-       [](LeaveAtOnceScenario& s) { return s.ClaimFreeDiamonds(); },
+       false, [](LeaveAtOnceScenario& s) { return s.ClaimFreeDiamonds(); },
        [](const PersistenceData& d) { return d.freeDiamondGetTimes == 1 && d.diamondCount > 0; }},
       {"an airdropped car delivered",
        [garage] {
@@ -210,7 +303,7 @@ std::vector<Case> Cases() {
          save.extraCarLevels = {3};
          return save;
        },
-       [](LeaveAtOnceScenario& s) { return s.WaitForDelivery(); },
+       false, [](LeaveAtOnceScenario& s) { return s.WaitForDelivery(); },
        [slot](const PersistenceData& d) { return slot(d, 1) == 3 && d.extraCarLevels.empty(); }},
       {"collect the offline earnings",
        [garage] {
@@ -218,7 +311,7 @@ std::vector<Case> Cases() {
          save.lastLeaveGameUTCTime = kNow - 600;
          return save;
        },
-       [](LeaveAtOnceScenario& s) { return s.CollectOffline(false); },
+       false, [](LeaveAtOnceScenario& s) { return s.CollectOffline(false); },
        [](const PersistenceData& d) { return game::BigInteger(d.coinCount) > 1000; }},
       {"collect the offline earnings with the advertisement",
        [garage] {
@@ -226,7 +319,7 @@ std::vector<Case> Cases() {
          save.lastLeaveGameUTCTime = kNow - 600;
          return save;
        },
-       [](LeaveAtOnceScenario& s) { return s.CollectOffline(true); },
+       false, [](LeaveAtOnceScenario& s) { return s.CollectOffline(true); },
        [](const PersistenceData& d) { return game::BigInteger(d.coinCount) > 1000; }},
   };
 }
@@ -244,11 +337,7 @@ TEST_F(LeaveAtOnceScenario, WhatAnActionGaveIsInTheCareerLoadedAfterLeavingAtOnc
       const std::string held = Summary(loaded, loaded.exp);
       EXPECT_TRUE(c.gave(loaded)) << held;
       EXPECT_EQ(held, expected.summary);
-      // The garage goes on earning in the frames before the kill; it never loses coins.
-      if (leave == Leave::Shutdown)
-        EXPECT_EQ(loaded.coinCount, expected.coins);
-      else
-        EXPECT_GE(game::BigInteger(loaded.coinCount), game::BigInteger(expected.coins)) << "after the action: " << expected.coins;
+      EXPECT_EQ(loaded.coinCount, expected.coins);
     }
   }
 }
