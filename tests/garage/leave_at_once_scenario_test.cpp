@@ -23,6 +23,7 @@
 #include "garage/offers/free_diamond_reward_panel.h"
 #include "garage/offers/offline_earnings_form.h"
 #include "meta/guide/guide_form.h"
+#include "meta/guide/merge_car_guide.h"
 #include "meta/guide/quick_purchase_car_guide.h"
 #include "race/hud/match_evaluation_form.h"
 #include "app/procedures/procedure_merge.h"
@@ -68,7 +69,8 @@ struct AfterAction {
 struct Case {
   const char* name;
   std::function<PersistenceData()> save;
-  /** The garage alone, or the whole game from its launch (races, lessons). */
+  /** The garage alone, or the whole game from its launch (races, lessons; a new player's launch
+   *  goes into the first race). */
   bool fromLaunch = false;
   /** Plays the action through the screen; returns false when it could not be played. */
   std::function<bool(LeaveAtOnceScenario&)> act;
@@ -122,6 +124,21 @@ class LeaveAtOnceScenario : public ClockedGarageScenario {
     if (!free) return false;
     Tap(Centre(*free->GetGameObject().GetTransformAs<engine::RectTransform>()));
     return Data().LuckyWheelPlayedCount() == 1;  // the prize is the player's from the draw on
+  }
+  bool FollowMergeLesson() {
+    auto lesson = [] {
+      auto* guide = game::UIUtility::GetUIForm<game::GuideForm>(game::UIFormId::GuideForm);
+      game::MergeCarGuide* m = guide ? guide->GetMergeCarGuide() : nullptr;
+      return m && m->IsShowing() && m->FromSlot() && m->Hand()->LocalScale().x > 0.99f ? m : nullptr;
+    };
+    if (!RunUntil([&] { return lesson() != nullptr; }, 900)) return false;
+    Drag(Centre(*lesson()->FromSlot()), Centre(*lesson()->ToSlot()));
+    return Data().GuideStep() == game::TutorialStep::PurchaseSecondCar;
+  }
+  /** A new player's first race, never steered, to its results. */
+  bool DriveTheFirstRace() {
+    return RunUntil([&] { return Results() && game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm); },
+                    60 * 120);
   }
   bool FollowQuickBuyLesson() {
     auto lesson = [] {
@@ -228,6 +245,7 @@ class LeaveAtOnceScenario : public ClockedGarageScenario {
     start.seed = 3;
     start.save = c.save();
     StartGame(start);
+    if (start.save->raceLevel == 1) return;  // into the first race
     ASSERT_TRUE(RunUntil([&] {
       auto* garage = dynamic_cast<game::ProcedureMerge*>(framework::Framework::Get().Procedures().CurrentProcedure());
       return garage && garage->IsLoaded() && Form();
@@ -267,6 +285,19 @@ std::vector<Case> Cases() {
        },
        true, [](LeaveAtOnceScenario& s) { return s.FollowQuickBuyLesson(); },
        [slot](const PersistenceData& d) { return d.guideStep == game::TutorialStep::FirstMerge && slot(d, 1) > 0; }},
+      {"the first race, never steered, left on its results", [] { return PersistenceData{}; }, true,
+       [](LeaveAtOnceScenario& s) { return s.DriveTheFirstRace(); },
+       [](const PersistenceData& d) {
+         return d.raceLevel == 2 && d.guideStep == game::TutorialStep::PurchaseFirstCar && game::BigInteger(d.coinCount) > 0;
+       }},
+      {"the merge lesson",
+       [garage] {
+         PersistenceData save = garage({1, 1})();
+         save.guideStep = game::TutorialStep::FirstMerge;
+         return save;
+       },
+       true, [](LeaveAtOnceScenario& s) { return s.FollowMergeLesson(); },
+       [slot](const PersistenceData& d) { return d.guideStep == game::TutorialStep::PurchaseSecondCar && (slot(d, 0) == 2 || slot(d, 1) == 2); }},
       {"a wheel prize",
        [garage] {
          PersistenceData save = garage({1})();
