@@ -33,6 +33,7 @@
 #include "engine/app/application.h"
 #include "engine/app/data_folder_lock.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "framework/framework.h"
 
 namespace game {
@@ -71,15 +72,11 @@ void GameDataSystem::OnUpdate(float elapseSeconds) {
     secondAccumulator = 0;
     CountUp<&PersistenceData::totalGameTime>();
   }
+  // A slowed race must not hold a requested save back: the spacing runs on the faster clock.
+  sinceLastSave += std::max(elapsed, std::min(engine::Time::UnscaledDeltaTime(), 1.0f));
   saveCountdown -= elapsed;
-  if (saveCountdown <= 0) {
-    saveCountdown = SaveSettings::SaveIntervalSeconds;
-    savePending = true;
-  }
-  if (savePending) {
-    savePending = false;
-    Save();
-  }
+  if (saveCountdown <= 0) saveRequested = true;
+  if (saveRequested && (sinceLastSave >= SaveSettings::RequestedSaveSpacingSeconds || saveCountdown <= 0)) Save();
 }
 
 void GameDataSystem::OnShutdown() {
@@ -129,17 +126,20 @@ int GameDataSystem::UnlockedSlotCount() const {
 
 void GameDataSystem::SetSoundEnable(bool enabled) {
   data.soundEnable = enabled;
+  RequestSave();
   GameEvents::Fire(this, SoundSwitchChangedEventArgs::Create(enabled));
 }
 
 void GameDataSystem::SetVibrationEnable(bool enabled) {
   data.vibrationEnable = enabled;
+  RequestSave();
   GameEvents::Fire(this, VibrationSwitchChangedEventArgs::Create(enabled));
 }
 
 void GameDataSystem::SetGraphicQuality(GraphicQuality quality) {
   if (quality == data.graphicQuality) return;
   data.graphicQuality = quality;
+  RequestSave();
   GameEvents::Fire(this, GraphicQualityChangedEventArgs::Create(quality));
 }
 
@@ -150,12 +150,14 @@ void GameDataSystem::AddCoins(const BigInteger& delta, CoinSource source) {
     totalCoinsInHistory += delta;
     coinsBySource[static_cast<std::size_t>(source)] += delta.get_d();
   }
+  RequestSave();
   GameEvents::Fire(this, CoinChangedEventArgs::Create(coins));
 }
 
 void GameDataSystem::AddDiamonds(int delta) {
   long long total = static_cast<long long>(data.diamondCount) + delta;
   data.diamondCount = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+  RequestSave();
   GameEvents::Fire(this, DiamondChangedEventArgs::Create(data.diamondCount));
 }
 
@@ -163,6 +165,7 @@ void GameDataSystem::AddExperience(const BigInteger& delta) {
   if (delta < 0) throw GameException("不支持减少经验值 " + delta.get_str());
   if (delta == 0) return;
   experience += delta;
+  RequestSave();
   bool leveledUp = false;
   const auto levelCount = static_cast<long long>(LevelTable::Rows().size());
   while (const LevelRow* row = LevelTable::Find(data.playerLevel)) {
@@ -224,6 +227,7 @@ void GameDataSystem::GetSlotCarLevels(std::vector<int>& levels) const {
 void GameDataSystem::SetSlotCar(int slot, int level) {
   CheckSlot(slot);
   data.slotCarLevels[static_cast<std::size_t>(slot)] = level;
+  RequestSave();
 }
 
 void GameDataSystem::AddGiftBox(int slot) {
@@ -238,6 +242,7 @@ void GameDataSystem::RemoveGiftBox(int slot) {
   auto it = std::find(gifts.begin(), gifts.end(), slot);
   if (it == gifts.end()) return;
   gifts.erase(it);
+  RequestSave();
   GameEvents::FireNow(this, GiftBoxRemovedEventArgs::Create(slot));
 }
 
@@ -248,16 +253,19 @@ int GameDataSystem::GetCarPurchaseCount(int level) const {
 void GameDataSystem::RecordCarPurchase(int level) {
   if (!data.carPurchaseRecorder) data.carPurchaseRecorder.emplace();
   data.carPurchaseRecorder->Record(level);
+  RequestSave();
 }
 
 void GameDataSystem::SetMaxUnlockCarLevel(int level) {
   if (level < data.maxUnlockCarLevel) return;
   data.maxUnlockCarLevel = level;
+  RequestSave();
   GameEvents::Fire(this, CarUnlockedEventArgs::Create(level));
 }
 
 void GameDataSystem::AddExtraCars(const std::vector<int>& levels) {
   data.extraCarLevels.insert(data.extraCarLevels.end(), levels.begin(), levels.end());
+  RequestSave();
 }
 
 bool GameDataSystem::TryTakeExtraCar(int& level) {
@@ -267,6 +275,7 @@ bool GameDataSystem::TryTakeExtraCar(int& level) {
   }
   level = data.extraCarLevels.front();
   data.extraCarLevels.erase(data.extraCarLevels.begin());
+  RequestSave();
   return true;
 }
 
@@ -275,6 +284,7 @@ void GameDataSystem::MarkLuckyWheelDrawnToday() {
   std::tm local{};
   localtime_r(&now, &local);
   data.luckyWheelLastDrawDateTime = fmt::format("{0}/{1}/{2}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  RequestSave();
 }
 
 std::optional<std::chrono::year_month_day> GameDataSystem::ParseDrawDate(const std::string& text) {
@@ -307,11 +317,6 @@ std::chrono::year_month_day GameDataSystem::GetLuckyWheelLastDrawDate() const {
   return ParseDrawDate(data.luckyWheelLastDrawDateTime).value_or(year_month_day{year(1), January, day(1)});
 }
 
-void GameDataSystem::RequestSave() {
-  saveCountdown = SaveSettings::SaveIntervalSeconds;
-  savePending = true;
-}
-
 std::optional<SaveKey> GameDataSystem::LoadSaveKey() {
   std::string problem = "there is no framework to load it with";
   if (framework::Framework::Exists()) {
@@ -336,6 +341,9 @@ bool GameDataSystem::Save() {
     engine::Log::Error("save: GameDataSystem has no save path before OnInit");
     return false;
   }
+  saveRequested = false;
+  sinceLastSave = 0;
+  saveCountdown = SaveSettings::SaveIntervalSeconds;
   // Without the key or the data folder this run never writes; both were reported once already.
   if (!saveKey || !writer) return false;
   data.coinCount = coins.get_str();
@@ -426,6 +434,8 @@ void GameDataSystem::Load() {
   if (data.lastGetFreeDiamondUtcTime < 0) data.lastGetFreeDiamondUtcTime = WallClock::NowUnixSeconds();
   for (const auto& correction : corrections) engine::Log::Warning("save: {0}", correction);
   badCopyOwed.store(result.NeedsBadCopy());
+  // A repaired record is written at once, so a repair is reported once and not at every launch.
+  saveRequested = !corrections.empty();
 }
 
 RecordLimits GameDataSystem::LoadedLimits() {

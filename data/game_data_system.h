@@ -1,8 +1,10 @@
 #pragma once
 // Everything the game remembers about the player between runs: balances, levels, the cars in the
 // twelve garage slots, switches and the timers of the side features. The record is loaded when the
-// system is added and written every 30 seconds of play, when the application loses focus and when
-// the system shuts down. Every change the screens show is announced with a game event.
+// system is added. Every change of the record asks for a save, which is made within half a second
+// (changes close together share one); every 30 seconds of play, when the application loses focus and
+// when the system shuts down it is written as well. Every change the screens show is announced with
+// a game event.
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -72,32 +74,35 @@ class GameDataSystem final : public GameSystemBase {
   const PersistenceData& Data() const { return data; }
 
   int CurrentSelectedCarLevel() const { return data.currentSelectedCarLevel; }
-  void SetCurrentSelectedCarLevel(int level) { data.currentSelectedCarLevel = level; }
+  void SetCurrentSelectedCarLevel(int level) { data.currentSelectedCarLevel = level; RequestSave(); }
   const std::string& PlayerName() const { return data.playerName; }
-  void SetPlayerName(std::string name) { data.playerName = std::move(name); }
+  void SetPlayerName(std::string name) { data.playerName = std::move(name); RequestSave(); }
   float AiForwardSpeed() const { return data.aiForwardSpeed; }
-  void SetAiForwardSpeed(float speed) { data.aiForwardSpeed = speed; }
+  void SetAiForwardSpeed(float speed) { data.aiForwardSpeed = speed; RequestSave(); }
   int GuideStep() const { return data.guideStep; }
-  void SetGuideStep(int step) { data.guideStep = step; }
+  void SetGuideStep(int step) { data.guideStep = step; RequestSave(); }
   int LuckyWheelPlayedCount() const { return data.luckyWheelPlayedCount; }
-  void SetLuckyWheelPlayedCount(int count) { data.luckyWheelPlayedCount = count; }
+  void SetLuckyWheelPlayedCount(int count) { data.luckyWheelPlayedCount = count; RequestSave(); }
   /** One more draw of the lucky wheel; stops at the count's top. */
-  void IncreaseLuckyWheelPlayedCount() { CountUp<&PersistenceData::luckyWheelPlayedCount>(); }
+  void IncreaseLuckyWheelPlayedCount() { CountUp<&PersistenceData::luckyWheelPlayedCount>(); RequestSave(); }
   double LastGetFreeDiamondUtcTime() const { return data.lastGetFreeDiamondUtcTime; }
-  void SetLastGetFreeDiamondUtcTime(double seconds) { data.lastGetFreeDiamondUtcTime = seconds; }
+  void SetLastGetFreeDiamondUtcTime(double seconds) { data.lastGetFreeDiamondUtcTime = seconds; RequestSave(); }
   int FreeDiamondGetTimes() const { return data.freeDiamondGetTimes; }
-  void SetFreeDiamondGetTimes(int times) { data.freeDiamondGetTimes = times; }
+  void SetFreeDiamondGetTimes(int times) { data.freeDiamondGetTimes = times; RequestSave(); }
   /** One more claim of the free diamonds; stops at the count's top. */
-  void IncreaseFreeDiamondGetTimes() { CountUp<&PersistenceData::freeDiamondGetTimes>(); }
+  void IncreaseFreeDiamondGetTimes() { CountUp<&PersistenceData::freeDiamondGetTimes>(); RequestSave(); }
   bool IsAdsRemoved() const { return data.isAdsRemoved; }
-  void SetIsAdsRemoved(bool removed) { data.isAdsRemoved = removed; }
+  void SetIsAdsRemoved(bool removed) { data.isAdsRemoved = removed; RequestSave(); }
 
   bool SoundEnable() const { return data.soundEnable; }
   /** Stores the switch and always fires SoundSwitchChangedEventArgs. */
   void SetSoundEnable(bool enabled);
   float MusicVolume() const { return data.musicVolume; }
   /** Clamped to 0..1 (anything not a number becomes 0); the audio follows it on its next frame. */
-  void SetMusicVolume(float volume) { data.musicVolume = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f; }
+  void SetMusicVolume(float volume) {
+    data.musicVolume = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f;
+    RequestSave();
+  }
   bool VibrationEnable() const { return data.vibrationEnable; }
   /** Stores the switch and always fires VibrationSwitchChangedEventArgs. */
   void SetVibrationEnable(bool enabled);
@@ -116,7 +121,10 @@ class GameDataSystem final : public GameSystemBase {
    *  negative delta. */
   void AddExperience(const BigInteger& delta);
   /** One race further; the race level stops at its top instead of wrapping. */
-  void IncreaseRaceLevel() { CountUp<&PersistenceData::raceLevel>(); }
+  void IncreaseRaceLevel() {
+    CountUp<&PersistenceData::raceLevel>();
+    RequestSave();
+  }
 
   /** The lowest empty unlocked slot; -1 and false when there is none. */
   bool TryGetEmptySlot(int& slot) const;
@@ -127,7 +135,7 @@ class GameDataSystem final : public GameSystemBase {
   void GetSlotCarLevels(std::vector<int>& levels) const;
   /** Level 0 empties the slot. GameException for a slot outside 0..11. */
   void SetSlotCar(int slot, int level);
-  /** Wraps the slot's car in a gift box and saves on the next tick. */
+  /** Wraps the slot's car in a gift box. */
   void AddGiftBox(int slot);
   /** Unwraps the slot, firing GiftBoxRemovedEventArgs at once; nothing if it was not wrapped. */
   void RemoveGiftBox(int slot);
@@ -138,7 +146,10 @@ class GameDataSystem final : public GameSystemBase {
   void SetMaxUnlockCarLevel(int level);
 
   /** Cars won while the garage was full wait here, oldest first. */
-  void AddExtraCar(int level) { data.extraCarLevels.push_back(level); }
+  void AddExtraCar(int level) {
+    data.extraCarLevels.push_back(level);
+    RequestSave();
+  }
   void AddExtraCars(const std::vector<int>& levels);
   bool TryTakeExtraCar(int& level);
 
@@ -149,8 +160,11 @@ class GameDataSystem final : public GameSystemBase {
   /** "yyyy/M/d" parsed strictly; nothing for anything else. */
   static std::optional<std::chrono::year_month_day> ParseDrawDate(const std::string& text);
 
-  /** Saves on the next tick. */
-  void RequestSave();
+  /** Asks for a save: made on the next tick, or once half a second has passed since the last save
+   *  (requests in between share it). */
+  void RequestSave() { saveRequested = true; }
+  /** True while a requested save has not been handed to the writer yet. */
+  bool SaveRequested() const { return saveRequested; }
   /** Turns the record into the save's bytes and hands them to the save worker, which writes them
    *  while frames go on; false when this run does not save (no key, or another game holds the
    *  data folder). */
@@ -182,7 +196,9 @@ class GameDataSystem final : public GameSystemBase {
   BigInteger totalCoinsInHistory;
   std::array<double, CoinSourceCount> coinsBySource{};
   float saveCountdown = SaveSettings::SaveIntervalSeconds;
-  bool savePending = false;
+  bool saveRequested = false;
+  // Seconds since the last save was handed over; starts past the spacing so a first request saves at once.
+  float sinceLastSave = SaveSettings::RequestedSaveSpacingSeconds;
   float secondAccumulator = 0;
   std::filesystem::path savePath;
   std::optional<SaveKey> saveKey;

@@ -35,8 +35,46 @@ void VehicleEconomy::RequestSave() {
   if (GameDataSystem* player = GameDataSystem::Get()) player->RequestSave();
 }
 
-void VehicleEconomy::SetSlotCar(int slot, int level) {
-  if (GameDataSystem* player = GameDataSystem::Get()) player->SetSlotCar(slot, level);
+int VehicleEconomy::MergeCars(int fromSlot, int toSlot) {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player || fromSlot == toSlot) return 0;
+  int from = 0, to = 0;
+  bool fromGift = false, toGift = false;
+  if (!player->TryGetSlotCar(fromSlot, from, fromGift) || !player->TryGetSlotCar(toSlot, to, toGift)) return 0;
+  if (fromGift || toGift || from != to || from >= VehicleTable::MaxCarLevel()) return 0;
+  const int merged = from + 1;
+  player->SetSlotCar(fromSlot, 0);
+  player->SetSlotCar(toSlot, merged);
+  OnCarMerged(merged, toSlot);
+  return merged;
+}
+
+void VehicleEconomy::MoveCar(int fromSlot, int toSlot) {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player || fromSlot == toSlot) return;
+  const int level = player->SlotCarLevels().at(static_cast<std::size_t>(fromSlot));
+  player->SetSlotCar(toSlot, level);
+  player->SetSlotCar(fromSlot, 0);
+}
+
+void VehicleEconomy::SwapCars(int slotA, int slotB) {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player || slotA == slotB) return;
+  const int levelA = player->SlotCarLevels().at(static_cast<std::size_t>(slotA));
+  const int levelB = player->SlotCarLevels().at(static_cast<std::size_t>(slotB));
+  player->SetSlotCar(slotA, levelB);
+  player->SetSlotCar(slotB, levelA);
+}
+
+BigInteger VehicleEconomy::SellCar(int slot) {
+  GameDataSystem* player = GameDataSystem::Get();
+  if (!player) return 0;
+  const int level = player->SlotCarLevels().at(static_cast<std::size_t>(slot));
+  if (level <= 0) return 0;
+  BigInteger refund = BigNumberUtility::MultiplyByFloat(GetCarCoinPrice(level), 0.5f);
+  player->SetSlotCar(slot, 0);
+  player->AddCoins(refund, CoinSource::Sale);
+  return refund;
 }
 
 void VehicleEconomy::AddCoins(const BigInteger& delta, CoinSource source) {

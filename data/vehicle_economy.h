@@ -25,7 +25,16 @@ class VehicleEconomy {
   static void RequestSave();
   /** A merge produced a car of level in slot: unlock, experience, then CarMergedEventArgs. */
   static void OnCarMerged(int level, int slot);
-  static void SetSlotCar(int slot, int level);
+  /** The player dropped the car of fromSlot on the equal car of toSlot: toSlot holds the next level
+   *  from now on (the slot's animation only shows it), with its unlock and experience. Returns the
+   *  new level; 0 (nothing changed) unless both slots hold the same car below the top level. */
+  static int MergeCars(int fromSlot, int toSlot);
+  /** The car of fromSlot moves to the empty toSlot. */
+  static void MoveCar(int fromSlot, int toSlot);
+  /** The two slots' cars change places. */
+  static void SwapCars(int slotA, int slotB);
+  /** Sells the slot's car for half the price of the next one of its level; returns the refund. */
+  static BigInteger SellCar(int slot);
   static void AddCoins(const BigInteger& delta, CoinSource source = CoinSource::Other);
   static void AddDiamonds(int delta);
   static void RemoveGiftBox(int slot);

@@ -16,8 +16,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
-#include "garage/forms/video_ad_report.h"
-#include "services/ads/ad_system.h"
 #include "services/art/art_library.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
@@ -25,7 +23,6 @@
 
 namespace game {
 namespace {
-constexpr const char* Placement = "VehicleStore";
 
 /** "LEMON HATCHBACK" from the level's look, or "CAR 7" when no look is known. */
 std::string CarName(int level) {
@@ -40,7 +37,7 @@ std::string CarName(int level) {
 }
 }  // namespace
 
-BuyCarEntry::~BuyCarEntry() { lifetime.End(); }
+BuyCarEntry::~BuyCarEntry() = default;
 
 void BuyCarEntry::Bind(framework::TemplateBinder& b) {
   b.Required("contentGameObject", contentGameObject);
@@ -149,7 +146,7 @@ void BuyCarEntry::SetAsBuyByDiamondButton() {
 void BuyCarEntry::ShowAdButton() {
   mode = Mode::WatchAd;
   ShowOnly(watchAdButton);
-  ReportVideoAd("VideoAdShow", Placement);
+  adOffer.ReportShown();
 }
 
 void BuyCarEntry::Lock() {
@@ -181,16 +178,11 @@ void BuyCarEntry::PlayPurhcaseAnim() {
 }
 
 void BuyCarEntry::WatchAd() {
-  ReportVideoAd("VideoAdClick", Placement);
-  AdSystem* ads = AdSystem::Get();
-  if (!ads || !ads->IsRewardedVideoReady()) return;
-  ReportVideoAd("VideoAdPlay", Placement);
-  engine::LifetimeToken weak = lifetime.Token();
-  ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    if (!rewarded || !weak.Alive()) return;
-    ReportVideoAd("VideoAdClose", Placement);
+  RewardedAdOffer::Outcome outcome;
+  outcome.rewarded = [this] {
     if (onAdReward) onAdReward(*this);
-  });
+  };
+  adOffer.Press(std::move(outcome));
 }
 
 engine::Vector3 BuyCarEntry::CarIconWorldPosition() const { return carIconImage->GetTransform().Position(); }

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "data/big_number/big_number_utility.h"
-#include "engine/core/lifetime.h"
 #include "engine/math/types.h"
 #include "framework/templates/template_logic.h"
 #include "garage/car_icon_loader.h"
 #include "garage/forms/price_tag_look.h"
+#include "services/ads/rewarded_ad_offer.h"
 
 namespace engine {
 class Button;
@@ -99,7 +99,7 @@ class BuyCarEntry final : public framework::TemplateLogic {
   BigInteger coinPrice = 0;
   int diamondPrice = 0;
   CarIconLoader icon;
-  engine::Lifetime lifetime;
+  RewardedAdOffer adOffer{"VehicleStore"};
 };
 
 }  // namespace game

@@ -31,6 +31,12 @@ bool GarageGuideTargets::SlotHoldsDraggableCar(int slot) const {
   return view && view->Status() == CarMergeSlotStatus::Car;
 }
 
+bool GarageGuideTargets::AnySlotMerging() const {
+  for (int slot = 0; slot < SlotCount(); ++slot)
+    if (const CarMergeSlot* view = Slot(slot); view && view->Status() == CarMergeSlotStatus::Merging) return true;
+  return false;
+}
+
 engine::RectTransform* GarageGuideTargets::SlotRoot(int slot) const {
   const CarMergeSlot* view = Slot(slot);
   return view ? view->RootRectTrans() : nullptr;

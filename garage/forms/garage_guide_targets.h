@@ -15,6 +15,7 @@ class GarageGuideTargets final : public GuideGarage {
   int SlotCount() const override;
   int SlotCarLevel(int slot) const override;
   bool SlotHoldsDraggableCar(int slot) const override;
+  bool AnySlotMerging() const override;
   engine::RectTransform* SlotRoot(int slot) const override;
   int SlotUIDepth(int slot) const override;
   void SetSlotDepth(int slot, int depth) override;

@@ -16,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "framework/task/task.h"
 #include "framework/templates/template_binder.h"
-#include "garage/forms/video_ad_report.h"
 #include "garage/rewards/earning_system.h"
 #include "services/ads/ad_system.h"
 #include "tween/tween_manager.h"
@@ -24,7 +23,6 @@
 
 namespace game {
 namespace {
-constexpr const char* Placement = "TripleReward";
 constexpr float SlideSeconds = 0.3f;
 
 float FullDuration() {
@@ -33,10 +31,7 @@ float FullDuration() {
 }
 }  // namespace
 
-MultipleEarningButton::~MultipleEarningButton() {
-  lifetime.End();
-  Unsubscribe();
-}
+MultipleEarningButton::~MultipleEarningButton() { Unsubscribe(); }
 
 void MultipleEarningButton::Bind(framework::TemplateBinder& b) {
   b.Required("button", button);
@@ -94,18 +89,13 @@ void MultipleEarningButton::Unsubscribe() {
 void MultipleEarningButton::OnClick() {
   EarningSystem* earning = EarningSystem::Get();
   if (!earning || earning->IsMultipleActive()) return;
-  ReportVideoAd("VideoAdClick", Placement);
-  AdSystem* ads = AdSystem::Get();
-  if (!ads || !ads->IsRewardedVideoReady()) return;
-  ReportVideoAd("VideoAdPlay", Placement);
-  engine::LifetimeToken weak = lifetime.Token();
-  ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    if (!rewarded) return;
-    ReportVideoAd("VideoAdClose", Placement);
-    // The reward is owed even when the garage closed meanwhile; only the countdown needs the button.
-    if (weak.Alive()) StartCountdown();
+  // The reward is owed even when the garage closed meanwhile; only the countdown needs the button.
+  RewardedAdOffer::Outcome outcome;
+  outcome.grant = [] {
     if (EarningSystem* system = EarningSystem::Get()) system->StartMultipleEarning();
-  });
+  };
+  outcome.rewarded = [this] { StartCountdown(); };
+  adOffer.Press(std::move(outcome));
 }
 
 void MultipleEarningButton::SlideTimer(float y) {

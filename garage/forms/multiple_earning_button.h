@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/lifetime.h"
+#include "services/ads/rewarded_ad_offer.h"
 #include "framework/task/task_scheduler.h"
 #include "framework/task/task_scope.h"
 #include "garage/forms/garage_form_element.h"
@@ -57,7 +57,7 @@ class MultipleEarningButton final : public GarageFormElement {
   framework::TaskHandle countdownRoutine;
   float adCheckTimer = 0;
   bool subscribed = false;
-  engine::Lifetime lifetime;
+  RewardedAdOffer adOffer{"TripleReward"};
   framework::TaskScope tasks;  // last: the countdown ends before any other member goes
 };
 

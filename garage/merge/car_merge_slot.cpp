@@ -154,7 +154,6 @@ void CarMergeSlot::SpawnCar(int level, bool pop) {
     }
   });
   carLevel = level;
-  VehicleEconomy::SetSlotCar(slotIndex, level);
 }
 
 void CarMergeSlot::Clear() {
@@ -165,13 +164,12 @@ void CarMergeSlot::Clear() {
   anotherMergeImage->GetGameObject().SetActive(false);
   EnableBaseHighlight(false);
   levelRootGameObject->SetActive(false);
-  VehicleEconomy::SetSlotCar(slotIndex, 0);
 }
 
 void CarMergeSlot::MergeToUpgrade() {
+  if (mergeSequence) mergeSequence->Kill();
   isMerging = true;
   rootRectTrans->SetAsLastSibling();
-  if (mergeSequence) mergeSequence->Kill();
   engine::RectTransform* icon = carIconImage->GetRectTransform();
   engine::RectTransform* other = anotherMergeImage->GetRectTransform();
   KillIconTweens();
@@ -180,7 +178,6 @@ void CarMergeSlot::MergeToUpgrade() {
   other->SetAnchoredPosition(iconBasePosition);
   anotherMergeImage->GetGameObject().SetActive(true);
   const int newLevel = carLevel + 1;
-  VehicleEconomy::SetSlotCar(slotIndex, carLevel);
 
   const float d = mergeAnimDuration / 2;
   const float b = iconBasePosition.x;
@@ -193,16 +190,24 @@ void CarMergeSlot::MergeToUpgrade() {
   mergeSequence->SetLink(GetGameObject());
   engine::LifetimeToken weak = lifetime.Token();
   mergeSequence->OnComplete([this, weak, newLevel] {
-    if (!weak.Alive()) return;
+    if (!weak.Alive() || !isMerging) return;
     for (engine::ParticleSystem* fx : mergeParticles)
       if (fx) fx->Play(false);
-    isMerging = false;
-    anotherMergeImage->GetGameObject().SetActive(false);
-    SpawnCar(newLevel, false);
+    ShowMergedCar(newLevel);
     PopIcon(0.0f, 0.5f, tween::Ease::OutBack);
     SoundSets::PlayMainSound(GarageSound::CarsMerged);
-    VehicleEconomy::OnCarMerged(newLevel, slotIndex);
   });
+  // Cut short (a lesson putting the slot back, the garage closing): the slot still shows the car
+  // the record holds.
+  mergeSequence->OnKill([this, weak, newLevel] {
+    if (weak.Alive() && isMerging) ShowMergedCar(newLevel);
+  });
+}
+
+void CarMergeSlot::ShowMergedCar(int level) {
+  isMerging = false;
+  anotherMergeImage->GetGameObject().SetActive(false);
+  SpawnCar(level, false);
 }
 
 void CarMergeSlot::SetAsGiftBox() {
@@ -364,6 +369,7 @@ void CarMergeSlot::OnDisable() {
 void CarMergeSlot::OnDestroy() {
   OnDisable();
   ReleaseCarSprite();
+  isMerging = false;
   if (mergeSequence) mergeSequence->Kill();
   if (highlightSequence) highlightSequence->Kill();
   if (earningTextSequence) earningTextSequence->Kill();

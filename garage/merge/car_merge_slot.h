@@ -1,7 +1,7 @@
 #pragma once
 // The view of one garage slot: empty, a car of some level, a car in the middle of a merge, or a
-// closed gift box with a known car inside. It writes the level it shows into the player data and
-// plays the slot's own animations: the pop of a new car, the merge, the gift box drop and
+// closed gift box with a known car inside. It only shows what the player data already holds (the
+// record changes when the player acts, through VehicleEconomy) and plays the slot's own animations: the pop of a new car, the merge, the gift box drop and
 // opening, the highlight of a possible partner, the shake of a full garage and the rising
 // "+coins" text of each earning interval.
 #include <functional>
@@ -69,7 +69,8 @@ class CarMergeSlot final : public framework::TemplateLogic {
   /** Shows a car of level (ignored for 0 or the level already shown); pop: bounce it in. */
   void SpawnCar(int level, bool pop);
   void Clear();
-  /** Plays the merge on this slot and ends with a car of the next level. */
+  /** Plays the merge on this slot and ends showing the car of the next level, which the record
+   *  already holds. */
   void MergeToUpgrade();
   /** Wraps the car shown in a closed gift box, in its resting place. */
   void SetAsGiftBox();
@@ -97,6 +98,8 @@ class CarMergeSlot final : public framework::TemplateLogic {
   void ShowEarningText();
   void SetEarningTextFor(int level, bool multiplied);
   void OnMultipleEarningChanged(const framework::GameEventArgs& e);
+  /** The end of a merge: the two icons become the car of the merged level. */
+  void ShowMergedCar(int level);
   void PopIcon(float fromScale, float seconds, tween::Ease ease);
   void KillIconTweens();
 

@@ -108,15 +108,19 @@ void MergeController::BuildSlots() {
     CarMergeSlot* slot = TakeSlot();
     slot->SetSlotIndex(i);
     if (i < static_cast<int>(positions.size())) slot->SetAnchoredPosition(positions[i]);
-    int level = 0;
-    bool giftBox = false;
-    if (data->TryGetSlotCar(i, level, giftBox)) {
-      slot->SpawnCar(level, false);
-      if (giftBox) slot->SetAsGiftBox();
-    } else {
-      slot->Clear();
-    }
+    ShowRecordedCar(*slot, *data);
     slots.push_back(slot);
+  }
+}
+
+void MergeController::ShowRecordedCar(CarMergeSlot& slot, const GameDataSystem& data) {
+  int level = 0;
+  bool giftBox = false;
+  if (data.TryGetSlotCar(slot.SlotIndex(), level, giftBox)) {
+    slot.SpawnCar(level, false);
+    if (giftBox) slot.SetAsGiftBox();
+  } else {
+    slot.Clear();
   }
 }
 
@@ -274,11 +278,14 @@ void MergeController::DropDraggedCar(Vector2 p) {
     if (target == &d || status == CarMergeSlotStatus::Merging || status == CarMergeSlotStatus::GiftBox) return;
     if (status == CarMergeSlotStatus::Empty) {
       if (!allowChangeCarSlot) return;
+      VehicleEconomy::MoveCar(d.SlotIndex(), target->SlotIndex());
       target->SpawnCar(d.CarLevel(), false);
       d.Clear();
       return;
     }
     if (target->CarLevel() == d.CarLevel() && d.CarLevel() < VehicleTable::MaxCarLevel()) {
+      // The record holds the merged car from the drop on; the slot's animation only shows it.
+      if (VehicleEconomy::MergeCars(d.SlotIndex(), target->SlotIndex()) == 0) return;
       d.Clear();
       target->MergeToUpgrade();
       return;
@@ -295,6 +302,7 @@ void MergeController::SwapCars(CarMergeSlot& a, CarMergeSlot& b) {
   const int levelB = b.CarLevel();
   // Two equal top cars swap into the same picture: nothing to do.
   if (levelA == levelB) return;
+  VehicleEconomy::SwapCars(a.SlotIndex(), b.SlotIndex());
   a.SpawnCar(levelB, false);
   b.SpawnCar(levelA, false);
 }
@@ -302,8 +310,7 @@ void MergeController::SwapCars(CarMergeSlot& a, CarMergeSlot& b) {
 void MergeController::Recycle(CarMergeSlot& slot) {
   const int slotIndex = slot.SlotIndex();
   const int level = slot.CarLevel();
-  BigInteger refund = BigNumberUtility::MultiplyByFloat(VehicleEconomy::GetCarCoinPrice(level), 0.5f);
-  VehicleEconomy::AddCoins(refund, CoinSource::Sale);
+  VehicleEconomy::SellCar(slotIndex);
   slot.Clear();
   GameEvents::Fire(this, CarRecycledEventArgs::Create(level, slotIndex));
   for (engine::ParticleSystem* fx : deleteCarFx)
@@ -374,7 +381,10 @@ void MergeController::GrowSlots(int n) {
     CarMergeSlot* slot = TakeSlot();
     slot->SetSlotIndex(i);
     slot->SetAnchoredPosition(position);
-    slot->Clear();
+    if (GameDataSystem* data = GameDataSystem::Get())
+      ShowRecordedCar(*slot, *data);
+    else
+      slot->Clear();
     slots.push_back(slot);
   }
   ApplyDepth();

@@ -29,6 +29,7 @@ class TemplateAsset;
 namespace game {
 
 class CarMergeSlot;
+class GameDataSystem;
 
 class MergeController final : public GarageFormElement {
  public:
@@ -77,6 +78,8 @@ class MergeController final : public GarageFormElement {
 
  private:
   void BuildSlots();
+  /** Shows in the slot what the record holds there. */
+  static void ShowRecordedCar(CarMergeSlot& slot, const GameDataSystem& data);
   void ApplyLayout(int n);
   void ApplyPositions();
   void GrowSlots(int n);

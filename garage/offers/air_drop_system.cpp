@@ -18,7 +18,6 @@
 #include "engine/core/log.h"
 #include "framework/task/task_waits.h"
 #include "services/guide/guide_system.h"
-#include "services/report/rewarded_ad_report.h"
 
 namespace game {
 
@@ -63,7 +62,7 @@ void AirDropSystem::OnUpdate(float elapseSeconds) {
   // Only over the garage itself: the garage form is closed during races and their results.
   if (!UIUtility::IsUIFormOpen(UIFormId::CarMergeMainForm) || !ads || !ads->IsRewardedVideoReady()) return;
   if (GarageCovered()) return;
-  ReportRewardedAd("VideoAdShow", AdPlacement);
+  adOffer.ReportShown();
   ShowParachute();
 }
 
@@ -97,10 +96,9 @@ void AirDropSystem::ShowParachute() {
 }
 
 void AirDropSystem::OnParachuteClicked() {
-  if (adShowing) return;
-  ReportRewardedAd("VideoAdClick", AdPlacement);
-  AdSystem* ads = AdSystem::Get();
-  if (!ads || !ads->IsRewardedVideoReady()) return;
+  if (adOffer.Showing()) return;
+  adOffer.ReportPressed();
+  if (!RewardedAdOffer::Ready()) return;
   GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (!data || !setting) return;
@@ -114,20 +112,17 @@ void AirDropSystem::OnParachuteClicked() {
   }
   const int count = setting->AirDropCarRewardCount();
   const float haveClicked = setting->AirDropSpawnWhenHaveClicked();
-  adShowing = true;
-  ReportRewardedAd("VideoAdPlay", AdPlacement);
-  ads->ShowRewardedVideo([this, level, count, haveClicked](bool rewarded) {
-    adShowing = false;
-    if (!rewarded || !Enabled()) return;
-    ReportRewardedAd("VideoAdClose", AdPlacement);
+  RewardedAdOffer::Outcome outcome;
+  outcome.rewarded = [this, level, count, haveClicked] {
+    if (!Enabled()) return;
     GameDataSystem* d = GameDataSystem::Get();
     if (!d) return;
     for (int k = 0; k < count; ++k) d->AddExtraCar(level);
-    d->RequestSave();
     if (auto* form = UIUtility::GetUIForm<AirDropGiftBoxForm>(UIFormId::AirDropGiftBoxForm))
       if (form->IsParachuteShowing()) form->HideParachute();
     nextDropTimer = haveClicked;
-  });
+  };
+  adOffer.Show(std::move(outcome));
 }
 
 void AirDropSystem::OnParachuteHidden() {

@@ -11,6 +11,7 @@
 #include "core/system/system_id.h"
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
+#include "services/ads/rewarded_ad_offer.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ class AirDropSystem final : public GameSystemBase {
   bool formOpening = false;
   bool formShown = false;
   bool subscribed = false;
-  bool adShowing = false;
+  RewardedAdOffer adOffer{AdPlacement};
   bool closePending = false;
 };
 

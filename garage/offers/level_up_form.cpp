@@ -15,7 +15,6 @@
 #include "framework/templates/template_binder.h"
 #include "garage/offers/caller_data.h"
 #include "garage/forms/car_merge_main_form.h"
-#include "garage/forms/video_ad_report.h"
 #include "garage/offers/level_up_data.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/reward_ad_button_interact_updater.h"
@@ -25,12 +24,11 @@
 
 namespace game {
 namespace {
-constexpr const char* Placement = "LevelUp";
 // From this level on an interstitial may come before the reward.
 constexpr int FirstLevelWithInterstitial = 3;
 }  // namespace
 
-LevelUpForm::~LevelUpForm() { *alive = false; }
+LevelUpForm::~LevelUpForm() { lifetime.End(); }
 
 void LevelUpForm::Bind(framework::TemplateBinder& b) {
   b.Required("windowRoot", windowRoot);
@@ -53,7 +51,7 @@ void LevelUpForm::OnInit(const framework::UserData& userData) {
 
 void LevelUpForm::OnOpen(const framework::UserData& userData) {
   UIFormLogic::OnOpen(userData);
-  ReportVideoAd("VideoAdShow", Placement);
+  adOffer.ReportShown();
   const auto* data = framework::UserDataAs<LevelUpData>(CallerData(userData));
   if (!data) throw GameException("LevelUpForm 打开参数不正确");
   level = data->level;
@@ -70,9 +68,9 @@ void LevelUpForm::OnOpen(const framework::UserData& userData) {
   watchAdDiamondEarningCountText->SetText(BigNumberUtility::FormatInt(diamondReward * WatchAdFactor));
   tween::KillTweensOf(windowRoot);
   windowRoot->SetLocalScale(engine::Vector3(0));
-  std::weak_ptr<bool> weak = alive;
+  const engine::LifetimeToken weak = lifetime.Token();
   tween::DoScale(*windowRoot, 1.0f, 0.3f)->SetEase(tween::Ease::OutBack)->OnComplete([this, weak] {
-    if (weak.expired()) return;
+    if (!weak.Alive()) return;
     for (engine::ParticleSystem* fx : particles)
       if (fx) fx->Play(true);
   });
@@ -126,9 +124,9 @@ void LevelUpForm::OnCloseButton() {
   AdSystem* ads = AdSystem::Get();
   if (level >= FirstLevelWithInterstitial && ads && ads->CanShowInterstitial()) {
     waiting = true;
-    std::weak_ptr<bool> weak = alive;
+    const engine::LifetimeToken weak = lifetime.Token();
     ads->ShowInterstitial([this, weak] {
-      if (weak.expired()) return;
+      if (!weak.Alive()) return;
       waiting = false;
       PayRewards(1);
     });
@@ -139,23 +137,20 @@ void LevelUpForm::OnCloseButton() {
 
 void LevelUpForm::OnWatchAd() {
   if (paid || waiting) return;
-  ReportVideoAd("VideoAdClick", Placement);
-  AdSystem* ads = AdSystem::Get();
-  if (!ads || !ads->IsRewardedVideoReady()) return;
-  ReportVideoAd("VideoAdPlay", Placement);
+  adOffer.ReportPressed();
+  if (!RewardedAdOffer::Ready()) return;
   SetAdUpdaterEnabled(false);
   waiting = true;
-  std::weak_ptr<bool> weak = alive;
-  ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    if (weak.expired()) return;
+  RewardedAdOffer::Outcome outcome;
+  outcome.rewarded = [this] {
     waiting = false;
-    if (!rewarded) {
-      SetAdUpdaterEnabled(true);
-      return;
-    }
-    ReportVideoAd("VideoAdClose", Placement);
     PayRewards(WatchAdFactor);
-  });
+  };
+  outcome.failed = [this] {
+    waiting = false;
+    SetAdUpdaterEnabled(true);
+  };
+  adOffer.Show(std::move(outcome));
 }
 
 }  // namespace game

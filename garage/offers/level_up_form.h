@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/big_number/big_number_utility.h"
+#include "engine/core/lifetime.h"
 #include "framework/ui/ui_form_logic.h"
+#include "services/ads/rewarded_ad_offer.h"
 
 namespace engine {
 class Button;
@@ -68,7 +70,8 @@ class LevelUpForm final : public framework::UIFormLogic {
   bool paid = true;
   // An interstitial or an advertisement is on its way; the buttons wait for it.
   bool waiting = false;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  RewardedAdOffer adOffer{"LevelUp"};
+  engine::Lifetime lifetime;
 };
 
 }  // namespace game

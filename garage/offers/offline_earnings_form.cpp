@@ -14,7 +14,6 @@
 #include "framework/templates/template_binder.h"
 #include "garage/offers/caller_data.h"
 #include "garage/forms/car_merge_main_form.h"
-#include "garage/forms/video_ad_report.h"
 #include "garage/offers/offline_earning_data.h"
 #include "services/ads/ad_system.h"
 #include "tween/shortcuts.h"
@@ -22,10 +21,9 @@
 
 namespace game {
 namespace {
-constexpr const char* Placement = "OfflineReward";
 }
 
-OfflineEarningsForm::~OfflineEarningsForm() { *alive = false; }
+OfflineEarningsForm::~OfflineEarningsForm() = default;
 
 void OfflineEarningsForm::Bind(framework::TemplateBinder& b) {
   b.Required("windowRoot", windowRoot);
@@ -60,7 +58,7 @@ void OfflineEarningsForm::OnOpen(const framework::UserData& userData) {
   earningText->SetText(BigNumberUtility::FormatBigInteger(reward));
   watchAdEarningText->SetText(BigNumberUtility::FormatBigInteger(reward * Multiple()));
   watchAdEarningMultipleText->SetText(fmt::format("X{0}", Multiple()));
-  ReportVideoAd("VideoAdShow", Placement);
+  adOffer.ReportShown();
 }
 
 void OfflineEarningsForm::OnClose(bool isShutdown, const framework::UserData& userData) {
@@ -91,18 +89,15 @@ void OfflineEarningsForm::OnCollect() {
 void OfflineEarningsForm::OnWatchAd() {
   AdSystem* ads = AdSystem::Get();
   if (!ads || paid) return;
-  ReportVideoAd("VideoAdClick", Placement);
-  if (!ads->IsRewardedVideoReady()) return;
-  ReportVideoAd("VideoAdPlay", Placement);
-  std::weak_ptr<bool> weak = alive;
-  ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    if (!rewarded || weak.expired() || paid) return;
-    ReportVideoAd("VideoAdClose", Placement);
+  RewardedAdOffer::Outcome outcome;
+  outcome.rewarded = [this] {
+    if (paid) return;
     paid = true;
     const BigInteger coins = reward * Multiple();
     UIUtility::CloseUIForm(UIFormId::OfflineEarningsForm);
     PayCoins(coins, CoinSource::Advertisement);
-  });
+  };
+  adOffer.Press(std::move(outcome));
 }
 
 }  // namespace game

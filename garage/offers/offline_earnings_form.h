@@ -6,6 +6,7 @@
 #include "data/big_number/big_number_utility.h"
 #include "data/coin_source.h"
 #include "framework/ui/ui_form_logic.h"
+#include "services/ads/rewarded_ad_offer.h"
 
 namespace engine {
 class Button;
@@ -50,7 +51,7 @@ class OfflineEarningsForm final : public framework::UIFormLogic {
   BigInteger reward = 0;
   // The reward is paid once, whichever way the form ends.
   bool paid = true;
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  RewardedAdOffer adOffer{"OfflineReward"};
 };
 
 }  // namespace game

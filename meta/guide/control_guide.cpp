@@ -60,16 +60,24 @@ void ControlGuide::EndLesson() {
   Hide();
 }
 
+void ControlGuide::Stop() {
+  stopped = true;
+  EndLesson();
+}
+
 framework::Task<void> ControlGuide::ShowAsync() {
   ControlLessonEnd end{this};
-  Show();
   dragged = false;
+  stopped = false;
+  Show();
   // The race runs slowed down meanwhile: every wait here is in real time.
   textRectTrans->SetLocalScale(engine::Vector3(0));
   textBgRectTrans->SetSizeDelta({0, textBgSize.y});
   handRootGameObject->SetActive(false);
   co_await Pop(*textRectTrans, true);
+  if (stopped) co_return;
   co_await tween::DoSizeDelta(*textBgRectTrans, textBgSize, 0.3f)->SetUpdate(true);
+  if (stopped) co_return;
   handRootGameObject->SetActive(true);
   if (handRectTransform) {
     handRectTransform->SetAnchoredPosition(handRestPosition - engine::Vector2{handSwipeDistance, 0});
@@ -79,11 +87,12 @@ framework::Task<void> ControlGuide::ShowAsync() {
         ->SetUpdate(true);
   }
   co_await framework::WaitSecondsRealtime(1);
+  if (stopped) co_return;
   GameEvents::Subscribe(ControlDragEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs&) { dragged = true; });
   subscribed = true;
   float timer = 0;
-  while (!dragged && timer <= TimeoutSeconds) {
+  while (!dragged && !stopped && timer <= TimeoutSeconds) {
     co_await framework::NextFrame();
     timer += engine::Time::UnscaledDeltaTime();
   }

@@ -25,6 +25,10 @@ class ControlGuide final : public GuideElement {
   framework::Task<void> ShowAsync();
   /** Hides the element and lets go of the steering events (the lesson's own end). */
   void EndLesson();
+  /** Ends a running lesson from outside (the race it teaches is over): ShowAsync returns on its
+   *  next frame and shows nothing more. */
+  void Stop();
+  bool Stopped() const { return stopped; }
 
   engine::RectTransform* Caption() const { return textRectTrans; }
   engine::RectTransform* CaptionPlate() const { return textBgRectTrans; }
@@ -44,6 +48,7 @@ class ControlGuide final : public GuideElement {
   engine::Vector2 textBgSize{0, 0};
   engine::Vector2 handRestPosition{0, 0};
   bool dragged = false;
+  bool stopped = false;
   bool subscribed = false;
 };
 

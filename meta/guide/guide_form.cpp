@@ -47,6 +47,8 @@ void GuideForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 
 framework::Task<void> GuideForm::ShowControlGuidanceAsync() { co_await controlGuide->ShowAsync(); }
 
+void GuideForm::EndControlGuidance() { controlGuide->Stop(); }
+
 framework::Task<void> GuideForm::ShowQuickPurchaseCarGuideAsync(std::string text) {
   co_await quickPurchaseGuide->ShowGuideAsync(std::move(text));
 }

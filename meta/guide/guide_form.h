@@ -21,6 +21,7 @@ class GuideForm final : public framework::UIFormLogic, public GuideLessons {
   void Bind(framework::TemplateBinder& b) override;
 
   framework::Task<void> ShowControlGuidanceAsync() override;
+  void EndControlGuidance() override;
   framework::Task<void> ShowQuickPurchaseCarGuideAsync(std::string text) override;
   framework::Task<void> ShowMergeCarGuideAsync(int level, std::string text) override;
   framework::Task<void> ShowMergeCarGuideAsync(std::string text) override;

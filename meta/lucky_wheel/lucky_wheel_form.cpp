@@ -21,7 +21,6 @@
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
 #include "services/report/report_event_system.h"
-#include "services/report/rewarded_ad_report.h"
 #include "services/ads/ad_system.h"
 #include "services/audio/sound_sets.h"
 #include "tween/ease.h"
@@ -114,7 +113,7 @@ void LuckyWheelForm::OnOpen(const framework::UserData& userData) {
   openTween->SetEase(tween::Ease::OutBack);
   RefreshButtons();
   FillPrizes();
-  ReportRewardedAd("VideoAdShow", AdPlacement);
+  adOffer.ReportShown();
 }
 
 void LuckyWheelForm::OnClose(bool isShutdown, const framework::UserData& userData) {
@@ -181,17 +180,13 @@ void LuckyWheelForm::OnDiamondClicked() {
 
 void LuckyWheelForm::OnWatchAdClicked() {
   if (IsSpinning()) return;
-  ReportRewardedAd("VideoAdClick", AdPlacement);
-  AdSystem* ads = AdSystem::Get();
-  if (!ads || !ads->IsRewardedVideoReady()) return;
-  ReportRewardedAd("VideoAdPlay", AdPlacement);
-  ads->ShowRewardedVideo([this](bool rewarded) {
-    if (!rewarded) return;
-    ReportRewardedAd("VideoAdClose", AdPlacement);
+  RewardedAdOffer::Outcome outcome;
+  outcome.rewarded = [this] {
     if (IsSpinning() || !UIUtility::IsUIFormOpen(UIFormId::LuckyWheelForm)) return;
     Spin(true, 0);
     RefreshButtons();
-  });
+  };
+  adOffer.Press(std::move(outcome));
 }
 
 std::optional<int> LuckyWheelForm::DrawPrizeIndex(bool adSpin, int playedCount, int firstPlayRewardIndex, std::string& error) {

@@ -14,6 +14,7 @@
 #include "data/big_number/big_number_utility.h"
 #include "engine/math/types.h"
 #include "framework/ui/ui_form_logic.h"
+#include "services/ads/rewarded_ad_offer.h"
 #include "tween/tween.h"
 
 namespace engine {
@@ -133,6 +134,7 @@ class LuckyWheelForm final : public framework::UIFormLogic {
   std::string lastError;
   tween::TweenPtr openTween, pulseTween;
   std::vector<tween::TweenPtr> burstTweens;
+  RewardedAdOffer adOffer{AdPlacement};
 };
 
 }  // namespace game

@@ -29,7 +29,6 @@
 #include "framework/templates/template_binder.h"
 #include "race/hud/race_standings.h"
 #include "race/hud/rank_entry.h"
-#include "race/hud/race_video_ad_report.h"
 #include "race/hud/text_fit.h"
 #include "race/hud/world_progress.h"
 #include "race/rewards/race_reward_system.h"
@@ -44,7 +43,6 @@
 
 namespace game {
 namespace {
-constexpr const char* Placement = "RaceReward";
 
 int AdMultiple() {
   const auto& setting = SettingRegistry::GameSetting();
@@ -58,7 +56,6 @@ std::string PlayerCoins() {
 }  // namespace
 
 MatchEvaluationForm::~MatchEvaluationForm() {
-  lifetime.End();
   auto& scheduler = framework::TaskScheduler::Get();
   if (presentation.Valid()) scheduler.Cancel(presentation);
   if (coinFlight.Valid()) scheduler.Cancel(coinFlight);
@@ -130,7 +127,7 @@ void MatchEvaluationForm::OnOpen(const framework::UserData& userData) {
   evaluationData = MatchEvaluationData{};
   if (const auto* given = framework::UserDataAs<MatchEvaluationData>(callerData)) evaluationData = *given;
 
-  ReportRaceVideoAd("VideoAdShow", Placement);
+  adOffer.ReportShown();
   collectByAdButton->GetGameObject().SetActive(true);
   collectButton->GetGameObject().SetActive(false);
   collectButton->GetGameObject().GetTransform().SetLocalScale({0, 0, 0});
@@ -268,38 +265,41 @@ void MatchEvaluationForm::AddRow(int place, bool isLocalPlayer, const std::optio
 
 void MatchEvaluationForm::Collect() {
   SetButtonsInteractable(false);
-  VehicleEconomy::AddCoins(reward, CoinSource::Race);
+  // The finish credited the race; the coins only fly to the counter.
+  if (RaceRewardSystem* rewards = RaceRewardSystem::Get()) rewards->Credit();
   auto& scheduler = framework::TaskScheduler::Get();
   if (coinFlight.Valid()) scheduler.Cancel(coinFlight);
   coinFlight = scheduler.Spawn(FlyCoins(&collectButton->GetGameObject().GetTransform(), coinPanelRectTrans, reward, false));
 }
 
 void MatchEvaluationForm::CollectByAd() {
-  ReportRaceVideoAd("VideoAdClick", Placement);
-  AdSystem* ads = AdSystem::Get();
-  if (!ads || !ads->IsRewardedVideoReady()) return;
+  adOffer.ReportPressed();
+  if (!RewardedAdOffer::Ready()) return;
   SetButtonsInteractable(false);
   adButtonUpdater->SetEnabled(false);
-  ReportRaceVideoAd("VideoAdShow", Placement);
-  engine::LifetimeToken weak = lifetime.Token();
-  ads->ShowRewardedVideo([this, weak](bool rewarded) {
-    const bool open = weak.Alive() && Available();
-    if (!rewarded) {
-      if (!open) return;
-      // A failed or cancelled advertisement must not strand a player without advertisements:
-      // the plain collect button works again, and the advertisement button once one is ready.
-      collectButton->SetInteractable(true);
-      adButtonUpdater->SetEnabled(true);
-      return;
-    }
-    ReportRaceVideoAd("VideoAdClose", Placement);
-    const mpz_class amount = reward * AdMultiple();
-    VehicleEconomy::AddCoins(amount, CoinSource::Advertisement);
-    if (!open) return;
+  const mpz_class plain = reward;
+  const mpz_class amount = reward * AdMultiple();
+  RewardedAdOffer::Outcome outcome;
+  // The plain reward was credited at the finish; the advertisement adds the rest of the multiple,
+  // also when the results went meanwhile.
+  outcome.grant = [plain, amount] {
+    if (RaceRewardSystem* rewards = RaceRewardSystem::Get()) rewards->Credit();
+    if (amount > plain) VehicleEconomy::AddCoins(amount - plain, CoinSource::Advertisement);
+  };
+  outcome.failed = [this] {
+    if (!Available()) return;
+    // A failed or cancelled advertisement must not strand a player without advertisements:
+    // the plain collect button works again, and the advertisement button once one is ready.
+    collectButton->SetInteractable(true);
+    adButtonUpdater->SetEnabled(true);
+  };
+  outcome.rewarded = [this, amount] {
+    if (!Available()) return;
     auto& scheduler = framework::TaskScheduler::Get();
     if (coinFlight.Valid()) scheduler.Cancel(coinFlight);
     coinFlight = scheduler.Spawn(FlyCoins(&collectByAdButton->GetGameObject().GetTransform(), coinPanelRectTrans, amount, true));
-  });
+  };
+  adOffer.Show(std::move(outcome));
 }
 
 framework::Task<void> MatchEvaluationForm::FlyCoins(engine::Transform* from, engine::Transform* to, mpz_class amount,

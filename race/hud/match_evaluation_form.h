@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/lifetime.h"
 #include "core/utility/object_pool.h"
 #include "framework/task/task_scheduler.h"
 #include "framework/ui/ui_form_logic.h"
+#include "services/ads/rewarded_ad_offer.h"
 #include "race/hud/match_evaluation_data.h"
 
 namespace engine {
@@ -110,7 +110,7 @@ class MatchEvaluationForm final : public framework::UIFormLogic {
   mpz_class reward;
   framework::TaskHandle presentation;
   framework::TaskHandle coinFlight;
-  engine::Lifetime lifetime;
+  RewardedAdOffer adOffer{"RaceReward", RewardedAdOffer::StartReport::ShowAgain};
 };
 
 }  // namespace game

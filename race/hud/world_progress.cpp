@@ -1,5 +1,6 @@
 #include "race/hud/world_progress.h"
 
+
 #include <fmt/format.h>
 
 #include <utility>
@@ -19,6 +20,7 @@
 #include "framework/task/task.h"
 #include "framework/task/tween_awaiter.h"
 #include "framework/templates/template_binder.h"
+#include "race/rewards/race_reward_system.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 
@@ -72,8 +74,7 @@ void WorldProgress::Show() {
     throw GameException(fmt::format("world progress dot count is not match: {0},setting is: {1}", dots, perStyle));
   }
   GetGameObject().SetActive(true);
-  GameDataSystem* data = GameDataSystem::Get();
-  const int driven = data ? std::max(0, data->RaceLevel() - 1) : 0;  // the race just driven, from 0
+  const int driven = std::max(0, RaceRewardSystem::CurrentRaceLevel() - 1);  // the race just driven, from 0
 
   // The icon of the style the player drives towards.
   const auto& styles = SettingRegistry::RoadEntityNameSet();

@@ -62,6 +62,9 @@ void ProcedureFirstRace::OnLocalPlayerPlaceChanged(int place) {
 }
 
 void ProcedureFirstRace::RaceEvaluation() {
+  // The steering lesson ends with the race, whether the player steered or not; its hand must not
+  // stay over the results.
+  if (GuideSystem* guide = GuideSystem::Get()) guide->EndFirstRaceGuide();
   SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
   PlaySound(FinishSoundEntry);
   StopCameraFollowing(false);

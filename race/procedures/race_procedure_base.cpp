@@ -1,5 +1,6 @@
 #include "race/procedures/race_procedure_base.h"
 
+
 #include "core/assets/asset_utility.h"
 #include "core/entities/scene_utility.h"
 #include "core/events/car_reach_finish_line_event_args.h"
@@ -26,6 +27,7 @@
 #include "race/hud/race_match_form.h"
 #include "race/track/normal_match_load_system.h"
 #include "race/systems/car_collide_system.h"
+#include "race/rewards/race_reward_system.h"
 #include "services/ads/ad_system.h"
 #include "services/audio/sound_sets.h"
 #include "services/report/report_event_system.h"
@@ -219,8 +221,7 @@ framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(bool allowCollectBy
   auto data = std::make_shared<MatchEvaluationData>();
   data->allowCollectByAd = allowCollectByAd;
   // The race as it ended: its level and the cars broken in it, reported with the paid reward.
-  GameDataSystem* player = GameDataSystem::Get();
-  const int level = player ? player->RaceLevel() : 0;
+  const int level = RaceRewardSystem::CurrentRaceLevel();
   const CarCollideSystem* collisions = CarCollideSystem::Get();
   const int carsBroken = collisions ? collisions->BrokenCarCount() : 0;
   data->onCollected = [done, level, carsBroken](const mpz_class& reward, bool byAd) {
@@ -237,7 +238,9 @@ framework::Task<void> RaceProcedureBase::OpenEvaluationAsync(bool allowCollectBy
 }
 
 void RaceProcedureBase::CompleteRace(bool rewardAdWatched, bool mayShowInterstitial) {
-  if (GameDataSystem* data = GameDataSystem::Get()) data->IncreaseRaceLevel();
+  // The finish credited the race; a match without its reward system still counts it here.
+  const RaceRewardSystem* rewards = RaceRewardSystem::Get();
+  if (GameDataSystem* data = GameDataSystem::Get(); data && !(rewards && rewards->Credited())) data->IncreaseRaceLevel();
   framework::TaskScheduler::Get().Cancel(leaving);
   leaving = framework::TaskScheduler::Get().Spawn(LeaveForGarage(rewardAdWatched, mayShowInterstitial));
 }

@@ -15,11 +15,16 @@
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "race/entities/car_entity.h"
+#include "race/hud/race_standings.h"
+#include "race/systems/local_player_car_system.h"
 
 namespace game {
 
 void RaceRewardSystem::OnInit() {
   raceCoins = 0;
+  credited = false;
+  creditedReward = 0;
+  finishedRaceLevel = 0;
   if (GameDataSystem* data = GameDataSystem::Get()) {
     vehicleId = data->MaxUnlockCarLevel();
     const VehicleRow* row = VehicleTable::Find(vehicleId);
@@ -36,9 +41,10 @@ void RaceRewardSystem::OnInit() {
     if (const auto* combo = EventAs<ComboEventArgs>(e)) OnCombo(combo->ComboCount());
   });
   GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
-    // The player's car is the one that listens to the steering.
+    // The local player's car, known by its system: the race's own finish handler may already have
+    // taken the car's steering away.
     const auto* finished = EventAs<CarReachFinishLineEventArgs>(e);
-    if (finished && finished->Car() && finished->Car()->IsPlayer()) Add(placeCoinReward);
+    if (finished && finished->Car() && finished->Car() == LocalPlayerCarSystem::LocalPlayerCar()) OnPlayerFinished();
   });
 }
 
@@ -58,6 +64,7 @@ void RaceRewardSystem::OnShutdown() {
 }
 
 mpz_class RaceRewardSystem::Reward() const {
+  if (credited) return creditedReward;
   GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
   if (data && data->RaceLevel() == 1 && setting) return setting->FirstRaceFixedCoinReward();
@@ -69,13 +76,49 @@ void RaceRewardSystem::Add(const mpz_class& coins) {
   coinsChanged = true;
 }
 
+int RaceRewardSystem::RaceLevelOfThisRace() const {
+  if (credited) return finishedRaceLevel;
+  const GameDataSystem* data = GameDataSystem::Get();
+  return data ? data->RaceLevel() : 0;
+}
+
+int RaceRewardSystem::CurrentRaceLevel() {
+  if (const RaceRewardSystem* rewards = Get()) return rewards->RaceLevelOfThisRace();
+  const GameDataSystem* data = GameDataSystem::Get();
+  return data ? data->RaceLevel() : 0;
+}
+
+void RaceRewardSystem::OnPlayerFinished() {
+  if (credited) return;
+  Add(placeCoinReward);
+  Credit();
+}
+
+void RaceRewardSystem::Credit() {
+  if (credited) return;
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data) return;
+  // The reward is reckoned at the level just driven (the first race pays its fixed amount), then
+  // the level goes up.
+  finishedRaceLevel = data->RaceLevel();
+  creditedReward = Reward();
+  credited = true;
+  data->AddCoins(creditedReward, CoinSource::Race);
+  data->IncreaseRaceLevel();
+}
+
 void RaceRewardSystem::OnPlaceChanged(int place) {
+  // The place the player starts from is no gain (the placing announces it when the race begins).
+  const RaceStandings* standings = RaceStandings::Current();
+  if (credited || (standings && place >= standings->CarCount())) return;
   // Places behind every opponent of the first race pay nothing; the same count holds in every race.
   const auto& opponents = SettingRegistry::FirstLevelAiSetting();
   if (opponents && place <= opponents->AICount()) Add(placeCoinReward);
 }
 
 void RaceRewardSystem::OnCombo(int comboCount) {
+  // What is broken after the finish was not part of the credited race.
+  if (credited) return;
   const auto& setting = SettingRegistry::GameSetting();
   const int multiplier = setting ? setting->GetComboCoinMultiplier(comboCount) : 1;
   Add(collideCoinReward * multiplier);

@@ -22,6 +22,8 @@ class GuideGarage {
   virtual int SlotCarLevel(int slot) const = 0;
   /** True when the slot holds a car that can be dragged now (not empty, wrapped or merging). */
   virtual bool SlotHoldsDraggableCar(int slot) const = 0;
+  /** True while a slot plays a merge (the record holds the merged car already). */
+  virtual bool AnySlotMerging() const = 0;
   /** The slot view's root rectangle, the part a lesson lifts. */
   virtual engine::RectTransform* SlotRoot(int slot) const = 0;
   virtual int SlotUIDepth(int slot) const = 0;

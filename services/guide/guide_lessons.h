@@ -11,8 +11,11 @@ class GuideLessons {
  public:
   virtual ~GuideLessons() = default;
 
-  /** The steering lesson of the first race: ends on the first steering drag, or after 30 s. */
+  /** The steering lesson of the first race: ends on the first steering drag, after 30 s, or when
+   *  EndControlGuidance is called. */
   virtual framework::Task<void> ShowControlGuidanceAsync() = 0;
+  /** Ends the steering lesson now (the race is over): its hand and caption go. */
+  virtual void EndControlGuidance() = 0;
   /** Points at the quick-buy button until it is tapped. */
   virtual framework::Task<void> ShowQuickPurchaseCarGuideAsync(std::string text) = 0;
   /** Shows the first two cars of the level dragged onto each other until a merge happens. */

@@ -101,10 +101,18 @@ framework::Task<void> GuideSystem::RunFirstRaceGuideAsync() {
   Report("StartGuide");
   co_await lessons->ShowControlGuidanceAsync();
   engine::Time::SetTimeScale(1);
-  if (GameDataSystem* record = GameDataSystem::Get()) {
-    record->SetGuideStep(TutorialStep::PurchaseFirstCar);
-    record->RequestSave();
-  }
+  StoreSteeringLessonDone();
+}
+
+void GuideSystem::EndFirstRaceGuide() {
+  if (GuideLessons* lessons = Lessons()) lessons->EndControlGuidance();
+  StoreSteeringLessonDone();
+}
+
+void GuideSystem::StoreSteeringLessonDone() {
+  // Never back: a record already further on keeps its step.
+  GameDataSystem* record = GameDataSystem::Get();
+  if (record && record->GuideStep() < TutorialStep::PurchaseFirstCar) record->SetGuideStep(TutorialStep::PurchaseFirstCar);
 }
 
 framework::Task<void> GuideSystem::RunGarageGuideAsync() {
@@ -220,7 +228,11 @@ bool GuideSystem::HasMergePair(int level) {
 framework::Task<void> GuideSystem::WaitForGarageToBeFree() {
   // A merge's notices are queued in the frame its last event arrives; one frame lets them show up.
   co_await framework::NextFrame();
-  auto busy = [] { return PopUpShown(); };
+  // A lesson looks for its cars in the slot views: a merge still playing shows its merged car first.
+  auto busy = [] {
+    const GuideGarage* garage = GuideTargets::Garage();
+    return PopUpShown() || (garage && garage->AnySlotMerging());
+  };
   co_await framework::WaitWhile(busy);
 }
 

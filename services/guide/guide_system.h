@@ -36,6 +36,9 @@ class GuideSystem final : public GameSystemBase {
   framework::Task<void> OpenGuideFormAsync();
   /** The first race's steering lesson, slowed down; afterwards the garage's lessons are next. */
   framework::Task<void> RunFirstRaceGuideAsync();
+  /** The first race is over: its steering lesson ends (dragged or not) and the garage's first
+   *  lesson is stored as the next step. */
+  void EndFirstRaceGuide();
   /** The garage's lessons from the stored step on, one after another. */
   framework::Task<void> RunGarageGuideAsync();
   /** Merge and quick-buy hints for a player on their third race whose best car is level 3. */
@@ -61,6 +64,8 @@ class GuideSystem final : public GameSystemBase {
   /** The lesson of one garage step; false when its merge has no pair and it was passed over. */
   static framework::Task<bool> RunGarageLesson(int step);
   static void Report(std::string_view eventName);
+  /** The garage's first lesson is next (the record asks for its save). */
+  static void StoreSteeringLessonDone();
 
   int stepCount = 0;
 };

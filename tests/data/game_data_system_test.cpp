@@ -1,4 +1,5 @@
 #include "data/game_data_system.h"
+#include "data/save/tutorial_step.h"
 
 #include <gtest/gtest.h>
 
@@ -283,11 +284,18 @@ TEST_F(GameDataSystemTest, SavesEveryThirtySecondsOnRequestAndOnFocusLoss) {
   ASSERT_TRUE(std::filesystem::exists(SaveFile()));
   EXPECT_EQ(Decode(ReadFile(SaveFile())).totalGameTime, 30u);
 
+  // A change asks for a save; one asked for within half a second of the last save waits for the
+  // half second, and the changes made meanwhile share it.
   player.SetPlayerName("After request");
-  player.RequestSave();
   player.OnUpdate(0.01f);
   player.WaitForPendingSave();
+  EXPECT_NE(Decode(ReadFile(SaveFile())).playerName, "After request");
+  player.AddDiamonds(3);
+  player.OnUpdate(0.5f);
+  player.WaitForPendingSave();
   EXPECT_EQ(Decode(ReadFile(SaveFile())).playerName, "After request");
+  EXPECT_EQ(Decode(ReadFile(SaveFile())).diamondCount, 3);
+  EXPECT_FALSE(player.SaveRequested());
 
   player.SetPlayerName("After focus");
   engine::Application::NotifyFocus(false);
@@ -296,6 +304,34 @@ TEST_F(GameDataSystemTest, SavesEveryThirtySecondsOnRequestAndOnFocusLoss) {
   EXPECT_EQ(onDisk.playerName, "After focus");
   EXPECT_EQ(onDisk.lastLeaveGameUTCTime, 1700000000.0);
   engine::Application::NotifyFocus(true);
+}
+
+// A career past the first race that lost its lesson step (0 or -1) goes on with the garage's first
+// lesson; the repair is written on the first tick, so the next launch finds it done and says
+// nothing.
+TEST_F(GameDataSystemTest, ACareerPastTheFirstRaceWithoutItsLessonStepResumesTheGarageLessonsOnce) {
+  for (int stored : {0, -1}) {
+    SCOPED_TRACE(stored);
+    PersistenceData past;
+    past.raceLevel = 2;
+    past.guideStep = stored;
+    WriteFile(SaveFile(), SaveFileCodec::Encode(past, testing::TestSaveKey()));
+    std::vector<std::string> warnings;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view message) {
+      if (level == engine::LogLevel::Warning && message.find("guideStep") != std::string_view::npos) warnings.emplace_back(message);
+    });
+    GameDataSystem& player = StartPlayer();
+    EXPECT_EQ(player.GuideStep(), TutorialStep::PurchaseFirstCar);
+    player.OnUpdate(0.01f);
+    player.WaitForPendingSave();
+    EXPECT_EQ(Decode(ReadFile(SaveFile())).guideStep, TutorialStep::PurchaseFirstCar) << "on disk before any shutdown";
+    StopPlayer();
+    StartPlayer();
+    StopPlayer();
+    engine::Log::SetSink({});
+    ASSERT_EQ(warnings.size(), 1u) << "said once, not at every launch";
+    EXPECT_NE(warnings[0].find("raised to 2"), std::string::npos) << warnings[0];
+  }
 }
 
 TEST_F(GameDataSystemTest, RemoveAdsPurchaseSavesAtOnce) {

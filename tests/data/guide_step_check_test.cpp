@@ -22,7 +22,10 @@ TEST(GuideStepCheck, AStoredStepIsBoundToTheStepsThatExist) {
       {5, 8, 8},      // the lessons done
       {5, 9, 9},      // a finished guide
       {5, 4000, 9},   // past every step: finished
-      {2, -3, 0},     // below every step: a new player
+      {1, -3, 0},     // below every step before the first race: a new player
+      {2, 0, 2},      // past the first race without its lesson's step: the garage's first lesson
+      {2, -1, 2},
+      {4, -3, 2},
   };
   for (const Case& c : cases) {
     PersistenceData data;

@@ -123,7 +123,8 @@ TEST_F(CarInfoScenario, TheNewestUnlockedCarBecomesTheSelectedCarAndStaysSo) {
   Frames(3);
   EXPECT_EQ(info.ShownLevel(), 3);
   Drag(SlotPoint(2), SlotPoint(3));
-  ASSERT_TRUE(RunUntil([&] { return Stored(3) == 3; }, 60));
+  ASSERT_EQ(Stored(3), 3) << "the record holds the merged car from the drop on";
+  ASSERT_TRUE(RunUntil([&] { return Slot(3).Status() == game::CarMergeSlotStatus::Car; }, 60));
   Seconds(0.1f);
   Drag(SlotPoint(1), SlotPoint(3));
   ASSERT_TRUE(RunUntil([&] { return Data().MaxUnlockCarLevel() == 4; }, 60));

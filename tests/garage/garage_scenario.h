@@ -17,6 +17,7 @@
 #include "data/game_data_system.h"
 #include "data/save/save_file.h"
 #include "data/save/save_file_codec.h"
+#include "data/save/tutorial_step.h"
 #include "data/vehicle_economy.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -47,10 +48,12 @@ class GarageScenario : public game::testing::HeadlessGameTest {
     game::VehicleEconomy::SetTipHandler({});
   }
 
-  /** A save with these slot levels (0 = empty) and the rest of the record as given. */
+  /** A save with these slot levels (0 = empty), past the first race and the tutorial, and the rest
+   *  of the record as given. */
   static game::PersistenceData Garage(std::vector<int> levels) {
     game::PersistenceData data;
     data.raceLevel = 2;
+    data.guideStep = game::TutorialStep::Finished;
     data.slotCarLevels.fill(0);
     for (std::size_t i = 0; i < levels.size(); ++i) data.slotCarLevels[i] = levels[i];
     return data;

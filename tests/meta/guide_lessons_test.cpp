@@ -44,7 +44,7 @@ TEST_F(GuideScenario, AMergeLessonsLevelUpGrowsTheGridWithTheLiftedCarsBackInPla
   save.exp = "28";
   Launch(save);
   FollowMergeLesson();
-  Frames(10);
+  Seconds(0.7f);  // the merge plays on after the lesson
   EXPECT_EQ(Data().PlayerLevel(), 2);
   ASSERT_EQ(Controller().AllSlots().size(), 5u);
   const auto expected = game::MergeController::ComputeSlotPositions(Controller().IconsParentRectTrans()->Size(), 2, 3,

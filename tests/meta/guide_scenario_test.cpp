@@ -10,6 +10,38 @@ namespace {
 
 using game::CarMergeSlotStatus;
 
+// A new player who never steers: the first race (cut short up among the leaders) is over before
+// the lesson's thirty seconds, and its end ends the lesson; the hand and caption go with it, and
+// the garage's first lesson is stored with the finished race, so quitting on the results still
+// leads into the garage's lessons.
+TEST_F(GuideScenario, AFirstRaceNeverSteeredEndsItsLessonAndQuittingOnTheResultsKeepsTheGarageLessons) {
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureFirstRace*>(Current()) != nullptr; }, 1200));
+  auto* race = static_cast<game::ProcedureFirstRace*>(Current());
+  ASSERT_TRUE(RunUntil([&] { return SteeringLesson().IsShowing(); }, 3000));
+  int lessonFrames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    ++lessonFrames;
+    return race->IsRaceEvaluation();
+  }, kRaceFrames));
+  EXPECT_LT(lessonFrames, static_cast<int>(60 * game::ControlGuide::TimeoutSeconds)) << "the lesson was still up";
+  EXPECT_EQ(Step(), 2);
+  EXPECT_EQ(Step(), 2);
+  EXPECT_EQ(Data().RaceLevel(), 2);
+  Frames(2);
+  EXPECT_FALSE(SteeringLesson().IsShowing());
+  EXPECT_FALSE(SteeringLesson().HandRoot()->ActiveInHierarchy());
+  EXPECT_FALSE(SteeringLesson().Caption()->GetGameObject().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
+
+  ASSERT_TRUE(RunUntil([] { return game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm); }, 300));
+  QuitAndRelaunch();
+  ASSERT_TRUE(RunUntil([&] { return GarageOn(); }, 1200));
+  EXPECT_EQ(Data().RaceLevel(), 2);
+  ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 600)) << "the garage's first lesson follows";
+  EXPECT_EQ(Step(), 2);
+}
+
 TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGarageLesson) {
   Launch();
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureFirstRace*>(Current()) != nullptr; }, 1200));
@@ -132,21 +164,6 @@ TEST_F(GuideScenario, QuittingInTheMiddleOfALessonBringsTheSameLessonBack) {
   EXPECT_EQ(Step(), 7);
   EXPECT_EQ(Slot(1).RootRectTrans()->Parent(), Controller().IconsParentRectTrans());
   EXPECT_EQ(Slot(2).RootRectTrans()->Parent(), Controller().IconsParentRectTrans());
-}
-
-TEST_F(GuideScenario, TheSteeringLessonEndsAfterThirtySecondsOfRealTimeWithoutADrag) {
-  Launch();
-  ASSERT_TRUE(RunUntil([&] { return Guide() && SteeringLesson().IsShowing(); }, 4000));
-  int frames = 0;
-  ASSERT_TRUE(RunUntil([&] {
-    ++frames;
-    return !SteeringLesson().IsShowing();
-  }, 60 * 40));
-  // 0.7 s of caption and plate, a second of hand, then 30 s of waiting, all in real time.
-  EXPECT_GE(frames, 60 * 31);
-  EXPECT_LE(frames, 60 * 33);
-  EXPECT_EQ(Step(), 2);
-  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(SettingFormTest, TheSwitchesWriteTheRecordAnnounceItAndAreSaved) {
   Step(2);
   EXPECT_EQ(soundEvents, (std::vector<bool>{false, true}));
 
-  // The switches reach the save file without waiting for the periodic save.
+  // The switches reach the save file within a second, without waiting for the periodic save.
+  Step(60);
   GameDataSystem::Get()->WaitForPendingSave();
   SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
   ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);

@@ -22,6 +22,7 @@ class RaceRewardSystemTest : public HudFixture {
     const std::string json = R"({"aiCount": 5})";
     std::vector<std::uint8_t> bytes(json.begin(), json.end());
     SettingRegistry::SetFirstLevelAiSetting(ReadSettingAsset<AiSetting>(bytes, "Setting/FirstLevelAiSetting.asset"));
+    standings.carCount = 6;  // the five opponents and the player
     GameEvents::Subscribe(RaceCoinChangedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
       if (const auto* changed = EventAs<RaceCoinChangedEventArgs>(e)) told.push_back(changed->Coins());
     });
@@ -62,6 +63,19 @@ TEST_F(RaceRewardSystemTest, PlacesWithinTheOpponentsCountAndCombosAddUp) {
   Step(3);
   Deliver();
   EXPECT_EQ(told.size(), 1u) << "and none without a change";
+}
+
+// The placing announces the place the player starts from when the race begins; in a field no
+// larger than the paying places that is still no place gained.
+TEST_F(RaceRewardSystemTest, TheStartingPlaceIsNoGain) {
+  GameDataSystem::Get()->IncreaseRaceLevel();
+  standings.carCount = 4;
+  RaceRewardSystem* rewards = Start();
+  ASSERT_NE(rewards, nullptr);
+  Place(4);
+  EXPECT_EQ(rewards->RaceCoins(), 0);
+  Place(3);
+  EXPECT_EQ(rewards->RaceCoins(), 7);
 }
 
 TEST_F(RaceRewardSystemTest, TheFirstRaceAlwaysPaysItsFixedReward) {

@@ -27,6 +27,7 @@
 #include "race/hud/race_standings.h"
 #include "race/procedures/procedure_first_race.h"
 #include "race/procedures/procedure_race.h"
+#include "race/rewards/race_reward_system.h"
 #include "race/systems/local_player_car_system.h"
 #include "race/track/match_place_system.h"
 #include "race/track/normal_match_load_system.h"
@@ -108,10 +109,10 @@ TEST_F(RaceScenario, TheRaceButtonLeadsThroughARaceAndBackToTheGarageWithTheRace
   const float startProgress = game::MatchPlaceSystem::Get()->LocalPlayerProgress();
   Seconds(10);
   EXPECT_GT(game::MatchPlaceSystem::Get()->LocalPlayerProgress(), startProgress + 0.1f);
+  const mpz_class coinsBefore = Data().Coins();
   ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, kRaceFrames));
   EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarRaceCompleteFlag));
   EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarBrakeAtFinish));
-  const mpz_class coinsBefore = Data().Coins();
   TakeReward();
 
   ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
@@ -126,6 +127,42 @@ TEST_F(RaceScenario, TheRaceButtonLeadsThroughARaceAndBackToTheGarageWithTheRace
   EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::ControlForm));
   EXPECT_FALSE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::RaceMatchForm));
   EXPECT_NE(Form(), nullptr);
+}
+
+// The player's finish credits the race at once, its own place coins included, whichever of the
+// finish's handlers runs first (the race's takes the car's steering away); closing the game on the
+// results keeps the win.
+TEST_F(RaceScenario, TheFinishCreditsTheRaceWithItsPlaceCoinsAndQuittingOnTheResultsKeepsIt) {
+  Launch(Garage({1, 1, 2}));
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  Seconds(1);
+  Tap(Centre(*Form()->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<game::ProcedureRace*>(Current()) != nullptr; }));
+  auto* race = static_cast<game::ProcedureRace*>(Current());
+  ASSERT_TRUE(RunUntil([&] { return race->IsRacing(); }, 1200));
+  mpz_class raceCoinsBefore, coinsBefore;
+  ASSERT_TRUE(RunUntil([&] {
+    if (race->IsRaceEvaluation()) return true;
+    raceCoinsBefore = game::RaceRewardSystem::Get()->RaceCoins();
+    coinsBefore = Data().Coins();
+    return false;
+  }, kRaceFrames));
+  const game::RaceRewardSystem* rewards = game::RaceRewardSystem::Get();
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_TRUE(rewards->Credited());
+  EXPECT_EQ(rewards->RaceCoins() - raceCoinsBefore, rewards->PlaceCoinReward()) << "the finish's place coins";
+  EXPECT_EQ(Data().Coins() - coinsBefore, rewards->Reward());
+  EXPECT_EQ(Data().RaceLevel(), 3);
+  const std::string credited = Data().Coins().get_str();
+
+  Seconds(1);
+  game->Shutdown();
+  game.reset();
+  const game::SaveLoadResult loaded =
+      game::SaveFile::Load(dataDir / game::SaveSettings::FileName, game::testing::ShippedSaveKey());
+  ASSERT_EQ(loaded.status, game::SaveLoadResult::Status::Loaded) << loaded.problem;
+  EXPECT_EQ(loaded.data.raceLevel, 3);
+  EXPECT_EQ(loaded.data.coinCount, credited);
 }
 
 TEST_F(RaceScenario, AFreshPlayerLaunchesIntoTheFirstRaceAndThenTheGarage) {

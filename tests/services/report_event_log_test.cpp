@@ -21,7 +21,6 @@
 #include "services/report/attribution_sdk.h"
 #include "services/report/device_identifier.h"
 #include "services/report/report_event_system.h"
-#include "services/report/rewarded_ad_report.h"
 #include "services/report/social_sdk.h"
 #include "tests/data/player_data_fixture.h"
 #include "app/procedures/procedure_merge.h"
@@ -77,10 +76,10 @@ TEST_F(ReportEventTest, EveryEventCarriesTheCommonParametersThenItsOwn) {
   report.ReportInterstitialShow();
   report.ReportInterstitialPlay();
   report.ReportInterstitialClose();
-  ReportRewardedAd("VideoAdShow", "RaceReward");
-  ReportRewardedAd("VideoAdClick", "RaceReward");
-  ReportRewardedAd("VideoAdPlay", "Parachute");
-  ReportRewardedAd("VideoAdClose", "Parachute");
+  report.ReportRewardedShow("RaceReward");
+  report.ReportRewardedClick("RaceReward");
+  report.ReportRewardedPlay("Parachute");
+  report.ReportRewardedClose("Parachute");
   for (int step : {1, 2, 3}) {
     report.ReportGuideStart(step);
     report.ReportGuideComplete(step);
@@ -173,7 +172,7 @@ TEST_F(ReportEventTest, EarningRateIsAThirdOfTheIntervalEarningAndBadReportsSend
   report.ReportLevelUp(4);
   EXPECT_THROW(report.ReportGuideStart(4), GameException);
   EXPECT_THROW(report.ReportGuideComplete(0), GameException);
-  ReportRewardedAd("VideoAdShow", "LevelUp");  // sent before any SDK started: logged, sent to none
+  report.ReportRewardedShow("LevelUp");  // sent before any SDK started: logged, sent to none
 
   auto lines = Lines();
   ASSERT_EQ(lines.size(), 4u);
