@@ -391,7 +391,7 @@ void GameDataSystem::StopSaving(std::string reason) {
   engine::Log::Warning("save: this run stops saving: {0}", reason);
   notSavingReason = std::move(reason);
   writer.reset();
-  savePending = false;
+  saveRequested = false;
 }
 
 bool GameDataSystem::WriteSave(std::string_view bytes) {
@@ -434,8 +434,9 @@ void GameDataSystem::Load() {
   if (data.lastGetFreeDiamondUtcTime < 0) data.lastGetFreeDiamondUtcTime = WallClock::NowUnixSeconds();
   for (const auto& correction : corrections) engine::Log::Warning("save: {0}", correction);
   badCopyOwed.store(result.NeedsBadCopy());
-  // A repaired record is written at once, so a repair is reported once and not at every launch.
-  saveRequested = !corrections.empty();
+  // A repaired record is written once the start-up has checked it against the tables too, so a
+  // repair is reported once and not at every launch, and a start-up that fails leaves the file alone.
+  repairedAtLoad = !corrections.empty();
 }
 
 RecordLimits GameDataSystem::LoadedLimits() {
@@ -454,7 +455,10 @@ RecordLimits GameDataSystem::LoadedLimits() {
 void GameDataSystem::CheckAgainstLoadedTables() {
   std::vector<std::string> corrections;
   PersistenceDataCheck::Apply(data, LoadedLimits(), corrections);
-  if (corrections.empty()) return;
+  if (corrections.empty()) {
+    if (repairedAtLoad) RequestSave();
+    return;
+  }
   for (const auto& correction : corrections) engine::Log::Warning("save: {0}", correction);
   // The file still holds the values that were replaced: keep it aside before the repaired record
   // replaces it.

@@ -197,6 +197,7 @@ class GameDataSystem final : public GameSystemBase {
   std::array<double, CoinSourceCount> coinsBySource{};
   float saveCountdown = SaveSettings::SaveIntervalSeconds;
   bool saveRequested = false;
+  bool repairedAtLoad = false;
   // Seconds since the last save was handed over; starts past the spacing so a first request saves at once.
   float sinceLastSave = SaveSettings::RequestedSaveSpacingSeconds;
   float secondAccumulator = 0;

@@ -130,24 +130,22 @@ void CheckAiSpeed(PersistenceData& data, const RecordLimits& limits, std::vector
   }
 }
 
-// The tutorial's step is one of its lessons, or past the last. The steering lesson belongs to the
-// first race: a career past it (whatever step below the garage's lessons it holds) goes on with the
-// garage's first lesson.
+// The steering lesson belongs to the first race: a career past it (whatever step below the
+// garage's lessons it holds) goes on with the garage's first lesson.
 void CheckGuideStep(PersistenceData& data, std::vector<std::string>& corrections) {
   if (data.guideStep < TutorialStep::PurchaseFirstCar && data.raceLevel > 1) {
     corrections.push_back(fmt::format("guideStep {0} raised to {1}", data.guideStep, static_cast<int>(TutorialStep::PurchaseFirstCar)));
     data.guideStep = TutorialStep::PurchaseFirstCar;
   }
-  NotNegative("guideStep", data.guideStep, corrections);
-  AtMost("guideStep", data.guideStep, TutorialStep::Finished, corrections);
 }
 }  // namespace
 
 void PersistenceDataCheck::Apply(PersistenceData& data, const RecordLimits& limits,
                                  std::vector<std::string>& corrections) {
+  // The lesson step first, so a stray step of a raced career is one correction, not two.
+  CheckGuideStep(data, corrections);
   PersistenceDataMembers::ForEach(RangeCheck(data, corrections));
   AtMost("playerLevel", data.playerLevel, limits.maxPlayerLevel, corrections);
-  CheckGuideStep(data, corrections);
   CheckCars(data, limits.maxCarLevel, corrections);
   CheckGiftBoxes(data, corrections);
   CheckUnlockedLevels(data, limits.maxCarLevel, corrections);

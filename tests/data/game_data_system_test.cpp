@@ -307,8 +307,8 @@ TEST_F(GameDataSystemTest, SavesEveryThirtySecondsOnRequestAndOnFocusLoss) {
 }
 
 // A career past the first race that lost its lesson step (0 or -1) goes on with the garage's first
-// lesson; the repair is written on the first tick, so the next launch finds it done and says
-// nothing.
+// lesson; the repair is written once the start-up has checked the record against the tables, so
+// the next launch finds it done and says nothing.
 TEST_F(GameDataSystemTest, ACareerPastTheFirstRaceWithoutItsLessonStepResumesTheGarageLessonsOnce) {
   for (int stored : {0, -1}) {
     SCOPED_TRACE(stored);
@@ -322,6 +322,7 @@ TEST_F(GameDataSystemTest, ACareerPastTheFirstRaceWithoutItsLessonStepResumesThe
     });
     GameDataSystem& player = StartPlayer();
     EXPECT_EQ(player.GuideStep(), TutorialStep::PurchaseFirstCar);
+    player.CheckAgainstLoadedTables();
     player.OnUpdate(0.01f);
     player.WaitForPendingSave();
     EXPECT_EQ(Decode(ReadFile(SaveFile())).guideStep, TutorialStep::PurchaseFirstCar) << "on disk before any shutdown";
@@ -526,6 +527,7 @@ TEST_F(GameDataSystemTest, CountersStopAtTheTopOfTheirRange) {
   constexpr unsigned kUnsignedTop = std::numeric_limits<unsigned>::max();
   PersistenceData career;
   career.raceLevel = kIntTop;
+  career.guideStep = TutorialStep::Finished;
   career.totalGameTime = kUnsignedTop;
   career.gameLaunchTimes = kUnsignedTop;
   career.luckyWheelPlayedCount = kIntTop;

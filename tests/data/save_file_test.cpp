@@ -227,7 +227,8 @@ TEST(SaveFileCodecTest, WholeNumbersBeyondTheirTypeAreRepairedInPlace) {
       {"gameLaunchTimes", "4294967296", [](const PersistenceData& d) { return d.gameLaunchTimes == 4294967295u; }},
       {"diamondCount", "3000000000", [](const PersistenceData& d) { return d.diamondCount == 2147483647; }},
       {"diamondCount", "99999999999999999999999", [](const PersistenceData& d) { return d.diamondCount == 2147483647; }},
-      {"guideStep", "-99999999999", [](const PersistenceData& d) { return d.guideStep == 0; }},
+      // A career past its first race goes on with the garage's lessons.
+      {"guideStep", "-99999999999", [](const PersistenceData& d) { return d.guideStep == TutorialStep::PurchaseFirstCar; }},
       {"graphicQuality", "4294967296", [](const PersistenceData& d) { return d.graphicQuality == GraphicQuality::High; }},
       {"slotCarLevels", "[2147483648, 3]",
        [](const PersistenceData& d) { return d.slotCarLevels == std::array<int, 12>{0, 3}; }},
