@@ -40,6 +40,10 @@ class Collider : public Component {
     }
   };
   virtual Shape DescribeShape(Vector3 lossyScale) const = 0;
+  /** True when DescribeShape, at the scale last described, would answer `last` again: lets the
+   *  world skip describing a shape that cannot have changed. Colliders made of a few plain
+   *  fields say false and have their description compared. */
+  virtual bool KeepsShape(const Shape& /*last*/) const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;

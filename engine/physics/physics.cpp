@@ -79,19 +79,13 @@ class PhysicsWorld {
     const Transform* parentSeen = nullptr;
     bool inWorld = false;
     int group = 0;
-    // The local poses of the collider's transform and its ancestors when its world pose was last
-    // written: while none of them (nor the collider's centre) has changed, the pose is still right
-    // and a sync only compares them, instead of multiplying matrices up the hierarchy.
-    struct Link {
-      const Transform* transform;
-      Vector3 position;
-      Quaternion rotation;
-      Vector3 scale;
-    };
-    std::vector<Link> chain;
-    Vector3 chainCenter{0, 0, 0};
+    // The transforms' change mark and the collider's centre when its world pose was last
+    // written: while neither its transform nor a parent has changed since (nor the centre), the
+    // pose is still right and a sync skips it, instead of multiplying matrices up the hierarchy.
+    std::uint64_t poseMark = 0;
+    Vector3 poseCenter{0, 0, 0};
     Vector3 lossyScale{1, 1, 1};
-    bool chainKnown = false;
+    bool poseKnown = false;
   };
 
   struct BodyProxy {
@@ -104,6 +98,7 @@ class PhysicsWorld {
     btTransform previous, current;  // body poses of the last two steps
     Vector3 writtenPosition{0, 0, 0};
     Quaternion writtenRotation{1, 0, 0, 0};
+    std::uint64_t writtenMark = 0;  // the transforms' change mark when the pose above was written
     // The field values last pushed to or read from Bullet, to notice what callers changed.
     Vector3 knownVelocity{0, 0, 0}, knownAngularVelocity{0, 0, 0};
     float knownMass = -1, knownDrag = -1, knownAngularDrag = -1;
@@ -204,6 +199,8 @@ class PhysicsWorld {
     }
     if (proxy.needsRebuild) RebuildBody(proxy);
     Transform& t = body.GetTransform();
+    if (!t.ChangedSince(proxy.writtenMark)) return;
+    proxy.writtenMark = Transform::CurrentChangeMark();
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
     if (!Approximately(position, proxy.writtenPosition, kPoseEpsilon) ||
@@ -474,6 +471,10 @@ class PhysicsWorld {
   }
 
   void UpdateAttachments() {
+    // Only a new parent can change a collider's rigidbody, and every new parent moves the
+    // hierarchy's generation.
+    if (!attachmentsDirty && GameObject::HierarchyGeneration() == attachmentsGeneration) return;
+    attachmentsGeneration = GameObject::HierarchyGeneration();
     if (!attachmentsDirty) {
       for (auto& proxy : colliders)
         if (proxy->parentSeen != proxy->collider->GetTransform().Parent()) {
@@ -583,36 +584,30 @@ class PhysicsWorld {
     }
   }
 
-  static bool ChainUnchanged(const ColliderProxy& proxy) {
-    if (!proxy.chainKnown || proxy.chainCenter != proxy.collider->center) return false;
-    std::size_t i = 0;
-    for (const Transform* t = &proxy.collider->GetTransform(); t; t = t->Parent(), ++i) {
-      if (i >= proxy.chain.size()) return false;
-      const ColliderProxy::Link& link = proxy.chain[i];
-      if (link.transform != t || link.position != t->LocalPosition() || link.rotation != t->LocalRotation() ||
-          link.scale != t->LocalScale())
-        return false;
-    }
-    return i == proxy.chain.size();
+  static bool PoseUnchanged(const ColliderProxy& proxy) {
+    return proxy.poseKnown && proxy.poseCenter == proxy.collider->center &&
+           !proxy.collider->GetTransform().ChangedSince(proxy.poseMark);
   }
 
-  static void RememberChain(ColliderProxy& proxy) {
-    proxy.chain.clear();
-    for (const Transform* t = &proxy.collider->GetTransform(); t; t = t->Parent())
-      proxy.chain.push_back({t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
-    proxy.chainCenter = proxy.collider->center;
-    proxy.chainKnown = true;
+  static void RememberPose(ColliderProxy& proxy) {
+    proxy.poseMark = Transform::CurrentChangeMark();
+    proxy.poseCenter = proxy.collider->center;
+    proxy.poseKnown = true;
   }
 
   void SyncCollider(ColliderProxy& proxy) {
     Collider& collider = *proxy.collider;
     Transform& t = collider.GetTransform();
-    const bool poseUnchanged = ChainUnchanged(proxy);
+    const bool poseUnchanged = PoseUnchanged(proxy);
+    const Vector3 scaleSeen = proxy.lossyScale;
     if (!poseUnchanged) proxy.lossyScale = t.LossyScale();
-    Collider::Shape description = collider.DescribeShape(proxy.lossyScale);
-    if (!proxy.object || !(description == proxy.shapeKey)) {
-      BuildShape(proxy, description);
-      if (BodyProxy* body = DynamicBodyOf(proxy)) body->needsRebuild = true;
+    // A shape is described again unless the collider knows it kept the one built last.
+    if (!proxy.object || proxy.lossyScale != scaleSeen || !collider.KeepsShape(proxy.shapeKey)) {
+      Collider::Shape description = collider.DescribeShape(proxy.lossyScale);
+      if (!proxy.object || !(description == proxy.shapeKey)) {
+        BuildShape(proxy, description);
+        if (BodyProxy* body = DynamicBodyOf(proxy)) body->needsRebuild = true;
+      }
     }
     if (!proxy.shape) return;
     if (!proxy.object) {
@@ -625,7 +620,7 @@ class PhysicsWorld {
     if (proxy.inWorld && group != proxy.group) RemoveFromWorld(proxy);
     if (proxy.inWorld && poseUnchanged) return;
     btTransform pose = ToBt(collider.WorldCenter(), t.Rotation());
-    RememberChain(proxy);
+    RememberPose(proxy);
     if (!proxy.inWorld) {
       proxy.object->setCollisionShape(proxy.shape.get());
       int flags = btCollisionObject::CF_STATIC_OBJECT;
@@ -708,6 +703,7 @@ class PhysicsWorld {
     proxy.previous = proxy.current = info.m_startWorldTransform;
     proxy.writtenPosition = position;
     proxy.writtenRotation = rotation;
+    proxy.writtenMark = Transform::CurrentChangeMark();
     proxy.knownVelocity = velocity;
     proxy.knownAngularVelocity = angular;
     proxy.knownMass = body.mass;
@@ -792,6 +788,7 @@ class PhysicsWorld {
     // Read back what the transform holds, so a parent's rounding does not look like a teleport.
     proxy.writtenPosition = t.Position();
     proxy.writtenRotation = t.Rotation();
+    proxy.writtenMark = Transform::CurrentChangeMark();
   }
 
   /** Parents first, so a body below another body is written after it and keeps its own pose. */
@@ -842,11 +839,15 @@ class PhysicsWorld {
 
   struct TriggerCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
+    const ColliderProxy* trigger;
     std::vector<ColliderProxy*>* found;
-    TriggerCallback(const btCollisionObject* s, std::vector<ColliderProxy*>* out) : self(s), found(out) {}
+    TriggerCallback(const ColliderProxy& t, std::vector<ColliderProxy*>* out)
+        : self(t.object.get()), trigger(&t), found(out) {}
+    // Pairs a trigger never hears about are turned away before Bullet tests their shapes.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      return object != self && object->getUserIndex() == kColliderTag;
+      if (object == self || object->getUserIndex() != kColliderTag) return false;
+      return TriggerHearsPair(*trigger, *static_cast<const ColliderProxy*>(object->getUserPointer()));
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -858,20 +859,22 @@ class PhysicsWorld {
     }
   };
 
+  /** A trigger only hears about pairs where one side has a rigidbody, and not about colliders
+   *  riding on its own body. */
+  static bool TriggerHearsPair(const ColliderProxy& trigger, const ColliderProxy& other) {
+    if (!trigger.attached && !other.attached) return false;
+    return !trigger.attached || trigger.attached != other.attached;
+  }
+
   void UpdateTriggers() {
     std::map<std::pair<std::uint64_t, std::uint64_t>, bool> now;
     std::vector<ColliderProxy*> touching;
     for (auto& proxy : colliders) {
       if (!proxy->inWorld || !proxy->collider->isTrigger) continue;
       touching.clear();
-      TriggerCallback callback(proxy->object.get(), &touching);
+      TriggerCallback callback(*proxy, &touching);
       world->contactTest(proxy->object.get(), callback);
-      for (ColliderProxy* other : touching) {
-        // As in the phone engine, a trigger only hears about pairs where one side has a rigidbody.
-        if (!proxy->attached && !other->attached) continue;
-        if (proxy->attached && proxy->attached == other->attached) continue;
-        now[std::minmax(proxy->serial, other->serial)] = true;
-      }
+      for (ColliderProxy* other : touching) now[std::minmax(proxy->serial, other->serial)] = true;
     }
     std::vector<TriggerEvent> events;
     for (auto& [pair, _] : now)
@@ -933,6 +936,7 @@ class PhysicsWorld {
   std::uint64_t nextSerial = 0;
   float accumulator = 0;
   bool attachmentsDirty = false;
+  std::uint64_t attachmentsGeneration = 0;
 };
 
 // ------------------------------------------------------------------ component hooks
