@@ -1,7 +1,9 @@
 #pragma once
 // Colliders give a scene object a shape for physics queries, triggers and rigidbodies. A collider
 // is in the physics world while it is enabled and its object active; its layer is the object's
-// layer. Plain fields may be changed at any time: the world picks changes up at its next sync.
+// layer. Plain fields may be changed at any time: the world picks changes up at its next full
+// sync (each simulation step, Physics::SyncTransforms(), GetBounds()); a query sees them earlier
+// once the collider's transform or a parent has moved.
 #include <cstdint>
 #include <vector>
 

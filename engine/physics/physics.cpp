@@ -65,27 +65,29 @@ btScalar DampingFor(float drag, float dt) {
 /** The physics world. One per process; Physics::Reset() empties it. */
 class PhysicsWorld {
  public:
-  struct ColliderProxy {
+  // What every sync reads of a collider comes first, in one cache line.
+  struct alignas(64) ColliderProxy {
     Collider* collider = nullptr;
-    std::uint64_t serial = 0;
-    Collider::Shape shapeKey;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionShape> hullShape;  // a mesh's convex hull for dynamic bodies
-    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
-    std::vector<btScalar> vertices;
-    std::vector<int> triangles;
-    std::unique_ptr<btCollisionObject> object;
-    Rigidbody* attached = nullptr;  // nearest active rigidbody on the object or a parent
-    const Transform* parentSeen = nullptr;
-    bool inWorld = false;
-    int group = 0;
+    Transform* transform = nullptr;  // the collider's, for its whole life
     // The transforms' change mark and the collider's centre when its world pose was last
     // written: while neither its transform nor a parent has changed since (nor the centre), the
     // pose is still right and a sync skips it, instead of multiplying matrices up the hierarchy.
     std::uint64_t poseMark = 0;
     Vector3 poseCenter{0, 0, 0};
-    Vector3 lossyScale{1, 1, 1};
     bool poseKnown = false;
+    bool inWorld = false;
+    int group = 0;
+    Rigidbody* attached = nullptr;  // nearest active rigidbody on the object or a parent
+    Vector3 lossyScale{1, 1, 1};
+    Collider::Shape shapeKey;
+    std::uint64_t serial = 0;
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionShape> hullShape;  // a mesh's convex hull for dynamic bodies
+    std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
+    std::vector<btScalar> vertices;
+    std::vector<int> triangles;
+    const Transform* parentSeen = nullptr;
   };
 
   struct BodyProxy {
@@ -120,10 +122,12 @@ class PhysicsWorld {
     if (colliderIndex.count(&collider)) return;
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = &collider;
+    proxy->transform = &collider.GetTransform();
     proxy->serial = ++nextSerial;
     colliderIndex[&collider] = proxy.get();
     colliders.push_back(std::move(proxy));
     attachmentsDirty = true;
+    structureDirty = true;
   }
 
   void UnregisterCollider(Collider& collider) {
@@ -148,6 +152,7 @@ class PhysicsWorld {
     bodyIndex[&body] = proxy.get();
     bodies.push_back(std::move(proxy));
     attachmentsDirty = true;
+    structureDirty = true;
   }
 
   void UnregisterBody(Rigidbody& body) {
@@ -189,6 +194,24 @@ class PhysicsWorld {
     UpdateAttachments();
     for (auto& proxy : colliders) SyncCollider(*proxy);
     for (auto& body : bodies) SyncBody(*body);
+  }
+
+  /** A query's sync: only what moved. The colliders whose transform (or a parent) changed since
+   *  their pose was written, new ones and those whose rigidbody changed; the plain fields of the
+   *  others are picked up by the next full sync (a step, SyncTransforms, a collider's bounds).
+   *  Nothing moved since the last query: nothing to do. */
+  void SyncMoved() {
+    const std::uint64_t now = Transform::CurrentChangeMark();
+    if (!structureDirty && !attachmentsDirty && now == movedMark &&
+        GameObject::HierarchyGeneration() == attachmentsGeneration)
+      return;
+    UpdateAttachments();
+    for (auto& proxy : colliders)
+      if (!proxy->inWorld || !proxy->poseKnown || proxy->transform->HierarchyMark() > proxy->poseMark)
+        SyncCollider(*proxy);
+    for (auto& body : bodies) SyncBody(*body);
+    structureDirty = false;
+    movedMark = now;
   }
 
   void SyncBody(BodyProxy& proxy) {
@@ -306,7 +329,7 @@ class PhysicsWorld {
 
   bool Ray(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter, bool all,
            RaycastHit* nearest, std::vector<RaycastHit>* every) {
-    if (autoSync) Sync();
+    if (autoSync) SyncMoved();
     float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0)) return false;
     maxDistance = std::min(maxDistance, kMaxRayLength);
@@ -352,7 +375,7 @@ class PhysicsWorld {
 
   bool Sweep(Vector3 origin, float radius, Vector3 direction, float maxDistance, QueryFilter filter,
              RaycastHit& hit) {
-    if (autoSync) Sync();
+    if (autoSync) SyncMoved();
     float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0) || !(radius > 0)) return false;
     maxDistance = std::min(maxDistance, kMaxRayLength);
@@ -390,7 +413,7 @@ class PhysicsWorld {
 
   /** Colliders touching shape at pose, in a stable order (registration order). */
   const std::vector<ColliderProxy*>& Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter) {
-    if (autoSync) Sync();
+    if (autoSync) SyncMoved();
     overlapScratch.clear();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -477,7 +500,7 @@ class PhysicsWorld {
     attachmentsGeneration = GameObject::HierarchyGeneration();
     if (!attachmentsDirty) {
       for (auto& proxy : colliders)
-        if (proxy->parentSeen != proxy->collider->GetTransform().Parent()) {
+        if (proxy->parentSeen != proxy->transform->Parent()) {
           attachmentsDirty = true;
           break;
         }
@@ -485,7 +508,7 @@ class PhysicsWorld {
     }
     attachmentsDirty = false;
     for (auto& proxy : colliders) {
-      proxy->parentSeen = proxy->collider->GetTransform().Parent();
+      proxy->parentSeen = proxy->transform->Parent();
       Rigidbody* body = FindAttachment(*proxy->collider);
       if (body == proxy->attached) continue;
       if (BodyProxy* old = DynamicBodyOf(*proxy)) old->needsRebuild = true;
@@ -586,7 +609,7 @@ class PhysicsWorld {
 
   static bool PoseUnchanged(const ColliderProxy& proxy) {
     return proxy.poseKnown && proxy.poseCenter == proxy.collider->center &&
-           !proxy.collider->GetTransform().ChangedSince(proxy.poseMark);
+           !proxy.transform->ChangedSince(proxy.poseMark);
   }
 
   static void RememberPose(ColliderProxy& proxy) {
@@ -597,7 +620,7 @@ class PhysicsWorld {
 
   void SyncCollider(ColliderProxy& proxy) {
     Collider& collider = *proxy.collider;
-    Transform& t = collider.GetTransform();
+    Transform& t = *proxy.transform;
     const bool poseUnchanged = PoseUnchanged(proxy);
     const Vector3 scaleSeen = proxy.lossyScale;
     if (!poseUnchanged) proxy.lossyScale = t.LossyScale();
@@ -937,6 +960,8 @@ class PhysicsWorld {
   float accumulator = 0;
   bool attachmentsDirty = false;
   std::uint64_t attachmentsGeneration = 0;
+  bool structureDirty = true;     // colliders or bodies came or went since the last query's sync
+  std::uint64_t movedMark = 0;    // the transforms' change mark at the last query's sync
 };
 
 // ------------------------------------------------------------------ component hooks
