@@ -168,6 +168,7 @@ class PhysicsWorld {
     bodyIndex.erase(it);
     bodies.erase(std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == proxy; }));
     attachmentsDirty = true;
+    structureDirty = true;  // its colliders come back as plain ones
   }
 
   Rigidbody* AttachedRigidbody(const Collider& collider) {
