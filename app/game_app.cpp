@@ -16,6 +16,7 @@
 #include "app/startup/game_initializer.h"
 #include "app/startup/game_types.h"
 #include "app/startup/start_up_failure.h"
+#include "core/settings/setting_registry.h"
 #include "core/system/system_entry_host.h"
 #include "data/game_data_system.h"
 #include "engine/app/application.h"
@@ -23,6 +24,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "framework/framework.h"
 #include "framework/reference/reference_pool.h"
@@ -170,6 +172,11 @@ void GameApp::Shutdown() {
   tween::TweenManager::Get().Clear();
   framework::Framework::Destroy();
   engine::World::Get().Clear();
+  // What the run loaded into process-wide places goes with it, so a next GameApp in the same
+  // process starts as the first did: no settings before its own have loaded (a race field of
+  // the last run's size), and a physics world without the last run's history.
+  game::SettingRegistry::Clear();
+  engine::Physics::Reset();
   systems = nullptr;
   bot.reset();
   loop.reset();

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 const BigInteger kThousand = 1000;
-const BigInteger kFiveHundred = 500;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -47,26 +46,36 @@ BigInteger BigNumberUtility::ParseBigInteger(std::string_view text) {
 }
 
 std::string BigNumberUtility::FormatBigInteger(const BigInteger& value) {
-  std::string s = value.get_str();
+  std::string digits, result;
+  FormatBigInteger(value, digits, result);
+  return result;
+}
+
+void BigNumberUtility::FormatBigInteger(const BigInteger& value, std::string& digits, std::string& out) {
+  // The decimal digits (and a minus sign) written into the scratch string's own storage.
+  digits.resize(mpz_sizeinbase(value.get_mpz_t(), 10) + 2);
+  mpz_get_str(digits.data(), 10, value.get_mpz_t());
+  digits.resize(std::char_traits<char>::length(digits.data()));
+  const std::string& s = digits;
   int length = static_cast<int>(s.size());
   int groups = static_cast<int>(std::ceil(static_cast<float>(length) / 3.0f));
   const UnitRow* unit = UnitTable::Find(groups - 1);
   if (!unit) throw std::out_of_range(fmt::format("{0} 中 没有key: {1}", "UnitTable", groups - 1));
   int headLength = length - 3 * groups + 3;
-  std::string result = s.substr(0, static_cast<std::size_t>(headLength));
+  out.assign(s, 0, static_cast<std::size_t>(headLength));
   if (headLength < length) {
     char first = s[static_cast<std::size_t>(headLength)];
     char second = s[static_cast<std::size_t>(headLength) + 1];
     if (second != '0') {
-      result += '.';
-      result += first;
-      result += second;
+      out += '.';
+      out += first;
+      out += second;
     } else if (first != '0') {
-      result += '.';
-      result += first;
+      out += '.';
+      out += first;
     }
   }
-  return result + unit->unitText;
+  out += unit->unitText;
 }
 
 std::string BigNumberUtility::FormatInt(int value) {
@@ -89,15 +98,27 @@ float BigNumberUtility::Ratio(const BigInteger& a, const BigInteger& b) {
 }
 
 BigInteger BigNumberUtility::MultiplyByFloat(const BigInteger& a, float factor) {
+  BigInteger result;
+  MultiplyByFloat(a, factor, result);
+  return result;
+}
+
+void BigNumberUtility::MultiplyByFloat(const BigInteger& a, float factor, BigInteger& result) {
   float scaled = factor * 1000.0f;
   if (!std::isfinite(scaled))
     throw std::invalid_argument(fmt::format("MultiplyByFloat: the factor {0} is not a finite number", factor));
-  BigInteger k(std::trunc(static_cast<double>(scaled)));
-  BigInteger product = a * k;
-  BigInteger q, r;
-  mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), product.get_mpz_t(), kThousand.get_mpz_t());
-  if (r >= kFiveHundred) q += 1;
-  return q;
+  // |factor × 1000| below 2^31 always fits a long; larger factors take a big-number step.
+  const double k = std::trunc(static_cast<double>(scaled));
+  if (std::fabs(k) < 2147483648.0) {
+    mpz_mul_si(result.get_mpz_t(), a.get_mpz_t(), static_cast<long>(k));
+  } else {
+    const BigInteger big(k);
+    mpz_mul(result.get_mpz_t(), a.get_mpz_t(), big.get_mpz_t());
+  }
+  // Truncating division; only a positive product's remainder can reach a half and round up.
+  const bool positive = mpz_sgn(result.get_mpz_t()) > 0;
+  const unsigned long remainder = mpz_tdiv_q_ui(result.get_mpz_t(), result.get_mpz_t(), 1000);
+  if (positive && remainder >= 500) mpz_add_ui(result.get_mpz_t(), result.get_mpz_t(), 1);
 }
 
 BigInteger BigNumberUtility::DivideByFloat(const BigInteger& a, float divisor) {

@@ -1,7 +1,9 @@
 #pragma once
 // Colliders give a scene object a shape for physics queries, triggers and rigidbodies. A collider
 // is in the physics world while it is enabled and its object active; its layer is the object's
-// layer. Plain fields may be changed at any time: the world picks changes up at its next sync.
+// layer. Plain fields may be changed at any time: the world picks changes up at its next full
+// sync (each simulation step, Physics::SyncTransforms(), GetBounds()); a query sees them earlier
+// once the collider's transform or a parent has moved.
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +42,10 @@ class Collider : public Component {
     }
   };
   virtual Shape DescribeShape(Vector3 lossyScale) const = 0;
+  /** True when DescribeShape, at the scale last described, would answer `last` again: lets the
+   *  world skip describing a shape that cannot have changed. Colliders made of a few plain
+   *  fields say false and have their description compared. */
+  virtual bool KeepsShape(const Shape& /*last*/) const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -47,17 +47,28 @@ void MeshCollider::RefreshFromMesh() const {
   }
 }
 
+Collider::Shape::Kind MeshCollider::KindNow() const {
+  if (positions.empty() || (!convex && indices.size() < 3)) return Shape::Kind::None;
+  return convex ? Shape::Kind::ConvexMesh : Shape::Kind::Mesh;
+}
+
 Collider::Shape MeshCollider::DescribeShape(Vector3 lossyScale) const {
   RefreshFromMesh();
   Shape shape;
-  if (positions.empty()) return shape;
-  shape.kind = convex ? Shape::Kind::ConvexMesh : Shape::Kind::Mesh;
-  if (!convex && indices.size() < 3) return Shape{};
+  shape.kind = KindNow();
+  if (shape.kind == Shape::Kind::None) return shape;
   shape.size = lossyScale;  // the world bakes the scale into the vertices
   shape.positions = &positions;
   shape.indices = &indices;
-  shape.meshKey = dataKey * 1000003u ^ (meshId << 32) ^ meshVersion;
+  shape.meshKey = KeyNow();
   return shape;
+}
+
+bool MeshCollider::KeepsShape(const Shape& last) const {
+  // An edit of the mesh shows in its version; the triangles given here, or a new mesh, in the key.
+  if (mesh && (mesh->Id() != meshId || mesh->Version() != meshVersion)) return false;
+  const Shape::Kind kind = KindNow();
+  return kind != Shape::Kind::None && last.kind == kind && last.meshKey == KeyNow();
 }
 
 }  // namespace engine

@@ -26,9 +26,12 @@ class MeshCollider : public Collider {
 
  protected:
   Shape DescribeShape(Vector3 lossyScale) const override;
+  bool KeepsShape(const Shape& last) const override;
 
  private:
   void RefreshFromMesh() const;
+  Shape::Kind KindNow() const;
+  std::uint64_t KeyNow() const { return dataKey * 1000003u ^ (meshId << 32) ^ meshVersion; }
   std::shared_ptr<Mesh> mesh;
   // The triangles in local units; refreshed from the mesh when its version changes.
   mutable std::vector<Vector3> positions;

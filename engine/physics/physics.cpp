@@ -65,33 +65,29 @@ btScalar DampingFor(float drag, float dt) {
 /** The physics world. One per process; Physics::Reset() empties it. */
 class PhysicsWorld {
  public:
-  struct ColliderProxy {
+  // What every sync reads of a collider comes first, in one cache line.
+  struct alignas(64) ColliderProxy {
     Collider* collider = nullptr;
-    std::uint64_t serial = 0;
+    Transform* transform = nullptr;  // the collider's, for its whole life
+    // The transforms' change mark and the collider's centre when its world pose was last
+    // written: while neither its transform nor a parent has changed since (nor the centre), the
+    // pose is still right and a sync skips it, instead of multiplying matrices up the hierarchy.
+    std::uint64_t poseMark = 0;
+    Vector3 poseCenter{0, 0, 0};
+    bool poseKnown = false;
+    bool inWorld = false;
+    int group = 0;
+    Rigidbody* attached = nullptr;  // nearest active rigidbody on the object or a parent
+    Vector3 lossyScale{1, 1, 1};
     Collider::Shape shapeKey;
+    std::uint64_t serial = 0;
+    std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionShape> hullShape;  // a mesh's convex hull for dynamic bodies
     std::unique_ptr<btTriangleIndexVertexArray> meshInterface;
     std::vector<btScalar> vertices;
     std::vector<int> triangles;
-    std::unique_ptr<btCollisionObject> object;
-    Rigidbody* attached = nullptr;  // nearest active rigidbody on the object or a parent
     const Transform* parentSeen = nullptr;
-    bool inWorld = false;
-    int group = 0;
-    // The local poses of the collider's transform and its ancestors when its world pose was last
-    // written: while none of them (nor the collider's centre) has changed, the pose is still right
-    // and a sync only compares them, instead of multiplying matrices up the hierarchy.
-    struct Link {
-      const Transform* transform;
-      Vector3 position;
-      Quaternion rotation;
-      Vector3 scale;
-    };
-    std::vector<Link> chain;
-    Vector3 chainCenter{0, 0, 0};
-    Vector3 lossyScale{1, 1, 1};
-    bool chainKnown = false;
   };
 
   struct BodyProxy {
@@ -104,6 +100,7 @@ class PhysicsWorld {
     btTransform previous, current;  // body poses of the last two steps
     Vector3 writtenPosition{0, 0, 0};
     Quaternion writtenRotation{1, 0, 0, 0};
+    std::uint64_t writtenMark = 0;  // the transforms' change mark when the pose above was written
     // The field values last pushed to or read from Bullet, to notice what callers changed.
     Vector3 knownVelocity{0, 0, 0}, knownAngularVelocity{0, 0, 0};
     float knownMass = -1, knownDrag = -1, knownAngularDrag = -1;
@@ -125,10 +122,12 @@ class PhysicsWorld {
     if (colliderIndex.count(&collider)) return;
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = &collider;
+    proxy->transform = &collider.GetTransform();
     proxy->serial = ++nextSerial;
     colliderIndex[&collider] = proxy.get();
     colliders.push_back(std::move(proxy));
     attachmentsDirty = true;
+    structureDirty = true;
   }
 
   void UnregisterCollider(Collider& collider) {
@@ -153,6 +152,7 @@ class PhysicsWorld {
     bodyIndex[&body] = proxy.get();
     bodies.push_back(std::move(proxy));
     attachmentsDirty = true;
+    structureDirty = true;
   }
 
   void UnregisterBody(Rigidbody& body) {
@@ -168,6 +168,7 @@ class PhysicsWorld {
     bodyIndex.erase(it);
     bodies.erase(std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == proxy; }));
     attachmentsDirty = true;
+    structureDirty = true;  // its colliders come back as plain ones
   }
 
   Rigidbody* AttachedRigidbody(const Collider& collider) {
@@ -196,6 +197,24 @@ class PhysicsWorld {
     for (auto& body : bodies) SyncBody(*body);
   }
 
+  /** A query's sync: only what moved. The colliders whose transform (or a parent) changed since
+   *  their pose was written, new ones and those whose rigidbody changed; the plain fields of the
+   *  others are picked up by the next full sync (a step, SyncTransforms, a collider's bounds).
+   *  Nothing moved since the last query: nothing to do. */
+  void SyncMoved() {
+    const std::uint64_t now = Transform::CurrentChangeMark();
+    if (!structureDirty && !attachmentsDirty && now == movedMark &&
+        GameObject::HierarchyGeneration() == attachmentsGeneration)
+      return;
+    UpdateAttachments();
+    for (auto& proxy : colliders)
+      if (!proxy->inWorld || !proxy->poseKnown || proxy->transform->HierarchyMark() > proxy->poseMark)
+        SyncCollider(*proxy);
+    for (auto& body : bodies) SyncBody(*body);
+    structureDirty = false;
+    movedMark = now;
+  }
+
   void SyncBody(BodyProxy& proxy) {
     Rigidbody& body = *proxy.body;
     if (body.isKinematic) {
@@ -204,6 +223,8 @@ class PhysicsWorld {
     }
     if (proxy.needsRebuild) RebuildBody(proxy);
     Transform& t = body.GetTransform();
+    if (!t.ChangedSince(proxy.writtenMark)) return;
+    proxy.writtenMark = Transform::CurrentChangeMark();
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
     if (!Approximately(position, proxy.writtenPosition, kPoseEpsilon) ||
@@ -309,7 +330,7 @@ class PhysicsWorld {
 
   bool Ray(Vector3 origin, Vector3 direction, float maxDistance, QueryFilter filter, bool all,
            RaycastHit* nearest, std::vector<RaycastHit>* every) {
-    if (autoSync) Sync();
+    if (autoSync) SyncMoved();
     float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0)) return false;
     maxDistance = std::min(maxDistance, kMaxRayLength);
@@ -355,7 +376,7 @@ class PhysicsWorld {
 
   bool Sweep(Vector3 origin, float radius, Vector3 direction, float maxDistance, QueryFilter filter,
              RaycastHit& hit) {
-    if (autoSync) Sync();
+    if (autoSync) SyncMoved();
     float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0) || !(radius > 0)) return false;
     maxDistance = std::min(maxDistance, kMaxRayLength);
@@ -393,7 +414,7 @@ class PhysicsWorld {
 
   /** Colliders touching shape at pose, in a stable order (registration order). */
   const std::vector<ColliderProxy*>& Overlap(btCollisionShape& shape, const btTransform& pose, QueryFilter filter) {
-    if (autoSync) Sync();
+    if (autoSync) SyncMoved();
     overlapScratch.clear();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
@@ -474,9 +495,13 @@ class PhysicsWorld {
   }
 
   void UpdateAttachments() {
+    // Only a new parent can change a collider's rigidbody, and every new parent moves the
+    // hierarchy's generation.
+    if (!attachmentsDirty && GameObject::HierarchyGeneration() == attachmentsGeneration) return;
+    attachmentsGeneration = GameObject::HierarchyGeneration();
     if (!attachmentsDirty) {
       for (auto& proxy : colliders)
-        if (proxy->parentSeen != proxy->collider->GetTransform().Parent()) {
+        if (proxy->parentSeen != proxy->transform->Parent()) {
           attachmentsDirty = true;
           break;
         }
@@ -484,7 +509,7 @@ class PhysicsWorld {
     }
     attachmentsDirty = false;
     for (auto& proxy : colliders) {
-      proxy->parentSeen = proxy->collider->GetTransform().Parent();
+      proxy->parentSeen = proxy->transform->Parent();
       Rigidbody* body = FindAttachment(*proxy->collider);
       if (body == proxy->attached) continue;
       if (BodyProxy* old = DynamicBodyOf(*proxy)) old->needsRebuild = true;
@@ -583,36 +608,30 @@ class PhysicsWorld {
     }
   }
 
-  static bool ChainUnchanged(const ColliderProxy& proxy) {
-    if (!proxy.chainKnown || proxy.chainCenter != proxy.collider->center) return false;
-    std::size_t i = 0;
-    for (const Transform* t = &proxy.collider->GetTransform(); t; t = t->Parent(), ++i) {
-      if (i >= proxy.chain.size()) return false;
-      const ColliderProxy::Link& link = proxy.chain[i];
-      if (link.transform != t || link.position != t->LocalPosition() || link.rotation != t->LocalRotation() ||
-          link.scale != t->LocalScale())
-        return false;
-    }
-    return i == proxy.chain.size();
+  static bool PoseUnchanged(const ColliderProxy& proxy) {
+    return proxy.poseKnown && proxy.poseCenter == proxy.collider->center &&
+           !proxy.transform->ChangedSince(proxy.poseMark);
   }
 
-  static void RememberChain(ColliderProxy& proxy) {
-    proxy.chain.clear();
-    for (const Transform* t = &proxy.collider->GetTransform(); t; t = t->Parent())
-      proxy.chain.push_back({t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
-    proxy.chainCenter = proxy.collider->center;
-    proxy.chainKnown = true;
+  static void RememberPose(ColliderProxy& proxy) {
+    proxy.poseMark = Transform::CurrentChangeMark();
+    proxy.poseCenter = proxy.collider->center;
+    proxy.poseKnown = true;
   }
 
   void SyncCollider(ColliderProxy& proxy) {
     Collider& collider = *proxy.collider;
-    Transform& t = collider.GetTransform();
-    const bool poseUnchanged = ChainUnchanged(proxy);
+    Transform& t = *proxy.transform;
+    const bool poseUnchanged = PoseUnchanged(proxy);
+    const Vector3 scaleSeen = proxy.lossyScale;
     if (!poseUnchanged) proxy.lossyScale = t.LossyScale();
-    Collider::Shape description = collider.DescribeShape(proxy.lossyScale);
-    if (!proxy.object || !(description == proxy.shapeKey)) {
-      BuildShape(proxy, description);
-      if (BodyProxy* body = DynamicBodyOf(proxy)) body->needsRebuild = true;
+    // A shape is described again unless the collider knows it kept the one built last.
+    if (!proxy.object || proxy.lossyScale != scaleSeen || !collider.KeepsShape(proxy.shapeKey)) {
+      Collider::Shape description = collider.DescribeShape(proxy.lossyScale);
+      if (!proxy.object || !(description == proxy.shapeKey)) {
+        BuildShape(proxy, description);
+        if (BodyProxy* body = DynamicBodyOf(proxy)) body->needsRebuild = true;
+      }
     }
     if (!proxy.shape) return;
     if (!proxy.object) {
@@ -625,7 +644,7 @@ class PhysicsWorld {
     if (proxy.inWorld && group != proxy.group) RemoveFromWorld(proxy);
     if (proxy.inWorld && poseUnchanged) return;
     btTransform pose = ToBt(collider.WorldCenter(), t.Rotation());
-    RememberChain(proxy);
+    RememberPose(proxy);
     if (!proxy.inWorld) {
       proxy.object->setCollisionShape(proxy.shape.get());
       int flags = btCollisionObject::CF_STATIC_OBJECT;
@@ -708,6 +727,7 @@ class PhysicsWorld {
     proxy.previous = proxy.current = info.m_startWorldTransform;
     proxy.writtenPosition = position;
     proxy.writtenRotation = rotation;
+    proxy.writtenMark = Transform::CurrentChangeMark();
     proxy.knownVelocity = velocity;
     proxy.knownAngularVelocity = angular;
     proxy.knownMass = body.mass;
@@ -792,6 +812,7 @@ class PhysicsWorld {
     // Read back what the transform holds, so a parent's rounding does not look like a teleport.
     proxy.writtenPosition = t.Position();
     proxy.writtenRotation = t.Rotation();
+    proxy.writtenMark = Transform::CurrentChangeMark();
   }
 
   /** Parents first, so a body below another body is written after it and keeps its own pose. */
@@ -842,11 +863,15 @@ class PhysicsWorld {
 
   struct TriggerCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
+    const ColliderProxy* trigger;
     std::vector<ColliderProxy*>* found;
-    TriggerCallback(const btCollisionObject* s, std::vector<ColliderProxy*>* out) : self(s), found(out) {}
+    TriggerCallback(const ColliderProxy& t, std::vector<ColliderProxy*>* out)
+        : self(t.object.get()), trigger(&t), found(out) {}
+    // Pairs a trigger never hears about are turned away before Bullet tests their shapes.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      return object != self && object->getUserIndex() == kColliderTag;
+      if (object == self || object->getUserIndex() != kColliderTag) return false;
+      return TriggerHearsPair(*trigger, *static_cast<const ColliderProxy*>(object->getUserPointer()));
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -858,20 +883,22 @@ class PhysicsWorld {
     }
   };
 
+  /** A trigger only hears about pairs where one side has a rigidbody, and not about colliders
+   *  riding on its own body. */
+  static bool TriggerHearsPair(const ColliderProxy& trigger, const ColliderProxy& other) {
+    if (!trigger.attached && !other.attached) return false;
+    return !trigger.attached || trigger.attached != other.attached;
+  }
+
   void UpdateTriggers() {
     std::map<std::pair<std::uint64_t, std::uint64_t>, bool> now;
     std::vector<ColliderProxy*> touching;
     for (auto& proxy : colliders) {
       if (!proxy->inWorld || !proxy->collider->isTrigger) continue;
       touching.clear();
-      TriggerCallback callback(proxy->object.get(), &touching);
+      TriggerCallback callback(*proxy, &touching);
       world->contactTest(proxy->object.get(), callback);
-      for (ColliderProxy* other : touching) {
-        // As in the phone engine, a trigger only hears about pairs where one side has a rigidbody.
-        if (!proxy->attached && !other->attached) continue;
-        if (proxy->attached && proxy->attached == other->attached) continue;
-        now[std::minmax(proxy->serial, other->serial)] = true;
-      }
+      for (ColliderProxy* other : touching) now[std::minmax(proxy->serial, other->serial)] = true;
     }
     std::vector<TriggerEvent> events;
     for (auto& [pair, _] : now)
@@ -933,6 +960,9 @@ class PhysicsWorld {
   std::uint64_t nextSerial = 0;
   float accumulator = 0;
   bool attachmentsDirty = false;
+  std::uint64_t attachmentsGeneration = 0;
+  bool structureDirty = true;     // colliders or bodies came or went since the last query's sync
+  std::uint64_t movedMark = 0;    // the transforms' change mark at the last query's sync
 };
 
 // ------------------------------------------------------------------ component hooks

@@ -73,7 +73,8 @@ class Physics {
    *  world, and picks up changed shapes and fields. */
   static void SyncTransforms();
   static bool AutoSyncTransforms();
-  /** When on, every query syncs transforms first. */
+  /** When on, every query first syncs what moved: the poses of colliders whose transform or a
+   *  parent changed, and colliders and bodies that came or changed their rigidbody. */
   static void SetAutoSyncTransforms(bool value);
   static void AutoSyncTransforms(bool value) { SetAutoSyncTransforms(value); }
 

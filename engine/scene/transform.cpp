@@ -46,6 +46,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                   safeDiv(worldScale.z, parentScale.z)};
   }
+  MarkChanged();
   OnParentChanged();
   owner->RefreshHierarchy();
 }
@@ -93,6 +94,15 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(current);
 }
 
+std::uint64_t Transform::HierarchyMark() const {
+  // Any change anywhere moves the counter and so retires every remembered answer; until then
+  // transforms that share parents (a car's colliders, the road's pieces) ask each parent once.
+  if (hierarchyMarkAt == changeCounter) return hierarchyMark;
+  hierarchyMark = parent ? std::max(changeMark, parent->HierarchyMark()) : changeMark;
+  hierarchyMarkAt = changeCounter;
+  return hierarchyMark;
+}
+
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent)
     if (t == &other) return true;
@@ -100,7 +110,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 Vector3 Transform::LocalEulerAngles() const { return QuaternionToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localRotation = EulerToQuaternion(degrees); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
 
 Matrix4 Transform::LocalMatrix() const {
   Matrix4 m = glm::translate(Matrix4(1.0f), LocalPosition());
@@ -136,7 +146,7 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(Quaternion value) {
-  localRotation = parent ? glm::inverse(parent->Rotation()) * value : value;
+  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * value : value);
 }
 
 Vector3 Transform::EulerAngles() const { return QuaternionToEuler(Rotation()); }
@@ -156,7 +166,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   return Vector3(WorldToLocalMatrix() * Vector4(p, 1.0f));
 }
 
-void Transform::Rotate(Vector3 eulerDegrees) { localRotation = localRotation * EulerToQuaternion(eulerDegrees); }
+void Transform::Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation * EulerToQuaternion(eulerDegrees)); }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
   Vector3 forward = target - Position();

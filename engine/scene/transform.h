@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -36,11 +37,20 @@ class Transform {
 
   // Local pose
   virtual Vector3 LocalPosition() const { return localPosition; }
-  virtual void SetLocalPosition(Vector3 value) { localPosition = value; }
+  virtual void SetLocalPosition(Vector3 value) {
+    localPosition = value;
+    MarkChanged();
+  }
   Quaternion LocalRotation() const { return localRotation; }
-  void SetLocalRotation(Quaternion value) { localRotation = value; }
+  void SetLocalRotation(Quaternion value) {
+    localRotation = value;
+    MarkChanged();
+  }
   Vector3 LocalScale() const { return localScale; }
-  void SetLocalScale(Vector3 value) { localScale = value; }
+  void SetLocalScale(Vector3 value) {
+    localScale = value;
+    MarkChanged();
+  }
   Vector3 LocalEulerAngles() const;
   void SetLocalEulerAngles(Vector3 degrees);
 
@@ -70,14 +80,34 @@ class Transform {
   /** Turns the forward axis towards a world point. */
   void LookAt(Vector3 target, Vector3 worldUp = Vectors::Up);
 
+  // Change marks: every set of the local pose and every new parent takes a fresh mark from one
+  // counter shared by all transforms, so a reader that remembers CurrentChangeMark() learns
+  // whether a world pose may have moved without recomputing it.
+  /** The mark of this transform's last local change (or of its creation). */
+  std::uint64_t ChangeMark() const { return changeMark; }
+  /** The newest mark of this transform and its parents: what its world pose last changed with. */
+  std::uint64_t HierarchyMark() const;
+  /** Whether this transform or any of its parents changed after the mark was taken. */
+  bool ChangedSince(std::uint64_t mark) const { return HierarchyMark() > mark; }
+  /** The newest mark handed out so far. */
+  static std::uint64_t CurrentChangeMark() { return changeCounter; }
+
  protected:
   /** Called on this transform and its descendants when the parent chain changed. */
   virtual void OnParentChanged() {}
+  /** Takes a fresh change mark; subclasses whose local pose depends on more fields call it when
+   *  those change. */
+  void MarkChanged() { changeMark = ++changeCounter; }
 
  private:
   friend class GameObject;
+  static inline std::uint64_t changeCounter = 0;
   GameObject* owner;
   Transform* parent = nullptr;
+  std::uint64_t changeMark = ++changeCounter;
+  // HierarchyMark() remembered while no transform anywhere has changed since (counter value).
+  mutable std::uint64_t hierarchyMark = 0;
+  mutable std::uint64_t hierarchyMarkAt = 0;
   std::vector<Transform*> children;
   Vector3 localPosition{0, 0, 0};
   Quaternion localRotation{1, 0, 0, 0};

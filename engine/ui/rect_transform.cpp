@@ -39,24 +39,28 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 value) {
   anchoredPosition = Vector2{value.x, value.y} - AnchorReferencePoint(ParentRect());
   localZ = value.z;
+  MarkChanged();
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
   Vector2 change = value - OffsetMin();
   sizeDelta -= change;
   anchoredPosition += change * (Vector2{1, 1} - pivot);
+  MarkChanged();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
   Vector2 change = value - OffsetMax();
   sizeDelta += change;
   anchoredPosition += change * pivot;
+  MarkChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   if (axis != 0 && axis != 1) throw std::out_of_range("RectTransform axis must be 0 (width) or 1 (height)");
   Vector2 parentSize = ParentRect().Size();
   sizeDelta[axis] = size - parentSize[axis] * (anchorMax[axis] - anchorMin[axis]);
+  MarkChanged();
 }
 
 void RectTransform::GetLocalCorners(Vector3 corners[4]) const {

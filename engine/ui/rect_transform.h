@@ -14,27 +14,47 @@ class RectTransform : public Transform {
   ~RectTransform() override;
 
   Vector2 AnchorMin() const { return anchorMin; }
-  void SetAnchorMin(Vector2 value) { anchorMin = value; }
+  void SetAnchorMin(Vector2 value) {
+    anchorMin = value;
+    MarkChanged();
+  }
   Vector2 AnchorMax() const { return anchorMax; }
-  void SetAnchorMax(Vector2 value) { anchorMax = value; }
+  void SetAnchorMax(Vector2 value) {
+    anchorMax = value;
+    MarkChanged();
+  }
   /** Sets both anchors: equal values pin the rectangle to a point, 0 and 1 stretch it to the parent. */
-  void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin = min;
+    anchorMax = max;
+    MarkChanged();
+  }
   Vector2 Pivot() const { return pivot; }
   /** Moves the pivot; the anchored position is kept, so the rectangle moves around the pivot. */
-  void SetPivot(Vector2 value) { pivot = value; }
+  void SetPivot(Vector2 value) {
+    pivot = value;
+    MarkChanged();
+  }
 
   /** The pivot's offset from the anchor reference point, in the parent's units. */
   Vector2 AnchoredPosition() const { return anchoredPosition; }
-  void SetAnchoredPosition(Vector2 value) { anchoredPosition = value; }
+  void SetAnchoredPosition(Vector2 value) {
+    anchoredPosition = value;
+    MarkChanged();
+  }
   /** The anchored position with the local z. */
   Vector3 AnchoredPosition3D() const { return {anchoredPosition, localZ}; }
   void SetAnchoredPosition3D(Vector3 value) {
     anchoredPosition = {value.x, value.y};
     localZ = value.z;
+    MarkChanged();
   }
   /** The size minus the part the anchors take from the parent (the plain size when anchors meet). */
   Vector2 SizeDelta() const { return sizeDelta; }
-  void SetSizeDelta(Vector2 value) { sizeDelta = value; }
+  void SetSizeDelta(Vector2 value) {
+    sizeDelta = value;
+    MarkChanged();
+  }
   /** Lower-left corner relative to the lower-left anchor. */
   Vector2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
   /** Upper-right corner relative to the upper-right anchor. */

@@ -7,12 +7,17 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "app/procedures/procedure_merge_test.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/framework.h"
 #include "garage/forms/car_merge_main_form.h"
+#include "garage/forms/rolling_number.h"
 #include "garage/rewards/burst_animator.h"
 #include "test_support/headless_game_test.h"
 
@@ -113,6 +118,41 @@ TEST_F(IdleFrame, AnIdleGarageFrameAllocatesNothing) {
     made = count.Made();
   }
   EXPECT_EQ(made, 0) << "allocations in 400 idle garage frames";
+}
+
+TEST_F(IdleFrame, ARollingCoinCounterAllocatesNothingWhileItRolls) {
+  // The garage loads the unit table the counter's display reads.
+  StartGame("ProcedureMergeTest");
+  auto* garage = framework::Framework::Get().Procedures().GetProcedure<game::ProcedureMergeTest>();
+  ASSERT_TRUE(RunUntil([&] { return garage && garage->IsLoaded(); }));
+  auto* object = engine::GameObject::Create<engine::RectTransform>("rolling counter");
+  auto& label = object->AddComponent<engine::Text>();
+  game::RollingNumber counter;
+  counter.Attach(&label);
+  // From 29 digits up to 31 and back down, across unit suffixes.
+  const game::BigInteger low = game::BigNumberUtility::ParseBigInteger("12345678901234567890123456789");
+  const game::BigInteger high = game::BigNumberUtility::ParseBigInteger("9876543210987654321098765432109");
+  for (const game::BigInteger* to : {&high, &low}) {
+    counter.JumpTo(*to == high ? low : high);
+    counter.RollTo(*to, 2.0f);
+    long made = 0;
+    int changes = 0;
+    std::string before;
+    before.reserve(64);
+    {
+      AllocationCount count;
+      for (int frame = 0; frame < 100; ++frame) {
+        before = label.GetText();
+        counter.Update(1.0f / 60.0f);
+        changes += label.GetText() != before;
+      }
+      made = count.Made();
+    }
+    EXPECT_TRUE(counter.IsRolling());
+    EXPECT_GT(changes, 10) << "the text rolled";
+    EXPECT_EQ(made, 0) << "allocations in 100 rolling frames";
+  }
+  engine::GameObject::Destroy(object);
 }
 
 TEST_F(IdleFrame, TheCounterSeesAnAllocation) {

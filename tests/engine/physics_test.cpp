@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/trigger_handler.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
@@ -111,6 +112,42 @@ TEST_F(PhysicsTest, RaycastOntoScaledMeshRoad) {
   EXPECT_NEAR(hit.normal.z, -std::sin(glm::radians(10.0f)), 1e-3f);
 
   EXPECT_THROW(mesh.SetTriangles({{0, 0, 0}}, {0, 1, 2}), std::invalid_argument);
+}
+
+TEST_F(PhysicsTest, AMeshColliderStandingStillFollowsEveryChangeOfItsShape) {
+  // Only the shape changes, through the mesh, new triangles, the convex setting or the scale; a
+  // collider that did not move gets its new shape at the next full sync.
+  auto quad = std::make_shared<Mesh>("quad");
+  quad->SetPositions({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}});
+  quad->SetIndices({0, 1, 2, 0, 2, 3});
+  GameObject* piece = GameObject::Create("piece");
+  piece->SetLayer(kRoadLayer);
+  auto& collider = piece->AddComponent<MeshCollider>(quad);
+  RaycastHit hit;
+  auto heightAt = [&](Vector3 x) {
+    Physics::SyncTransforms();
+    return Physics::Raycast(x + Vector3{0, 50, 0}, Vectors::Down, 100, kRoadMask, hit) ? hit.point.y : -100.0f;
+  };
+  EXPECT_NEAR(heightAt({0.5f, 0, 0.5f}), 0, 1e-3f);
+  EXPECT_EQ(heightAt({3, 0, 0}), -100.0f);
+
+  quad->SetPositions({{-1, 2, -1}, {-1, 2, 1}, {1, 2, 1}, {1, 2, -1}});
+  EXPECT_NEAR(heightAt({0.5f, 0, 0.5f}), 2, 1e-3f) << "the mesh was edited";
+
+  piece->GetTransform().SetLocalScale({4, 1, 4});
+  EXPECT_NEAR(heightAt({3, 0, 0}), 2, 1e-3f) << "the object was scaled";
+
+  collider.SetTriangles({{-1, 5, -1}, {-1, 5, 1}, {1, 5, 1}}, {0, 1, 2});
+  EXPECT_NEAR(heightAt({-3, 0, 1}), 5, 1e-3f) << "new triangles";
+  EXPECT_EQ(heightAt({3, 0, -3}), -100.0f);
+
+  auto tall = std::make_shared<Mesh>("tall");
+  tall->SetPositions({{0, 0, 0}, {0, 8, 0}, {1, 0, 0}, {0, 0, 1}});
+  tall->SetIndices({0, 2, 3});
+  collider.SetMesh(tall);
+  EXPECT_NEAR(heightAt({0.4f, 0, 0.4f}), 0, 1e-3f) << "a new mesh, its one triangle";
+  collider.convex = true;
+  EXPECT_GT(heightAt({0.4f, 0, 0.4f}), 2) << "convex: the hull of all four points";
 }
 
 TEST_F(PhysicsTest, OverlapBoxFindsTouchingCollidersOnMaskedLayers) {
@@ -228,6 +265,26 @@ TEST_F(PhysicsTest, TriggerEnterAndExitOncePerPassage) {
   EXPECT_EQ(finishLog.exits, 1);
   EXPECT_EQ(carLog.enters, 1);
   EXPECT_EQ(carLog.exits, 1);
+}
+
+TEST_F(PhysicsTest, ATriggerHearsNeitherItsOwnBodyNorPairsWithoutABody) {
+  GameObject* car = GameObject::Create("car");
+  car->AddComponent<BoxCollider>(Vector3{2, 2, 4}).isTrigger = true;
+  car->AddComponent<Rigidbody>().isKinematic = true;
+  auto& carLog = car->AddComponent<TriggerLog>();
+  GameObject* bumper = GameObject::Create("bumper", &car->GetTransform());
+  bumper->AddComponent<BoxCollider>(Vector3{2, 1, 1}).center = {0, 0, 1.2f};  // the same body
+  BoxCollider& pad = Box("pad", {10, 0, 0}, {2, 2, 2}, 0, true);
+  auto& padLog = pad.GetGameObject().AddComponent<TriggerLog>();
+  Box("wall", {10, 0, 1}, {1, 1, 1});  // inside the pad, neither has a body
+  for (int frame = 0; frame < 5; ++frame) Physics::Simulate(0.02f);
+  EXPECT_EQ(carLog.enters, 0);
+  EXPECT_EQ(padLog.enters, 0);
+
+  car->GetTransform().SetPosition({10, 0, 0});
+  Physics::Simulate(0.02f);
+  EXPECT_EQ(padLog.enters, 2) << "the car's trigger and its bumper";
+  EXPECT_EQ(carLog.enters, 3) << "the pad (through the trigger and through the bumper) and the wall";
 }
 
 TEST_F(PhysicsTest, CollidersLeaveTheWorldWhenDisabledDeactivatedOrDestroyed) {

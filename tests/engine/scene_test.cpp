@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 
 using namespace engine;
@@ -87,4 +91,67 @@ TEST_F(SceneTest, EulerRoundTripAndSiblingOrder) {
   EXPECT_EQ(a->GetTransform().GetSiblingIndex(), 1);
   EXPECT_EQ(root->GetTransform().Find("a"), &a->GetTransform());
   EXPECT_EQ(World::Get().Find("root/b"), b);
+}
+
+TEST_F(SceneTest, EverySetOfAPoseLeavesAChangeMarkThatChildrenSee) {
+  auto* root = GameObject::Create("root");
+  auto* parent = GameObject::Create("parent", &root->GetTransform());
+  auto* child = GameObject::Create("child", &parent->GetTransform());
+  auto* other = GameObject::Create("other");
+  Transform& r = root->GetTransform();
+  Transform& p = parent->GetTransform();
+  Transform& c = child->GetTransform();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"local position", [&] { p.SetLocalPosition({1, 2, 3}); }},
+      {"local rotation", [&] { p.SetLocalRotation(AngleAxis(30, Vectors::Up)); }},
+      {"local scale", [&] { p.SetLocalScale({2, 2, 2}); }},
+      {"local euler angles", [&] { p.SetLocalEulerAngles({0, 10, 0}); }},
+      {"world position", [&] { p.SetPosition({4, 0, 0}); }},
+      {"world rotation", [&] { p.SetRotation(AngleAxis(45, Vectors::Right)); }},
+      {"euler angles", [&] { p.SetEulerAngles({5, 0, 0}); }},
+      {"a turn", [&] { p.Rotate({0, 15, 0}); }},
+      {"a move", [&] { p.Translate({0, 1, 0}); }},
+      {"a look", [&] { p.LookAt({0, 0, 50}); }},
+      {"the root above", [&] { r.SetLocalPosition({0, 0, 9}); }},
+      {"a new parent", [&] { p.SetParent(&other->GetTransform(), false); }},
+      {"back to the old parent", [&] { p.SetParent(&r, true); }},
+  };
+  for (const Case& each : cases) {
+    const std::uint64_t mark = Transform::CurrentChangeMark();
+    EXPECT_FALSE(c.ChangedSince(mark)) << each.what;
+    each.change();
+    EXPECT_TRUE(c.ChangedSince(mark)) << each.what << " reaches the child";
+    EXPECT_EQ(r.ChangedSince(mark), std::string(each.what) == "the root above") << each.what << " stays below the root";
+  }
+  // What moves no pose leaves no mark.
+  const std::uint64_t mark = Transform::CurrentChangeMark();
+  c.Position();
+  c.SetAsFirstSibling();
+  EXPECT_FALSE(c.ChangedSince(mark));
+
+  // A rectangle's local position follows its anchors, pivot, size and its parent's rectangle.
+  auto* panel = GameObject::Create<RectTransform>("panel");
+  auto* label = GameObject::Create<RectTransform>("label", &panel->GetTransform());
+  auto& rect = *RectTransform::Of(*panel);
+  const std::vector<Case> rects = {
+      {"anchor min", [&] { rect.SetAnchorMin({0, 0}); }},
+      {"anchor max", [&] { rect.SetAnchorMax({1, 1}); }},
+      {"anchors", [&] { rect.SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f}); }},
+      {"pivot", [&] { rect.SetPivot({0, 1}); }},
+      {"anchored position", [&] { rect.SetAnchoredPosition({5, 5}); }},
+      {"anchored position 3D", [&] { rect.SetAnchoredPosition3D({5, 5, 1}); }},
+      {"size delta", [&] { rect.SetSizeDelta({30, 40}); }},
+      {"offset min", [&] { rect.SetOffsetMin({1, 1}); }},
+      {"offset max", [&] { rect.SetOffsetMax({2, 2}); }},
+      {"size", [&] { rect.SetSizeWithCurrentAnchors(0, 77); }},
+  };
+  for (const Case& each : rects) {
+    const std::uint64_t before = Transform::CurrentChangeMark();
+    each.change();
+    EXPECT_TRUE(label->GetTransform().ChangedSince(before)) << each.what;
+  }
 }
