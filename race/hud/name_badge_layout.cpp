@@ -22,7 +22,14 @@ void NameBadgeLayout::SetPanels(std::span<const engine::Rect> rects) {
 
 std::vector<NameBadgePlacement> NameBadgeLayout::Place(const std::vector<NameBadge>& badges, float screenHeight,
                                                        std::span<const engine::Rect> keepClear) {
-  std::vector<NameBadgePlacement> placements(badges.size());
+  std::vector<NameBadgePlacement> placements;
+  Place(badges, screenHeight, keepClear, placements);
+  return placements;
+}
+
+void NameBadgeLayout::Place(const std::vector<NameBadge>& badges, float screenHeight,
+                            std::span<const engine::Rect> keepClear, std::vector<NameBadgePlacement>& placements) {
+  placements.assign(badges.size(), NameBadgePlacement{});
   const float minHeight = screenHeight * MinHeightShare, maxHeight = screenHeight * MaxHeightShare;
   for (std::size_t i = 0; i < badges.size(); ++i) {
     const engine::Rect& r = badges[i].projected;
@@ -33,11 +40,12 @@ std::vector<NameBadgePlacement> NameBadgeLayout::Place(const std::vector<NameBad
   }
   // Nearest first: each badge shows only if it clears the player's car, the race form's panels and
   // every nearer badge that shows.
-  std::vector<std::size_t> order(badges.size());
+  static std::vector<std::size_t> order, shown;
+  order.resize(badges.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return badges[a].distance < badges[b].distance; });
-  std::vector<std::size_t> shown;
+  shown.clear();
   for (std::size_t i : order) {
     const NameBadge& badge = badges[i];
     NameBadgePlacement& p = placements[i];
@@ -51,7 +59,6 @@ std::vector<NameBadgePlacement> NameBadgeLayout::Place(const std::vector<NameBad
     p.targetAlpha = badge.distanceAlpha;
     shown.push_back(i);
   }
-  return placements;
 }
 
 }  // namespace game

@@ -44,6 +44,9 @@ class NameBadgeLayout {
    *  rectangles (the player's car, the race form's panels; empty ones count for nothing). */
   static std::vector<NameBadgePlacement> Place(const std::vector<NameBadge>& badges, float screenHeight,
                                                std::span<const engine::Rect> keepClear);
+  /** The same into out, reusing its room and the layout's own: a race frame allocates nothing. */
+  static void Place(const std::vector<NameBadge>& badges, float screenHeight, std::span<const engine::Rect> keepClear,
+                    std::vector<NameBadgePlacement>& out);
   /** The race form's panels on screen, which the badges keep clear of (at most MaxPanels). */
   static constexpr std::size_t MaxPanels = 4;
   static void SetPanels(std::span<const engine::Rect> rects);

@@ -161,8 +161,9 @@ void NameBillboardEntity::LayOutShownBadges(float seconds) {
   const auto& shown = Shown();
   if (!camera || shown.empty()) return;
   const engine::Vector3 eye = camera->GetGameObject().GetTransform().Position();
-  std::vector<NameBadge> badges;
-  badges.reserve(shown.size());
+  static std::vector<NameBadge> badges;
+  static std::vector<NameBadgePlacement> placements;
+  badges.clear();
   for (NameBillboardEntity* b : shown) {
     NameBadge badge;
     engine::Rect drawn;
@@ -179,8 +180,8 @@ void NameBillboardEntity::LayOutShownBadges(float seconds) {
   keepClear[0] = PlayerCarRect(*camera);
   const auto panels = NameBadgeLayout::Panels();
   std::copy(panels.begin(), panels.end(), keepClear.begin() + 1);
-  const std::vector<NameBadgePlacement> placements = NameBadgeLayout::Place(
-      badges, camera->PixelRect().height, std::span<const engine::Rect>(keepClear.data(), panels.size() + 1));
+  NameBadgeLayout::Place(badges, camera->PixelRect().height,
+                         std::span<const engine::Rect>(keepClear.data(), panels.size() + 1), placements);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     NameBillboardEntity* b = shown[i];
     b->SetBadgeScale(placements[i].scale);

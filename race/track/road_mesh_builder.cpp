@@ -156,9 +156,10 @@ void AddVergeDressing(MeshBuilder& mesh, const RoadEntity& piece, const std::vec
   const bool snow = look.sceneryKind == RoadSceneryKind::Pines;
   const float length = piece.RoadLength();
   constexpr float kLampSpacing = 32.0f;
-  for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+  // Fences and banks go in spans of two samples (three metres), the lamp posts at their spacing.
+  for (std::size_t i = 0; i + 2 < samples.size() + 1 && i + 1 < samples.size(); i += 2) {
     const RoadSample& a = samples[i];
-    const RoadSample& b = samples[i + 1];
+    const RoadSample& b = samples[std::min(i + 2, samples.size() - 1)];
     const float d0 = a.percent * length, d1 = b.percent * length;
     for (int side = 0; side < 2; ++side) {
       const float s = side == 0 ? -1.0f : 1.0f;
@@ -169,7 +170,8 @@ void AddVergeDressing(MeshBuilder& mesh, const RoadEntity& piece, const std::vec
       if (desert) {
         const float lateral = c.verge + 1.4f;
         RoadsideDressing::AddFenceSpan(mesh, At(a, s * lateral, LandDrop(c, side, lateral)),
-                                       At(b, s * lateral, LandDrop(c, side, lateral)), a.up, {0.5f, 0.35f, 0.22f, 1}, i % 2 == 0);
+                                       At(b, s * lateral, LandDrop(c, side, lateral)), a.up, a.right * -s,
+                                       {0.5f, 0.35f, 0.22f, 1});
       }
       if (snow) {
         const float lateral = c.verge + 1.0f;

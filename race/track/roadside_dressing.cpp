@@ -25,14 +25,17 @@ void Quad(MeshBuilder& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color c
   mesh.AddFace(q, color, outward);
 }
 
-/** Rows of windows on the four walls of a box standing at its foot. */
+/** Rows of windows on the walls of a box standing at its foot that the race sees: the one
+ *  facing the road and the one facing the oncoming traffic (the camera looks along +z). */
 void AddWindows(MeshBuilder& mesh, Vector3 foot, Vector3 size, float firstFloor, float floorHeight, Color glass,
-                Color lit, engine::Random& random) {
+                Color lit, Vector3 toRoad, engine::Random& random) {
   const int floors = std::max(1, static_cast<int>((size.y - firstFloor - 0.6f) / floorHeight));
   for (int wall = 0; wall < 4; ++wall) {
     const bool alongX = wall < 2;
     const float sign = wall % 2 == 0 ? 1.0f : -1.0f;
     const Vector3 normal = alongX ? Vector3(0, 0, sign) : Vector3(sign, 0, 0);
+    const bool facesRoad = glm::dot(normal, toRoad) > 0.5f, facesTraffic = normal.z < -0.5f;
+    if (!facesRoad && !facesTraffic) continue;
     const Vector3 across = alongX ? Vector3(1, 0, 0) : Vector3(0, 0, 1);
     const float width = alongX ? size.x : size.z;
     const float depth = (alongX ? size.z : size.x) * 0.5f + 0.03f;
@@ -53,7 +56,7 @@ void AddWindows(MeshBuilder& mesh, Vector3 foot, Vector3 size, float firstFloor,
   }
 }
 
-void AddCityBlock(MeshBuilder& mesh, Vector3 at, engine::Random& random) {
+void AddCityBlock(MeshBuilder& mesh, Vector3 at, Vector3 toRoad, engine::Random& random) {
   static constexpr std::array<Color, 7> walls{{{0.70f, 0.33f, 0.27f, 1},
                                                {0.86f, 0.78f, 0.62f, 1},
                                                {0.45f, 0.55f, 0.68f, 1},
@@ -67,7 +70,7 @@ void AddCityBlock(MeshBuilder& mesh, Vector3 at, engine::Random& random) {
   mesh.AddBox(at + Vector3(0, height * 0.5f, 0), size, wall, Shaded(wall, 0.55f));
   // A shop front's dark band at street level, then windows floor by floor.
   mesh.AddBox(at + Vector3(0, 1.2f, 0), Vector3(size.x + 0.06f, 2.4f, size.z + 0.06f), Shaded(wall, 0.45f));
-  AddWindows(mesh, at, size, 2.8f, 2.6f, {0.16f, 0.22f, 0.32f, 1}, {1.0f, 0.86f, 0.5f, 1}, random);
+  AddWindows(mesh, at, size, 2.8f, 2.6f, {0.16f, 0.22f, 0.32f, 1}, {1.0f, 0.86f, 0.5f, 1}, toRoad, random);
   // Roofs: a parapet rim, and a water tank or a plant room on some.
   mesh.AddBox(at + Vector3(0, height + 0.25f, 0), Vector3(size.x, 0.5f, size.z) * Vector3(1, 1, 1),
               Shaded(wall, 0.8f), {0.28f, 0.28f, 0.3f, 1});
@@ -79,7 +82,7 @@ void AddCityBlock(MeshBuilder& mesh, Vector3 at, engine::Random& random) {
                 {0.55f, 0.55f, 0.58f, 1});
 }
 
-void AddAdobeHouse(MeshBuilder& mesh, Vector3 at, engine::Random& random) {
+void AddAdobeHouse(MeshBuilder& mesh, Vector3 at, Vector3 toRoad, engine::Random& random) {
   static constexpr std::array<Color, 4> walls{{{0.86f, 0.66f, 0.45f, 1},
                                                {0.80f, 0.52f, 0.36f, 1},
                                                {0.93f, 0.82f, 0.64f, 1},
@@ -88,7 +91,7 @@ void AddAdobeHouse(MeshBuilder& mesh, Vector3 at, engine::Random& random) {
   const float height = random.Range(3.0f, 4.5f);
   const Vector3 size(random.Range(4.0f, 6.5f), height, random.Range(4.0f, 6.5f));
   mesh.AddBox(at + Vector3(0, height * 0.5f, 0), size, wall, Shaded(wall, 0.85f));
-  AddWindows(mesh, at, size, 0.9f, 2.2f, {0.25f, 0.16f, 0.1f, 1}, {0.2f, 0.35f, 0.45f, 1}, random);
+  AddWindows(mesh, at, size, 0.9f, 2.2f, {0.25f, 0.16f, 0.1f, 1}, {0.2f, 0.35f, 0.45f, 1}, toRoad, random);
   // Roof beams sticking out of the wall, the desert's way.
   for (int k = -1; k <= 1; ++k)
     mesh.AddBox(at + Vector3(static_cast<float>(k) * size.x * 0.3f, height - 0.4f, size.z * 0.5f + 0.3f),
@@ -114,12 +117,12 @@ void AddSnowPine(MeshBuilder& mesh, Vector3 at, float size, Color leaf, Color tr
   mesh.AddBox(at + Vector3(0, 4.8f * size, 0), Vector3(0.5f, 0.6f, 0.5f) * size, snow);
 }
 
-void AddCabin(MeshBuilder& mesh, Vector3 at, engine::Random& random) {
+void AddCabin(MeshBuilder& mesh, Vector3 at, Vector3 toRoad, engine::Random& random) {
   static constexpr std::array<Color, 3> walls{{{0.55f, 0.32f, 0.2f, 1}, {0.62f, 0.18f, 0.16f, 1}, {0.3f, 0.38f, 0.5f, 1}}};
   const Color wall = Pick(walls, random);
   const Vector3 size(random.Range(4.0f, 6.0f), 3.0f, random.Range(4.0f, 5.5f));
   mesh.AddBox(at + Vector3(0, size.y * 0.5f, 0), size, wall);
-  AddWindows(mesh, at, size, 0.8f, 1.8f, {0.2f, 0.2f, 0.25f, 1}, {1.0f, 0.82f, 0.45f, 1}, random);
+  AddWindows(mesh, at, size, 0.8f, 1.8f, {0.2f, 0.2f, 0.25f, 1}, {1.0f, 0.82f, 0.45f, 1}, toRoad, random);
   // A pitched roof under snow.
   const float half = size.z * 0.5f + 0.4f;
   const std::array<engine::Vector2, 3> profile{{{-half, 0}, {half, 0}, {0, 2.0f}}};
@@ -133,7 +136,6 @@ void AddCabin(MeshBuilder& mesh, Vector3 at, engine::Random& random) {
 
 void RoadsideDressing::AddLandObject(MeshBuilder& mesh, const RoadLook& look, Vector3 at, Vector3 toRoad,
                                      engine::Random& random) {
-  (void)toRoad;
   const Color leaf = look.sceneryColor;
   const Color trunk = look.sceneryTrunkColor;
   const Color shade = Shaded(leaf, 0.8f);
@@ -146,14 +148,14 @@ void RoadsideDressing::AddLandObject(MeshBuilder& mesh, const RoadLook& look, Ve
       break;
     case RoadSceneryKind::Pines:
       if (random.Value() < 0.15f)
-        AddCabin(mesh, at, random);
+        AddCabin(mesh, at, toRoad, random);
       else
         AddSnowPine(mesh, at, size, leaf, trunk);
       break;
     case RoadSceneryKind::Cacti: {
       const float roll = random.Value();
       if (roll < 0.2f) {
-        AddAdobeHouse(mesh, at, random);
+        AddAdobeHouse(mesh, at, toRoad, random);
       } else if (roll < 0.45f) {
         AddRock(mesh, at, random);
       } else {
@@ -171,7 +173,7 @@ void RoadsideDressing::AddLandObject(MeshBuilder& mesh, const RoadLook& look, Ve
         mesh.AddCylinderY(at + Vector3(0, 1.0f, 0), 0.2f, 2.0f, 6, trunk, trunk);
         mesh.AddBox(at + Vector3(0, 2.8f, 0), Vector3(2.0f, 1.8f, 2.0f), {0.22f, 0.5f, 0.24f, 1}, {0.3f, 0.62f, 0.3f, 1});
       } else {
-        AddCityBlock(mesh, at, random);
+        AddCityBlock(mesh, at, toRoad, random);
       }
       break;
   }
@@ -212,14 +214,14 @@ void RoadsideDressing::AddBillboard(MeshBuilder& mesh, Vector3 foot, Vector3 alo
   Quad(mesh, c0 + l * 0.8f + face, c0 + face, c1 + face, c1 + l * 0.8f + face, colours[1], toRoad);
 }
 
-void RoadsideDressing::AddFenceSpan(MeshBuilder& mesh, Vector3 from, Vector3 to, Vector3 up, Color color,
-                                    bool post) {
-  if (post) mesh.AddBox(from + up * 0.6f, Vector3(0.15f, 1.2f, 0.15f), color);
-  const Vector3 side = engine::Normalized(glm::cross(up, to - from)) * 0.04f;
+void RoadsideDressing::AddFenceSpan(MeshBuilder& mesh, Vector3 from, Vector3 to, Vector3 up, Vector3 toRoad,
+                                    Color color) {
+  mesh.AddBox(from + up * 0.6f, Vector3(0.15f, 1.2f, 0.15f), color);
+  const Vector3 side = engine::Normalized(toRoad) * 0.08f;
+  // One face of each rail, towards the road: the other side is never seen from the race.
   for (float h : {0.45f, 0.95f}) {
     const Vector3 a = from + up * h, b = to + up * h, lift = up * 0.12f;
     Quad(mesh, a + side, b + side, b + side + lift, a + side + lift, color, side);
-    Quad(mesh, a - side, b - side, b - side + lift, a - side + lift, Shaded(color, 0.8f), -side);
   }
 }
 

@@ -23,9 +23,9 @@ class RoadsideDressing {
   /** A billboard on two legs, its face towards the road, in one of a few bright colourings. */
   static void AddBillboard(MeshBuilder& mesh, engine::Vector3 foot, engine::Vector3 along, engine::Vector3 toRoad,
                            engine::Vector3 up, engine::Random& random);
-  /** One span of fence: two rails from one point to the other, and a post at the first if asked. */
+  /** One span of fence: a post at the first point and two rails to the other, seen from the road. */
   static void AddFenceSpan(MeshBuilder& mesh, engine::Vector3 from, engine::Vector3 to, engine::Vector3 up,
-                           engine::Color color, bool post);
+                           engine::Vector3 toRoad, engine::Color color);
   /** A long low heap of snow from one point to another. */
   static void AddSnowbank(MeshBuilder& mesh, engine::Vector3 from, engine::Vector3 to, engine::Vector3 outward,
                           engine::Vector3 up, float height);

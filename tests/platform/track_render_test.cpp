@@ -23,6 +23,7 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/world.h"
 #include "framework/framework.h"
 #include "framework/task/task_scheduler.h"
@@ -61,7 +62,7 @@ bool Greyish(engine::Color c) {
   return std::abs(c.r - c.g) < 0.06f && std::abs(c.g - c.b) < 0.08f && c.r > 0.08f && c.r < 0.6f;
 }
 
-TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderTheSky) {
+TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderASkyThatFadesIntoTheFog) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   platform::SdlPlatformOptions options;
   options.audio = false;
@@ -122,6 +123,37 @@ TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderTheSky) {
   // The top is sky.
   const engine::Color sky = picture.At(w / 2, h - 5);
   EXPECT_GT(sky.b, sky.r + 0.2f) << sky.r << " " << sky.g << " " << sky.b;
+
+  // Looking level down the road with the sky behind: the style's zenith colour at the top, its
+  // horizon colour at the horizon, and the road fading into that colour with distance.
+  ASSERT_TRUE(engine::RenderSettings::SkyEnabled());
+  ASSERT_TRUE(engine::RenderSettings::FogEnabled());
+  cameraObject->GetTransform().SetPosition({0, 4, -10});
+  cameraObject->GetTransform().SetRotation(engine::EulerToQuaternion({0, 0, 0}));
+  camera.clearFlags = engine::CameraClearFlags::Skybox;
+  loop->Step(1.0f / 60.0f);
+  sdl->Gles().Render();
+  const std::string level = (folder / "level.png").string();
+  ASSERT_TRUE(sdl->Gles().Screenshot(level));
+  const Picture view = LoadPng(level);
+  auto near = [](engine::Color a, engine::Color b, float by) {
+    return std::abs(a.r - b.r) < by && std::abs(a.g - b.g) < by && std::abs(a.b - b.b) < by;
+  };
+  const engine::Color zenith = engine::RenderSettings::SkyZenith(), horizonColor = engine::RenderSettings::SkyHorizon();
+  const engine::Color top = view.At(view.width / 2, view.height - 2);
+  EXPECT_TRUE(near(top, zenith, 0.04f)) << top.r << " " << top.g << " " << top.b;
+  const engine::Vector3 horizon = camera.WorldToScreenPoint({0, 4, 100000});
+  const engine::Color atHorizon = view.At(view.width / 2, static_cast<int>(horizon.y) + 3);
+  EXPECT_TRUE(near(atHorizon, horizonColor, 0.06f)) << atHorizon.r << " " << atHorizon.g << " " << atHorizon.b;
+  auto brightness = [](engine::Color c) { return (c.r + c.g + c.b) / 3; };
+  const engine::Vector3 close = camera.WorldToScreenPoint({1.2f, 0, 15});
+  const engine::Vector3 far = camera.WorldToScreenPoint({1.2f, 0, 140});
+  const engine::Color closeRoad = view.At(static_cast<int>(close.x), static_cast<int>(close.y));
+  const engine::Color farRoad = view.At(static_cast<int>(far.x), static_cast<int>(far.y));
+  EXPECT_TRUE(Greyish(closeRoad)) << closeRoad.r << " " << closeRoad.g << " " << closeRoad.b;
+  EXPECT_GT(brightness(farRoad), brightness(closeRoad) + 0.15f) << "the far road is in the fog";
+  EXPECT_LT(brightness(farRoad), brightness(horizonColor)) << "but not all fog yet";
+  engine::RenderSettings::Reset();
 
   systems->Disable();
   framework::TaskScheduler::Get().Clear();

@@ -321,10 +321,16 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   }
 
   const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
-  engine::Matrix4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
-  if (upsideDown) viewProjection = glm::scale(engine::Matrix4(1.0f), engine::Vector3(1, -1, 1)) * viewProjection;
   const bool scene = !camera.orthographic && !camera.targetTexture;
   fogOn = scene && engine::RenderSettings::FogEnabled();
+  engine::Matrix4 projection = camera.ProjectionMatrix(aspect);
+  // What lies past the fog's end is all fog, the sky's horizon colour: it is left out of the
+  // picture altogether, and the sky shows there instead.
+  if (fogOn && engine::RenderSettings::FogEnd() < camera.farClipPlane)
+    projection = glm::perspective(glm::radians(camera.fieldOfView), aspect, camera.nearClipPlane,
+                                  std::max(camera.nearClipPlane + 1, engine::RenderSettings::FogEnd()));
+  engine::Matrix4 viewProjection = projection * camera.ViewMatrix();
+  if (upsideDown) viewProjection = glm::scale(engine::Matrix4(1.0f), engine::Vector3(1, -1, 1)) * viewProjection;
   if (scene && camera.clearFlags == engine::CameraClearFlags::Skybox && engine::RenderSettings::SkyEnabled())
     DrawSky(camera, viewProjection, blur ? 0 : vx, blur ? 0 : vy, vw, vh, upsideDown);
   const Frustum frustum(viewProjection);
@@ -491,7 +497,7 @@ void GlesRenderer::DrawSky(const engine::Camera& camera, const engine::Matrix4& 
   glScissor(vx, vy, vw, vh);
   glClearColor(low.r, low.g, low.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  constexpr int kBands = 40;
+  constexpr int kBands = 24;
   for (int i = 0; i < kBands; ++i) {
     const float f0 = static_cast<float>(i) / kBands, f1 = static_cast<float>(i + 1) / kBands;
     const float y0 = top + (horizon - top) * f0, y1 = top + (horizon - top) * f1;
