@@ -21,7 +21,7 @@
 namespace {
 // In a page the browser owns the loop: main() hands each animation frame to the game and
 // returns. The game starts once the saved data folder has been read back from the browser.
-constexpr const char* kWebDataDir = "/persist";
+constexpr const char* WebDataDir = "/persist";
 std::unique_ptr<app::GameApp> webGame;
 bool webStarted = false;
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   }
 #ifdef __EMSCRIPTEN__
   platform::WebLog::Install();
-  if (options.dataDir.empty()) options.dataDir = kWebDataDir;
+  if (options.dataDir.empty()) options.dataDir = WebDataDir;
   platform::WebStorage::Mount(options.dataDir);
   // Every atomic save write is copied to the browser's storage.
   engine::PersistentStorage::SetWrittenHandler([] { platform::WebStorage::Persist(); });

@@ -10,8 +10,8 @@
 
 namespace game {
 namespace {
-const BigInteger kThousand = 1000;
-const BigInteger kFiveHundred = 500;
+const BigInteger Thousand = 1000;
+const BigInteger FiveHundred = 500;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -83,7 +83,7 @@ std::string BigNumberUtility::FormatInt(int value) {
 
 float BigNumberUtility::Ratio(const BigInteger& a, const BigInteger& b) {
   if (b == 0) throw std::invalid_argument("Ratio: division by zero");
-  BigInteger q = a * kThousand;
+  BigInteger q = a * Thousand;
   mpz_tdiv_q(q.get_mpz_t(), q.get_mpz_t(), b.get_mpz_t());
   return static_cast<float>(q.get_d()) / 1000.0f;
 }
@@ -95,8 +95,8 @@ BigInteger BigNumberUtility::MultiplyByFloat(const BigInteger& a, float factor) 
   BigInteger k(std::trunc(static_cast<double>(scaled)));
   BigInteger product = a * k;
   BigInteger q, r;
-  mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), product.get_mpz_t(), kThousand.get_mpz_t());
-  if (r >= kFiveHundred) q += 1;
+  mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), product.get_mpz_t(), Thousand.get_mpz_t());
+  if (r >= FiveHundred) q += 1;
   return q;
 }
 

@@ -50,7 +50,7 @@ void WebRequest::UpdateIfUsed() {
 
 std::string WebRequest::FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
   auto encode = [](std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char Hex[] = "0123456789ABCDEF";
     for (unsigned char c : text) {
       if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
           c == '_' || c == '*') {
@@ -59,8 +59,8 @@ std::string WebRequest::FormUrlEncode(const std::vector<std::pair<std::string, s
         out.push_back('+');
       } else {
         out.push_back('%');
-        out.push_back(kHex[c >> 4]);
-        out.push_back(kHex[c & 15]);
+        out.push_back(Hex[c >> 4]);
+        out.push_back(Hex[c & 15]);
       }
     }
   };
