@@ -15,6 +15,8 @@
 
 #include "app/screen_probe.h"
 #include "engine/app/persistent_storage.h"
+#include "engine/net/web_request.h"
+#include "platform/web/web_fetch_request.h"
 #include "platform/web/web_log.h"
 #include "platform/web/web_storage.h"
 
@@ -24,6 +26,8 @@ namespace {
 constexpr const char* WebDataDir = "/persist";
 std::unique_ptr<app::GameApp> webGame;
 bool webStarted = false;
+// The browser has no libcurl: the page's own fetch sends the game's web requests.
+platform::WebFetchRequest webFetch;
 
 void WebFrame() {
   try {
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
   }
 #ifdef __EMSCRIPTEN__
   platform::WebLog::Install();
+  engine::WebRequest::SetPlatformRequest(&webFetch);
   if (options.dataDir.empty()) options.dataDir = WebDataDir;
   platform::WebStorage::Mount(options.dataDir);
   // Every atomic save write is copied to the browser's storage.

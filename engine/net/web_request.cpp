@@ -32,8 +32,8 @@ WebRequest& WebRequest::Get() {
   if (WebRequest* instance = Installed()) return *instance;
   if (WebRequest* instance = PlatformRequest()) return *instance;
 #ifdef __EMSCRIPTEN__
-  // The browser has no libcurl: only the web platform's fetch can send a request.
-  throw std::logic_error("no web request before the web platform is made");
+  // The browser has no libcurl: only the page's fetch can send a request.
+  throw std::logic_error("no web request: the page installs the browser's fetch at start");
 #else
   if (!Fallback()) Fallback() = std::make_unique<CurlWebRequest>();
   return *Fallback();

@@ -34,7 +34,7 @@ class WebRequest {
   /** Replaces the instance (tests install a scripted one); null returns to the default. The
    *  caller keeps the object alive. */
   static void SetInstance(WebRequest* instance);
-  /** The platform's own backend (the browser's fetch), or null; the platform keeps it alive and
+  /** The platform's own backend (the browser's fetch), or null; the caller keeps it alive and
    *  clears it before it goes. */
   static void SetPlatformRequest(WebRequest* request);
 

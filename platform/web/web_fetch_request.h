@@ -1,8 +1,8 @@
 #pragma once
 // WebRequest in the browser, over emscripten_fetch (the page's own fetch): the browser finishes a
 // transfer between frames, and its callback runs in the next Update() on the main thread, as the
-// libcurl form's do. The browser follows redirects itself and refuses other schemes. The web
-// platform owns one and makes it the game's web request.
+// libcurl form's do. The browser follows redirects itself and refuses other schemes. The page's
+// entry makes one the game's web request, whichever backend draws.
 #include <map>
 #include <string>
 

@@ -9,11 +9,9 @@ WebPlatform::WebPlatform(const WebPlatformOptions& options) {
   renderer = std::make_unique<GlesRenderer>(*canvas, rendererOptions);
   input = std::make_unique<WebInput>(*canvas);
   if (options.audio) audio.Start();
-  engine::WebRequest::SetPlatformRequest(&fetch);
 }
 
 WebPlatform::~WebPlatform() {
-  engine::WebRequest::SetPlatformRequest(nullptr);
   audio.Stop();
   input.reset();
   // The renderer's GL objects go while the context (owned by the canvas) still exists.

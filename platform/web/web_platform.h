@@ -10,7 +10,6 @@
 #include "platform/web/web_audio_device.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_clock.h"
-#include "platform/web/web_fetch_request.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_url_opener.h"
 #include "platform/web/web_vibrator.h"
@@ -53,7 +52,6 @@ class WebPlatform : public engine::IPlatform {
   WebVibrator vibrator;
   WebUrlOpener urlOpener;
   WebClock clock;
-  WebFetchRequest fetch;
 };
 
 }  // namespace platform
