@@ -15,15 +15,19 @@
 
 #include "app/screen_probe.h"
 #include "engine/app/persistent_storage.h"
+#include "engine/net/web_request.h"
+#include "platform/web/web_fetch_request.h"
 #include "platform/web/web_log.h"
 #include "platform/web/web_storage.h"
 
 namespace {
 // In a page the browser owns the loop: main() hands each animation frame to the game and
 // returns. The game starts once the saved data folder has been read back from the browser.
-constexpr const char* kWebDataDir = "/persist";
+constexpr const char* WebDataDir = "/persist";
 std::unique_ptr<app::GameApp> webGame;
 bool webStarted = false;
+// The browser has no libcurl: the page's own fetch sends the game's web requests.
+platform::WebFetchRequest webFetch;
 
 void WebFrame() {
   try {
@@ -68,7 +72,8 @@ int main(int argc, char** argv) {
   }
 #ifdef __EMSCRIPTEN__
   platform::WebLog::Install();
-  if (options.dataDir.empty()) options.dataDir = kWebDataDir;
+  engine::WebRequest::SetPlatformRequest(&webFetch);
+  if (options.dataDir.empty()) options.dataDir = WebDataDir;
   platform::WebStorage::Mount(options.dataDir);
   // Every atomic save write is copied to the browser's storage.
   engine::PersistentStorage::SetWrittenHandler([] { platform::WebStorage::Persist(); });

@@ -1,8 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
 # cmake -DROOT=<project root> -P CheckLayers.cmake
 # Refuses an include that runs the wrong way between the layers and game folders: each folder may
-# include only itself and the folders below it. Libraries of other platforms (SDL, OpenGL, EGL,
-# FreeType) are the platform layer's alone, and Bullet is the engine's.
+# include only itself and the folders below it, whether it names the file in quotes or in angle
+# brackets. Every include names its file from the project root, so a relative one ("../x.h",
+# "./x.h") cannot slip past the check. Libraries of other platforms (SDL, OpenGL, EGL, FreeType,
+# emscripten) are the platform layer's alone, and Bullet is the engine's. The one exception is the
+# program's entry (app/main.cpp), which hands its loop to the browser.
+#
+# The libraries all take the project root as their include folder, so the compiler would find an
+# upward header; this check is what keeps the order, and it runs before the lowest layers build.
 set(below_engine "")
 set(below_tween "engine")
 set(below_framework "engine;tween")
@@ -14,26 +20,36 @@ set(below_garage "engine;tween;framework;core;data;services")
 set(below_race "engine;tween;framework;core;data;services")
 set(below_meta "engine;tween;framework;core;data;services")
 set(below_app "engine;tween;framework;platform;core;data;services;garage;race;meta;app")
-set(project_folders engine tween framework platform core data services garage race meta app)
+# The build-time tools write the content the data folder reads: they stand beside data/.
+set(below_tools "engine;tween;framework;core;data")
+set(project_folders engine tween framework platform core data services garage race meta app tools)
+set(platform_entries "app/main.cpp")
 
 set(problems "")
-foreach(folder engine tween framework platform core data services garage race meta app)
+foreach(folder ${project_folders})
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   set(allowed ${folder} ${below_${folder}})
   foreach(file ${files})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     file(RELATIVE_PATH rel ${ROOT} ${file})
     foreach(line ${includes})
-      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
+      if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
+        continue()
+      endif()
+      set(path ${CMAKE_MATCH_1})
+      if(path MATCHES "^\\.\\.?/" OR path MATCHES "/\\.\\.?/")
+        list(APPEND problems "${rel}: includes name their file from the project root, not relative to the including file (${line})")
+      elseif(path MATCHES "^([a-z_]+)/")
         set(target ${CMAKE_MATCH_1})
         if(target IN_LIST project_folders AND NOT target IN_LIST allowed)
           list(APPEND problems "${rel}: ${folder}/ may not include ${target}/ (${line})")
         endif()
-      elseif(line MATCHES "#[ \t]*include[ \t]*<(SDL|GLES|GL/|EGL|ft2build|freetype)")
-        if(NOT folder STREQUAL "platform")
+      endif()
+      if(path MATCHES "^(SDL|GLES|GL/|EGL|ft2build|freetype|emscripten)")
+        if(NOT folder STREQUAL "platform" AND NOT rel IN_LIST platform_entries)
           list(APPEND problems "${rel}: only platform/ includes ${CMAKE_MATCH_1} (${line})")
         endif()
-      elseif(line MATCHES "#[ \t]*include[ \t]*<(bt[A-Z]|Bullet|LinearMath|BulletCollision|BulletDynamics)")
+      elseif(path MATCHES "^(bt[A-Z]|Bullet|LinearMath|BulletCollision|BulletDynamics)")
         if(NOT folder STREQUAL "engine")
           list(APPEND problems "${rel}: only engine/ includes Bullet (${line})")
         endif()
@@ -45,5 +61,6 @@ endforeach()
 if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "Includes that run the wrong way between layers (each folder uses only the ones below it: "
-                      "engine, tween, framework, then core, data, services, then garage | race | meta, then app):\n  ${text}")
+                      "engine, tween, framework, then core, data (and the build tools), services, then garage | race | meta, "
+                      "then app):\n  ${text}")
 endif()

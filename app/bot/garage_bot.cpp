@@ -41,12 +41,12 @@ using game::CarMergeSlot;
 using game::CarMergeSlotStatus;
 
 // Frames to let an animation (a merge takes half a second) settle before the next look.
-constexpr int kSettleFrames = 45;
-constexpr int kIdleFrames = 30;
+constexpr int SettleFrames = 45;
+constexpr int IdleFrames = 30;
 // Idle looks (half a second each) before the bot goes racing for coins.
-constexpr int kIdlePlansBeforeRace = 6;
+constexpr int IdlePlansBeforeRace = 6;
 // Frames the bot waits for the next lesson of the tutorial before it plays on by itself.
-constexpr int kLessonPatienceFrames = 600;
+constexpr int LessonPatienceFrames = 600;
 
 Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
 }  // namespace
@@ -87,12 +87,12 @@ void GarageBot::Update() {
     return;
   }
   if (FollowLesson()) {
-    waitFrames = kSettleFrames;
+    waitFrames = SettleFrames;
     return;
   }
   if (std::optional<Vector2> offer = OfferBot::NextTap(&adShare)) {
     Tap(*offer);
-    waitFrames = kSettleFrames;
+    waitFrames = SettleFrames;
     return;
   }
   auto* form = game::UIUtility::GetUIForm<game::CarMergeMainForm>(game::UIFormId::CarMergeMainForm);
@@ -100,18 +100,18 @@ void GarageBot::Update() {
   Subscribe();
   if (LessonsAhead()) return;
   if (wheel.Plan(*form, gesture, &adShare)) {
-    waitFrames = kSettleFrames;
+    waitFrames = SettleFrames;
     return;
   }
   const bool acted = Plan(*form);
   idlePlans = acted ? 0 : idlePlans + 1;
   // Only the full garage has a race behind its button; the garage-only start has none.
-  if (!acted && idlePlans >= kIdlePlansBeforeRace && form->RaceButton() && game::GarageProcedureBase::Current()) {
+  if (!acted && idlePlans >= IdlePlansBeforeRace && form->RaceButton() && game::GarageProcedureBase::Current()) {
     // Nothing to merge or buy: earn coins in a race. The car runs the road on its own.
     idlePlans = 0;
     Tap(Centre(*form->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
   }
-  waitFrames = acted || !gesture.empty() ? kSettleFrames : kIdleFrames;
+  waitFrames = acted || !gesture.empty() ? SettleFrames : IdleFrames;
 }
 
 bool GarageBot::FollowLesson() {
@@ -143,7 +143,7 @@ bool GarageBot::LessonsAhead() {
   if (step < game::TutorialStep::PurchaseFirstCar || step > game::TutorialStep::ThirdMerge) return false;
   // Between two lessons the garage is the tutorial's: the bot waits for the next one, as a new
   // player would, unless it never comes.
-  return ++lessonWait < kLessonPatienceFrames;
+  return ++lessonWait < LessonPatienceFrames;
 }
 
 bool GarageBot::Plan(game::CarMergeMainForm& form) {

@@ -32,17 +32,17 @@
 namespace app {
 namespace {
 // How far the bot pushes the stick, and how many frames one sway left and right takes.
-constexpr float kSway = 0.45f;
-constexpr int kSwayFrames = 150;
+constexpr float Sway = 0.45f;
+constexpr int SwayFrames = 150;
 // How far ahead the bot looks for an opponent to ram, how many metres to the side make a full
 // deflection, and how far it pushes the stick at most when ramming.
-constexpr float kRamReachMetres = 60;
-constexpr float kRamSteerMetres = 4;
-constexpr float kRamDeflection = 0.9f;
+constexpr float RamReachMetres = 60;
+constexpr float RamSteerMetres = 4;
+constexpr float RamDeflection = 0.9f;
 // Frames a touch may go unanswered by the joystick before the bot lifts and touches again.
-constexpr int kRetouchFrames = 10;
+constexpr int RetouchFrames = 10;
 // Frames the bot waits for an advertisement to become ready before it takes the plain reward.
-constexpr int kAdPatienceFrames = 150;
+constexpr int AdPatienceFrames = 150;
 
 engine::Vector2 Centre(const engine::RectTransform& rect) { return engine::RectTransformUtility::GetScreenRect(rect).Center(); }
 
@@ -100,7 +100,7 @@ void RaceBot::Steer(game::ControlForm& form) {
     LiftFinger();
     return;
   }
-  if (fingerDown && !form.JoystickShown() && ++unansweredFrames > kRetouchFrames) {
+  if (fingerDown && !form.JoystickShown() && ++unansweredFrames > RetouchFrames) {
     LiftFinger();  // the touch landed on something else (a fade over the race): touch again
     return;
   }
@@ -118,10 +118,10 @@ void RaceBot::Steer(game::ControlForm& form) {
   // Towards the nearest whole opponent just ahead, to ram it; with none in reach, a gentle weave.
   float deflection = 0;
   if (const std::optional<float> side = SideToNearestOpponentAhead()) {
-    deflection = std::clamp(*side / kRamSteerMetres, -1.0f, 1.0f) * kRamDeflection;
+    deflection = std::clamp(*side / RamSteerMetres, -1.0f, 1.0f) * RamDeflection;
   } else {
-    const float phase = 2 * 3.14159265f * static_cast<float>(steerFrame) / kSwayFrames;
-    deflection = std::sin(phase) * kSway;
+    const float phase = 2 * 3.14159265f * static_cast<float>(steerFrame) / SwayFrames;
+    deflection = std::sin(phase) * Sway;
   }
   fingerAt = pressedAt + engine::Vector2{deflection * reach, 0};
   input.PushFrames({{engine::PointerInput{FingerId, engine::PointerPhase::Move, fingerAt}}});
@@ -135,7 +135,7 @@ std::optional<float> RaceBot::SideToNearestOpponentAhead() {
   if (!road || !road->CurrentRoad()) return std::nullopt;
   const engine::Vector3 at = player->CachedTransform().Position();
   std::optional<float> side;
-  float nearest = kRamReachMetres;
+  float nearest = RamReachMetres;
   for (const game::CarEntity* car : match->AiCarList()) {
     if (car->ContainComponent(game::EntityComponentID::CarBreaker)) continue;  // already in pieces
     const engine::Vector3 offset = car->CachedTransform().Position() - at;
@@ -161,7 +161,7 @@ void RaceBot::TakeReward(game::MatchEvaluationForm& form) {
   const bool everyOther = rewardsTaken % 2 == 1;
   const bool wantAd =
       adOffered && (adShare ? adShare->Watch(form.Form() ? form.Form()->SerialId() : 0, everyOther) : everyOther);
-  if (wantAd && !Usable(ad) && waitForAd++ < kAdPatienceFrames) return;
+  if (wantAd && !Usable(ad) && waitForAd++ < AdPatienceFrames) return;
   waitForAd = 0;
   rewardedOn = &form;
   ++rewardsTaken;

@@ -63,12 +63,12 @@ framework::Task<void> ProcedureLaunch::InitGame(framework::ProcedureOwner& owner
   if (!loading) throw GameException("open loading form failed");
   // The bar counts the start-up's steps as they finish (the base and the tables are in before
   // the form shows); the garage or the first race fills the last one once it is on screen.
-  constexpr int kSteps = 7;
+  constexpr int Steps = 7;
   int stepsDone = 2;
   auto report = [&] {
     // Looked up each time: nothing here may touch a form that has been closed meanwhile.
     if (auto* form = UIUtility::GetUIForm<LoadingForm>(UIFormId::LoadingForm))
-      form->SetProgress(static_cast<float>(stepsDone) / kSteps, 0.1f);
+      form->SetProgress(static_cast<float>(stepsDone) / Steps, 0.1f);
   };
   auto stepDone = [&] {
     ++stepsDone;

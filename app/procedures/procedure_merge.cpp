@@ -15,9 +15,9 @@
 
 namespace game {
 namespace {
-constexpr float kFadeSeconds = 0.3f;
+constexpr float FadeSeconds = 0.3f;
 // The single-precision 0.3 widened to double: the hold lasts exactly as long as the fade tween.
-constexpr double kFadeWaitSeconds = static_cast<double>(0.3f);
+constexpr double FadeWaitSeconds = static_cast<double>(0.3f);
 }  // namespace
 
 void ProcedureMerge::OnEnter(framework::ProcedureOwner& procedureOwner) {
@@ -43,13 +43,13 @@ framework::Task<void> ProcedureMerge::LoadMergeScene() {
     // The game has just started: finish the bar, fade through black and drop the loading form.
     loading->SetProgress(1, 0.1f);
     co_await framework::WaitSeconds(0.5f);
-    UIUtility::ShowBlackMask(kFadeSeconds);
-    co_await framework::WaitSeconds(static_cast<float>(kFadeWaitSeconds));
+    UIUtility::ShowBlackMask(FadeSeconds);
+    co_await framework::WaitSeconds(static_cast<float>(FadeWaitSeconds));
     UIUtility::CloseUIForm(UIFormId::LoadingForm);
-    UIUtility::HideBlackMask(kFadeSeconds);
+    UIUtility::HideBlackMask(FadeSeconds);
   } else {
     // Back from a race: the mask is black.
-    UIUtility::HideBlackMask(kFadeSeconds);
+    UIUtility::HideBlackMask(FadeSeconds);
   }
   BackGroundColor::ResetColor();
   // The garage is on screen and playable; the tutorial's lessons may follow.
@@ -78,13 +78,13 @@ void ProcedureMerge::EnterRace() {
 }
 
 framework::Task<void> ProcedureMerge::EnterRaceRoutine() {
-  UIUtility::ShowBlackMask(kFadeSeconds);
-  co_await framework::WaitSeconds(kFadeSeconds);
+  UIUtility::ShowBlackMask(FadeSeconds);
+  co_await framework::WaitSeconds(FadeSeconds);
   if (owner && owner->HasProcedure("ProcedureRace")) {
     owner->ChangeProcedure("ProcedureRace");
   } else {
     engine::Log::Warning("the race is not part of this build yet; staying in the garage");
-    UIUtility::HideBlackMask(kFadeSeconds);
+    UIUtility::HideBlackMask(FadeSeconds);
   }
 }
 

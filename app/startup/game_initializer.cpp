@@ -50,7 +50,7 @@ struct EntityGroupConfig {
   float expireTime;
 };
 // Auto-release every 10 s and priority 0 for all groups.
-constexpr std::array<EntityGroupConfig, 7> kEntityGroups{{
+constexpr std::array<EntityGroupConfig, 7> EntityGroups{{
     {"Road", 100, 60},
     {"CarLogic", 20, 60},
     {"Car", 20, 60},
@@ -59,8 +59,8 @@ constexpr std::array<EntityGroupConfig, 7> kEntityGroups{{
     {"Fx", 20, 60},
     {"UiCar", 10, 10},
 }};
-constexpr float kAutoReleaseInterval = 10;
-constexpr int kUIGroupCount = 10;
+constexpr float AutoReleaseInterval = 10;
+constexpr int UIGroupCount = 10;
 
 template <typename Table>
 framework::Task<void> LoadTable(const char* name) {
@@ -87,9 +87,9 @@ framework::Task<void> GameInitializer::InitBase() {
   co_await InitResources();
   if (framework::Framework::Exists()) {
     framework::Framework& fw = framework::Framework::Get();
-    for (const EntityGroupConfig& g : kEntityGroups)
-      fw.Entities().AddEntityGroup(g.name, kAutoReleaseInterval, g.capacity, g.expireTime, 0);
-    for (int i = 1; i <= kUIGroupCount; ++i) fw.UI().AddUIGroup(FormTable::GroupName(i), i);
+    for (const EntityGroupConfig& g : EntityGroups)
+      fw.Entities().AddEntityGroup(g.name, AutoReleaseInterval, g.capacity, g.expireTime, 0);
+    for (int i = 1; i <= UIGroupCount; ++i) fw.UI().AddUIGroup(FormTable::GroupName(i), i);
   }
   co_await SettingRegistry::LoadSettings();
   co_await SoundSets::LoadCommonSoundSetAsync();

@@ -11,7 +11,7 @@
 
 namespace game {
 namespace {
-constexpr int kEntityLoadPriority = 1;
+constexpr int EntityLoadPriority = 1;
 
 framework::EntityManager* Manager() {
   return framework::Framework::Exists() ? &framework::Framework::Get().Entities() : nullptr;
@@ -39,7 +39,7 @@ int EntitySystem::ShowEntity(const std::string& templateName, const std::string&
   request->entityId = ++nextEntityId;
   int id = request->entityId;
   if (framework::EntityManager* entities = Manager()) {
-    entities->ShowEntity(id, AssetPath::GetEntityAsset(templateName), groupName, kEntityLoadPriority,
+    entities->ShowEntity(id, AssetPath::GetEntityAsset(templateName), groupName, EntityLoadPriority,
                          framework::UserData(static_cast<framework::IReference*>(request)));
   } else {
     framework::ReferencePool::Release(request);

@@ -11,7 +11,7 @@
 
 namespace game {
 namespace {
-constexpr int kSceneLoadPriority = 0;
+constexpr int SceneLoadPriority = 0;
 }
 
 SceneSystem::SceneSystem() {
@@ -36,7 +36,7 @@ void SceneSystem::LoadScene(const std::string& sceneName, std::function<void()> 
   auto* request = framework::ReferencePool::Acquire<SceneLoadRequest>();
   request->onLoaded = std::move(onLoaded);
   request->onFailed = std::move(onFailed);
-  framework::Framework::Get().Scenes().LoadScene(AssetPath::GetSceneAsset(sceneName), kSceneLoadPriority,
+  framework::Framework::Get().Scenes().LoadScene(AssetPath::GetSceneAsset(sceneName), SceneLoadPriority,
                                                  framework::UserData(static_cast<framework::IReference*>(request)));
 }
 

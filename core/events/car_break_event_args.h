@@ -1,35 +1,17 @@
 #pragma once
 #include "core/events/game_event_id.h"
-#include "framework/event/game_event_args.h"
-#include "framework/reference/reference_pool.h"
+#include "framework/event/pooled_event_args.h"
 
 namespace game {
 
 class CarEntity;
 
 /** A car broke another car apart. Fired queued by the breaker's collision component. */
-class CarBreakEventArgs final : public framework::GameEventArgs {
+class CarBreakEventArgs final
+    : public framework::PooledEventArgs<CarBreakEventArgs, GameEventId::CarBreak, CarEntity*, CarEntity*> {
  public:
-  static constexpr int EventId = GameEventId::CarBreak;
-  int Id() const override { return EventId; }
-
-  static CarBreakEventArgs* Create(CarEntity* breaker, CarEntity* broken) {
-    auto* e = framework::ReferencePool::Acquire<CarBreakEventArgs>();
-    e->breaker = breaker;
-    e->broken = broken;
-    return e;
-  }
-  void Clear() override {
-    breaker = nullptr;
-    broken = nullptr;
-  }
-
-  CarEntity* Breaker() const { return breaker; }
-  CarEntity* Broken() const { return broken; }
-
- private:
-  CarEntity* breaker = nullptr;
-  CarEntity* broken = nullptr;
+  CarEntity* Breaker() const { return Field<0>(); }
+  CarEntity* Broken() const { return Field<1>(); }
 };
 
 }  // namespace game

@@ -1,33 +1,14 @@
 #pragma once
 #include "core/events/game_event_id.h"
-#include "framework/event/game_event_args.h"
-#include "framework/reference/reference_pool.h"
+#include "framework/event/pooled_event_args.h"
 
 namespace game {
 
 /** A break counted towards the combo. Fired queued by CarCollideSystem. */
-class ComboEventArgs final : public framework::GameEventArgs {
+class ComboEventArgs final : public framework::PooledEventArgs<ComboEventArgs, GameEventId::Combo, int, bool> {
  public:
-  static constexpr int EventId = GameEventId::Combo;
-  int Id() const override { return EventId; }
-
-  static ComboEventArgs* Create(int comboCount, bool completeDestroy) {
-    auto* e = framework::ReferencePool::Acquire<ComboEventArgs>();
-    e->comboCount = comboCount;
-    e->completeDestroy = completeDestroy;
-    return e;
-  }
-  void Clear() override {
-    comboCount = 0;
-    completeDestroy = false;
-  }
-
-  int ComboCount() const { return comboCount; }
-  bool CompleteDestroy() const { return completeDestroy; }
-
- private:
-  int comboCount = 0;
-  bool completeDestroy = false;
+  int ComboCount() const { return Field<0>(); }
+  bool CompleteDestroy() const { return Field<1>(); }
 };
 
 }  // namespace game

@@ -1,29 +1,14 @@
 #pragma once
 #include "core/events/game_event_id.h"
-#include "framework/event/game_event_args.h"
-#include "framework/reference/reference_pool.h"
+#include "framework/event/pooled_event_args.h"
 
 namespace game {
 
 /** The diamond total changed. Fired queued by GameDataSystem. */
-class DiamondChangedEventArgs final : public framework::GameEventArgs {
+class DiamondChangedEventArgs final
+    : public framework::PooledEventArgs<DiamondChangedEventArgs, GameEventId::DiamondChanged, int> {
  public:
-  static constexpr int EventId = GameEventId::DiamondChanged;
-  int Id() const override { return EventId; }
-
-  static DiamondChangedEventArgs* Create(int diamonds) {
-    auto* e = framework::ReferencePool::Acquire<DiamondChangedEventArgs>();
-    e->diamonds = diamonds;
-    return e;
-  }
-  void Clear() override {
-    diamonds = 0;
-  }
-
-  int Diamonds() const { return diamonds; }
-
- private:
-  int diamonds = 0;
+  int Diamonds() const { return Field<0>(); }
 };
 
 }  // namespace game

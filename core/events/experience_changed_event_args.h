@@ -3,30 +3,15 @@
 #include <utility>
 
 #include "core/events/game_event_id.h"
-#include "framework/event/game_event_args.h"
-#include "framework/reference/reference_pool.h"
+#include "framework/event/pooled_event_args.h"
 
 namespace game {
 
 /** Experience grew without reaching a new level. Fired queued by GameDataSystem. */
-class ExperienceChangedEventArgs final : public framework::GameEventArgs {
+class ExperienceChangedEventArgs final
+    : public framework::PooledEventArgs<ExperienceChangedEventArgs, GameEventId::ExperienceChanged, mpz_class> {
  public:
-  static constexpr int EventId = GameEventId::ExperienceChanged;
-  int Id() const override { return EventId; }
-
-  static ExperienceChangedEventArgs* Create(mpz_class experience) {
-    auto* e = framework::ReferencePool::Acquire<ExperienceChangedEventArgs>();
-    e->experience = std::move(experience);
-    return e;
-  }
-  void Clear() override {
-    experience = 0;
-  }
-
-  const mpz_class& Experience() const { return experience; }
-
- private:
-  mpz_class experience;
+  const mpz_class& Experience() const { return Field<0>(); }
 };
 
 }  // namespace game

@@ -1,29 +1,14 @@
 #pragma once
 #include "core/events/game_event_id.h"
-#include "framework/event/game_event_args.h"
-#include "framework/reference/reference_pool.h"
+#include "framework/event/pooled_event_args.h"
 
 namespace game {
 
 /** Asks the lucky wheel button to refresh. Nothing fires it yet; its handler exists. */
-class LuckyWheelButtonRefreshEventArgs final : public framework::GameEventArgs {
+class LuckyWheelButtonRefreshEventArgs final
+    : public framework::PooledEventArgs<LuckyWheelButtonRefreshEventArgs, GameEventId::LuckyWheelButtonRefresh, int> {
  public:
-  static constexpr int EventId = GameEventId::LuckyWheelButtonRefresh;
-  int Id() const override { return EventId; }
-
-  static LuckyWheelButtonRefreshEventArgs* Create(int value) {
-    auto* e = framework::ReferencePool::Acquire<LuckyWheelButtonRefreshEventArgs>();
-    e->value = value;
-    return e;
-  }
-  void Clear() override {
-    value = 0;
-  }
-
-  int Value() const { return value; }
-
- private:
-  int value = 0;
+  int Value() const { return Field<0>(); }
 };
 
 }  // namespace game

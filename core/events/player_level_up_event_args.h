@@ -3,35 +3,17 @@
 #include <utility>
 
 #include "core/events/game_event_id.h"
-#include "framework/event/game_event_args.h"
-#include "framework/reference/reference_pool.h"
+#include "framework/event/pooled_event_args.h"
 
 namespace game {
 
 /** The player reached a new level; experience is what is left after it. Fired queued,
  *  once per level gained. */
-class PlayerLevelUpEventArgs final : public framework::GameEventArgs {
+class PlayerLevelUpEventArgs final
+    : public framework::PooledEventArgs<PlayerLevelUpEventArgs, GameEventId::PlayerLevelUp, int, mpz_class> {
  public:
-  static constexpr int EventId = GameEventId::PlayerLevelUp;
-  int Id() const override { return EventId; }
-
-  static PlayerLevelUpEventArgs* Create(int level, mpz_class experience) {
-    auto* e = framework::ReferencePool::Acquire<PlayerLevelUpEventArgs>();
-    e->level = level;
-    e->experience = std::move(experience);
-    return e;
-  }
-  void Clear() override {
-    level = 0;
-    experience = 0;
-  }
-
-  int Level() const { return level; }
-  const mpz_class& Experience() const { return experience; }
-
- private:
-  int level = 0;
-  mpz_class experience;
+  int Level() const { return Field<0>(); }
+  const mpz_class& Experience() const { return Field<1>(); }
 };
 
 }  // namespace game

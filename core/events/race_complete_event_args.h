@@ -1,21 +1,11 @@
 #pragma once
 #include "core/events/game_event_id.h"
-#include "framework/event/game_event_args.h"
-#include "framework/reference/reference_pool.h"
+#include "framework/event/pooled_event_args.h"
 
 namespace game {
 
 /** A finished race was evaluated. Fired queued by the race procedure. */
-class RaceCompleteEventArgs final : public framework::GameEventArgs {
- public:
-  static constexpr int EventId = GameEventId::RaceComplete;
-  int Id() const override { return EventId; }
-
-  static RaceCompleteEventArgs* Create() {
-    auto* e = framework::ReferencePool::Acquire<RaceCompleteEventArgs>();
-    return e;
-  }
-  void Clear() override {}
-};
+class RaceCompleteEventArgs final
+    : public framework::PooledEventArgs<RaceCompleteEventArgs, GameEventId::RaceComplete> {};
 
 }  // namespace game

@@ -57,13 +57,6 @@ std::string RoadStyleSet::GetVerticalCurveRoadName(float minAngle, float maxAngl
                    "找不到符合条件的竖直弯道： min angle: {0}, max angle: {1}");
 }
 
-void RoadStyleSet::ClearRoadLists() {
-  straightRoadNameList.clear();
-  horizontalCurveRoadInfoList.clear();
-  verticalCurveRoadInfoList.clear();
-  finishLineRoadNameList.clear();
-}
-
 void RoadStyleSet::Read(framework::JsonFieldReader& reader) {
   reader.Field("styleName", styleName);
   reader.Field("styleIconSprite", styleIconSprite);

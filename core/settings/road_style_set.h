@@ -27,8 +27,6 @@ class RoadStyleSet {
   std::string GetVerticalCurveRoadName(float minAngle, float maxAngle, float& curveAngle);
   /** A uniformly random finish-line template path; GameException when the style has none. */
   std::string GetRandomFinishLineRoadName() const;
-  /** Empties the template lists (an authoring aid). */
-  void ClearRoadLists();
 
   void Read(framework::JsonFieldReader& reader);
 

@@ -13,7 +13,7 @@ class GameSystemBase {
   /** One of the SystemId values. */
   virtual int Id() const = 0;
   /** Called once per frame with the scaled frame time while the system is active and enabled. */
-  virtual void OnUpdate(float elapseSeconds) { (void)elapseSeconds; }
+  virtual void OnUpdate(float /*elapseSeconds*/) {}
   /** Called once, when the system is handed to SystemEntry::AddSystem. */
   virtual void OnInit() {}
   /** Called when the system is removed or the registry shuts down; may run more than once.

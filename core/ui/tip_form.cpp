@@ -14,14 +14,14 @@
 namespace game {
 namespace {
 // Advances of the bold UI font in thousandths of the font size.
-constexpr short kUpper[26] = {774, 762, 734, 830, 683, 683, 821, 837, 372, 372, 775, 637, 995,
+constexpr short Upper[26] = {774, 762, 734, 830, 683, 683, 821, 837, 372, 372, 775, 637, 995,
                               837, 850, 733, 850, 770, 720, 682, 812, 774, 1103, 771, 724, 725};
-constexpr short kLower[26] = {675, 716, 593, 716, 678, 435, 716, 712, 343, 343, 665, 343, 1042,
+constexpr short Lower[26] = {675, 716, 593, 716, 678, 435, 716, 712, 343, 343, 665, 343, 1042,
                               712, 687, 716, 716, 493, 595, 478, 712, 652, 924, 645, 652, 582};
 
 float AdvanceOf(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return kUpper[c - U'A'] / 1000.0f;
-  if (c >= U'a' && c <= U'z') return kLower[c - U'a'] / 1000.0f;
+  if (c >= U'A' && c <= U'Z') return Upper[c - U'A'] / 1000.0f;
+  if (c >= U'a' && c <= U'z') return Lower[c - U'a'] / 1000.0f;
   if (c >= U'0' && c <= U'9') return 0.696f;
   if (c == U' ') return 0.348f;
   if (c < 0x80) return 0.5f;

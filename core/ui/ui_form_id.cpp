@@ -10,7 +10,7 @@ struct Entry {
   int uiGroup;
 };
 // Higher groups draw above lower ones: the black mask above everything, loading just below it.
-constexpr std::array<Entry, 18> kForms{{
+constexpr std::array<Entry, 18> Forms{{
     {UIFormId::ControlForm, "ControlForm", 1},
     {UIFormId::RaceMatchForm, "RaceMatchForm", 3},
     {UIFormId::MatchEvaluationForm, "MatchEvaluationForm", 3},
@@ -33,7 +33,7 @@ constexpr std::array<Entry, 18> kForms{{
 }  // namespace
 
 std::optional<FormTableRow> FormTable::Find(int formId) {
-  for (const Entry& e : kForms)
+  for (const Entry& e : Forms)
     if (e.id == formId) return FormTableRow{e.assetName, e.uiGroup};
   return std::nullopt;
 }

@@ -20,7 +20,7 @@
 
 namespace game {
 namespace {
-constexpr int kFormLoadPriority = 2;
+constexpr int FormLoadPriority = 2;
 
 framework::UIManager* Manager() {
   return framework::Framework::Exists() ? &framework::Framework::Get().UI() : nullptr;
@@ -58,7 +58,7 @@ void UIFormSystem::OpenUIForm(int formId, OnOpened onOpened, framework::UserData
   data->openUserData = std::move(userData);
   data->onComplete = std::move(onOpened);
   data->onFailure = std::move(onFailure);
-  ui->OpenUIForm(AssetPath::GetUIFormAsset(row->assetName), FormTable::GroupName(row->uiGroup), kFormLoadPriority,
+  ui->OpenUIForm(AssetPath::GetUIFormAsset(row->assetName), FormTable::GroupName(row->uiGroup), FormLoadPriority,
                  false, framework::UserData(static_cast<framework::IReference*>(data)));
 }
 

@@ -82,31 +82,11 @@ void UIUtility::HideBlackMask(float seconds) {
   if (auto* form = GetUIForm<BlackForm>(UIFormId::BlackForm)) form->HideBlackMask(seconds);
 }
 
-framework::Task<void> UIUtility::ShowBlackMaskAsync(float seconds) {
-  ShowBlackMask(seconds);
-  co_await framework::WaitSeconds(seconds);
-}
-
-framework::Task<void> UIUtility::HideBlackMaskAsync(float seconds) {
-  HideBlackMask(seconds);
-  co_await framework::WaitSeconds(seconds);
-}
-
 void UIUtility::ShowTip(const std::string& text) {
   if (auto* form = GetUIForm<TipForm>(UIFormId::TipForm)) form->ShowTip(text);
 }
 
 void UIUtility::SetGray(engine::Graphic& graphic, bool gray) { graphic.SetMaterial(gray ? grayMaterial : nullptr); }
-
-engine::Camera* UIUtility::GetUICamera() {
-  return framework::Framework::Exists() ? framework::Framework::Get().UI().UICamera() : nullptr;
-}
-
-engine::RectTransform* UIUtility::GetCanvasPositionRect() {
-  if (!framework::Framework::Exists()) return nullptr;
-  engine::GameObject* root = framework::Framework::Get().UI().Root();
-  return root ? root->GetTransformAs<engine::RectTransform>() : nullptr;
-}
 
 engine::Vector2 UIUtility::ScreenToLocalPoint(engine::RectTransform& rect, engine::Vector2 screenPoint) {
   engine::Vector2 local{0, 0};
@@ -114,20 +94,9 @@ engine::Vector2 UIUtility::ScreenToLocalPoint(engine::RectTransform& rect, engin
   return local;
 }
 
-engine::Vector2 UIUtility::UIWorldToLocalPoint(engine::RectTransform& rect, engine::Vector2 point) {
-  engine::Canvas* canvas = rect.GetGameObject().GetComponentInParent<engine::Canvas>();
-  if (!canvas) return point;
-  engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(*canvas, engine::Vector3(point, 0));
-  return ScreenToLocalPoint(rect, screen);
-}
-
 void UIUtility::AddEventTrigger(engine::GameObject& object, engine::EventTriggerType type,
                                 std::function<void(engine::PointerEventData&)> callback) {
   object.GetOrAddComponent<engine::EventTrigger>().AddEntry(type, std::move(callback));
-}
-
-void UIUtility::ClearEventTriggers(engine::GameObject& object) {
-  if (auto* trigger = object.GetComponent<engine::EventTrigger>()) trigger->Clear();
 }
 
 engine::Image& UIUtility::CopyImage(const engine::Image& look, const std::string& name, engine::Transform* parent) {

@@ -11,7 +11,6 @@
 #include "framework/task/task.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 class Graphic;
 class Image;
@@ -50,8 +49,6 @@ class UIUtility {
   static void ShowBlackMask(float seconds);
   /** Fades the black mask out and then disables it (at once for seconds <= 0). */
   static void HideBlackMask(float seconds);
-  static framework::Task<void> ShowBlackMaskAsync(float seconds);
-  static framework::Task<void> HideBlackMaskAsync(float seconds);
   /** Floats a short message up the screen when the tip form is open. */
   static void ShowTip(const std::string& text);
 
@@ -60,16 +57,11 @@ class UIUtility {
   /** Gives the graphic the gray material, or back its own. */
   static void SetGray(engine::Graphic& graphic, bool gray);
 
-  static engine::Camera* GetUICamera();
-  static engine::RectTransform* GetCanvasPositionRect();
   /** A screen point in the rectangle's local space. */
   static engine::Vector2 ScreenToLocalPoint(engine::RectTransform& rect, engine::Vector2 screenPoint);
-  /** A point of the UI's world space in the rectangle's local space. */
-  static engine::Vector2 UIWorldToLocalPoint(engine::RectTransform& rect, engine::Vector2 point);
 
   static void AddEventTrigger(engine::GameObject& object, engine::EventTriggerType type,
                               std::function<void(engine::PointerEventData&)> callback);
-  static void ClearEventTriggers(engine::GameObject& object);
   /** A new image under parent with look's anchors, pivot, size, sprite and colour; it takes no
    *  pointer events. For pools of icons copied from a template's image. */
   static engine::Image& CopyImage(const engine::Image& look, const std::string& name, engine::Transform* parent);

@@ -1,11 +1,6 @@
 #include "core/utility/game_utility.h"
 
-#include "core/procedures/garage_procedure_base.h"
-#include "core/ui/ui_form_id.h"
-#include "core/ui/ui_utility.h"
 #include "core/utility/wall_clock.h"
-#include "engine/app/screen.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/framework.h"
 #include "framework/task/task_waits.h"
 #include "framework/task/tween_awaiter.h"
@@ -31,27 +26,6 @@ std::string GameUtility::GetOrdinalSuffix(int n) {
     case 3: return "rd";
     default: return "th";
   }
-}
-
-bool GameUtility::IsWideScreen() {
-  return static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height()) > 0.5625f;
-}
-
-bool GameUtility::HasSafeAreaInset() {
-  engine::Rect safe = engine::Screen::SafeArea();
-  return safe.width != static_cast<float>(engine::Screen::Width()) ||
-         safe.height != static_cast<float>(engine::Screen::Height());
-}
-
-bool GameUtility::IsInGarage() {
-  return GarageProcedureBase::Current() != nullptr;
-}
-
-bool GameUtility::IsEvaluationFormOpenOrOpening() { return UIUtility::IsUIFormOpenOrOpening(UIFormId::MatchEvaluationForm); }
-
-void GameUtility::ZeroAnchoredDepth(engine::RectTransform& rect) {
-  engine::Vector3 p = rect.AnchoredPosition3D();
-  rect.SetAnchoredPosition3D({p.x, p.y, 0});
 }
 
 std::int64_t GameUtility::UnixSeconds() {

@@ -7,10 +7,6 @@
 #include "framework/task/task_scheduler.h"
 #include "tween/tween.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace game {
 
 class GameUtility {
@@ -24,15 +20,6 @@ class GameUtility {
 
   /** "st", "nd", "rd" for 1, 2, 3 and "th" for every other number (11, 21 and 22 too). */
   static std::string GetOrdinalSuffix(int n);
-  /** The screen is wider than 9:16. */
-  static bool IsWideScreen();
-  /** A notch or rounded corners leave a safe area smaller than the screen. */
-  static bool HasSafeAreaInset();
-  /** The current procedure is the garage. */
-  static bool IsInGarage();
-  static bool IsEvaluationFormOpenOrOpening();
-  /** Keeps a rect's anchored x and y and puts it back on its canvas plane. */
-  static void ZeroAnchoredDepth(engine::RectTransform& rect);
   /** Seconds since 1970-01-01 UTC. */
   static std::int64_t UnixSeconds();
 };

@@ -10,7 +10,7 @@
 
 namespace game {
 namespace {
-const BigInteger kThousand = 1000;
+const BigInteger Thousand = 1000;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -92,7 +92,7 @@ std::string BigNumberUtility::FormatInt(int value) {
 
 float BigNumberUtility::Ratio(const BigInteger& a, const BigInteger& b) {
   if (b == 0) throw std::invalid_argument("Ratio: division by zero");
-  BigInteger q = a * kThousand;
+  BigInteger q = a * Thousand;
   mpz_tdiv_q(q.get_mpz_t(), q.get_mpz_t(), b.get_mpz_t());
   return static_cast<float>(q.get_d()) / 1000.0f;
 }

@@ -4,14 +4,13 @@
 // temporary file, flush, rename, flush the folder). Only the newest bytes matter: bytes handed
 // over while a write runs replace any that are still waiting, so a burst of saves costs one write
 // after the current one.
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <utility>
+
+#include "framework/io/background_writer.h"
 
 namespace game {
 
@@ -23,35 +22,23 @@ class SaveWriter {
   /** Starts the worker. */
   explicit SaveWriter(Sink sink);
   /** Waits for the last bytes handed over to be written, then ends the worker. */
-  ~SaveWriter();
+  ~SaveWriter() = default;
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
 
   /** Hands bytes to the worker and returns at once. */
-  void Submit(std::string bytes);
+  void Submit(std::string bytes) { writer.Submit(std::move(bytes)); }
   /** Blocks until everything handed over has been written (shutdown, tests, tools). */
-  void Flush();
+  void Flush() { writer.Flush(); }
 
   /** Writes finished so far, and how many of them failed. */
-  std::size_t WritesFinished() const;
-  std::size_t WritesFailed() const;
+  std::size_t WritesFinished() const { return writer.BatchesFinished(); }
+  std::size_t WritesFailed() const { return writer.BatchesFailed(); }
   /** Submissions that were replaced by newer bytes before the worker took them. */
-  std::size_t WritesCoalesced() const;
+  std::size_t WritesCoalesced() const { return writer.ItemsReplaced(); }
 
  private:
-  Sink sink;
-  mutable std::mutex mutex;
-  std::condition_variable wake;
-  std::condition_variable idle;
-  std::optional<std::string> pending;
-  bool writing = false;
-  bool stopping = false;
-  std::size_t finished = 0;
-  std::size_t failed = 0;
-  std::size_t coalesced = 0;
-  std::thread worker;
-
-  void Run();
+  framework::BackgroundWriter writer;
 };
 
 }  // namespace game

@@ -9,13 +9,13 @@
 
 namespace engine {
 namespace {
-constexpr float kNormalizeEpsilon = 1e-5f;
-constexpr float kSqrEpsilon = 1e-15f;
+constexpr float NormalizeEpsilon = 1e-5f;
+constexpr float SqrEpsilon = 1e-15f;
 
 template <typename V>
 V NormalizedT(V v) {
   float length = glm::length(v);
-  return length > kNormalizeEpsilon ? v / length : V(0.0f);
+  return length > NormalizeEpsilon ? v / length : V(0.0f);
 }
 
 template <typename V>
@@ -37,7 +37,7 @@ V MoveTowardsT(V current, V target, float maxDistanceDelta) {
 template <typename V>
 float AngleT(V from, V to) {
   float denominator = std::sqrt(glm::dot(from, from) * glm::dot(to, to));
-  if (denominator < kSqrEpsilon) return 0.0f;
+  if (denominator < SqrEpsilon) return 0.0f;
   float cosine = std::clamp(glm::dot(from, to) / denominator, -1.0f, 1.0f);
   return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -60,13 +60,13 @@ Vector2 ClampMagnitude(Vector2 v, float maxLength) { return ClampMagnitudeT(v, m
 
 Vector3 Project(Vector3 v, Vector3 onNormal) {
   float sqr = glm::dot(onNormal, onNormal);
-  if (sqr < kSqrEpsilon) return Vectors::Zero;
+  if (sqr < SqrEpsilon) return Vectors::Zero;
   return onNormal * (glm::dot(v, onNormal) / sqr);
 }
 
 Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
   float sqr = glm::dot(planeNormal, planeNormal);
-  if (sqr < kSqrEpsilon) return v;
+  if (sqr < SqrEpsilon) return v;
   return v - planeNormal * (glm::dot(v, planeNormal) / sqr);
 }
 
@@ -92,7 +92,7 @@ Vector3 Slerp(Vector3 a, Vector3 b, float t) { return SlerpUnclamped(a, b, Mathf
 
 Vector3 SlerpUnclamped(Vector3 a, Vector3 b, float t) {
   float lengthA = glm::length(a), lengthB = glm::length(b);
-  if (lengthA < kNormalizeEpsilon || lengthB < kNormalizeEpsilon) return LerpUnclamped(a, b, t);
+  if (lengthA < NormalizeEpsilon || lengthB < NormalizeEpsilon) return LerpUnclamped(a, b, t);
   Vector3 dirA = a / lengthA, dirB = b / lengthB;
   float length = Mathf::LerpUnclamped(lengthA, lengthB, t);
   float cosine = std::clamp(glm::dot(dirA, dirB), -1.0f, 1.0f);
@@ -153,7 +153,7 @@ Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
   if (QuaternionDot(a, b) < 0.0f) b = -b;
   Quaternion q(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
   float length = std::sqrt(QuaternionDot(q, q));
-  return length < kSqrEpsilon ? IdentityRotation : q / length;
+  return length < SqrEpsilon ? IdentityRotation : q / length;
 }
 
 Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
@@ -174,7 +174,7 @@ Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 
 Quaternion LookRotation(Vector3 forward, Vector3 up) {
   float forwardLength = glm::length(forward);
-  if (forwardLength < kNormalizeEpsilon) return IdentityRotation;
+  if (forwardLength < NormalizeEpsilon) return IdentityRotation;
   Vector3 f = forward / forwardLength;
   Vector3 right = glm::cross(up, f);  // left-handed: up x forward = right
   float rightLength = glm::length(right);
@@ -192,7 +192,7 @@ Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) 
 
 Quaternion FromToRotation(Vector3 from, Vector3 to) {
   float lengthFrom = glm::length(from), lengthTo = glm::length(to);
-  if (lengthFrom < kNormalizeEpsilon || lengthTo < kNormalizeEpsilon) return IdentityRotation;
+  if (lengthFrom < NormalizeEpsilon || lengthTo < NormalizeEpsilon) return IdentityRotation;
   Vector3 a = from / lengthFrom, b = to / lengthTo;
   float cosine = glm::dot(a, b);
   if (cosine < -0.999999f) return glm::angleAxis(Mathf::PI, Perpendicular(a));

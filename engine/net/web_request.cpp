@@ -1,11 +1,10 @@
 #include "engine/net/web_request.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/app/application.h"
-#ifdef __EMSCRIPTEN__
-#include "engine/net/fetch_web_request.h"
-#else
+#ifndef __EMSCRIPTEN__
 #include "engine/net/curl_web_request.h"
 #endif
 
@@ -16,33 +15,42 @@ WebRequest*& Installed() {
   return instance;
 }
 
-#ifdef __EMSCRIPTEN__
-// The browser has no libcurl: the page's own fetch.
-using FallbackRequest = FetchWebRequest;
-#else
-using FallbackRequest = CurlWebRequest;
-#endif
+WebRequest*& PlatformRequest() {
+  static WebRequest* instance = nullptr;
+  return instance;
+}
 
-std::unique_ptr<FallbackRequest>& Fallback() {
-  static std::unique_ptr<FallbackRequest> fallback;
+#ifndef __EMSCRIPTEN__
+std::unique_ptr<CurlWebRequest>& Fallback() {
+  static std::unique_ptr<CurlWebRequest> fallback;
   return fallback;
 }
+#endif
 }  // namespace
 
 WebRequest& WebRequest::Get() {
   if (WebRequest* instance = Installed()) return *instance;
-  if (!Fallback()) Fallback() = std::make_unique<FallbackRequest>();
+  if (WebRequest* instance = PlatformRequest()) return *instance;
+#ifdef __EMSCRIPTEN__
+  // The browser has no libcurl: only the page's fetch can send a request.
+  throw std::logic_error("no web request: the page installs the browser's fetch at start");
+#else
+  if (!Fallback()) Fallback() = std::make_unique<CurlWebRequest>();
   return *Fallback();
+#endif
 }
 
 void WebRequest::UpdateIfUsed() {
   if (WebRequest* instance = Installed()) instance->Update();
+  else if (WebRequest* instance = PlatformRequest()) instance->Update();
+#ifndef __EMSCRIPTEN__
   else if (Fallback()) Fallback()->Update();
+#endif
 }
 
 std::string WebRequest::FormUrlEncode(const std::vector<std::pair<std::string, std::string>>& fields) {
   auto encode = [](std::string& out, const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char Hex[] = "0123456789ABCDEF";
     for (unsigned char c : text) {
       if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
           c == '_' || c == '*') {
@@ -51,8 +59,8 @@ std::string WebRequest::FormUrlEncode(const std::vector<std::pair<std::string, s
         out.push_back('+');
       } else {
         out.push_back('%');
-        out.push_back(kHex[c >> 4]);
-        out.push_back(kHex[c & 15]);
+        out.push_back(Hex[c >> 4]);
+        out.push_back(Hex[c & 15]);
       }
     }
   };
@@ -67,6 +75,8 @@ std::string WebRequest::FormUrlEncode(const std::vector<std::pair<std::string, s
 }
 
 void WebRequest::SetInstance(WebRequest* instance) { Installed() = instance; }
+
+void WebRequest::SetPlatformRequest(WebRequest* request) { PlatformRequest() = request; }
 
 bool WebRequest::IsFetchableUrl(const std::string& url) { return Application::IsOpenableUrl(url); }
 

@@ -28,11 +28,15 @@ class WebRequest {
   using Callback = std::function<void(const WebResponse&)>;
 
   virtual ~WebRequest() = default;
-  /** The instance the game uses: the one set with SetInstance, else a libcurl one made on first use. */
+  /** The instance the game uses: the one set with SetInstance, else the platform's own, else a
+   *  libcurl one made on first use (the browser has no libcurl, only its platform's fetch). */
   static WebRequest& Get();
   /** Replaces the instance (tests install a scripted one); null returns to the default. The
    *  caller keeps the object alive. */
   static void SetInstance(WebRequest* instance);
+  /** The platform's own backend (the browser's fetch), or null; the caller keeps it alive and
+   *  clears it before it goes. */
+  static void SetPlatformRequest(WebRequest* request);
 
   /** Starts a GET and returns its id; the callback gets the response in a later Update(). */
   virtual int Get(const std::string& url, const WebHeaders& headers, Callback callback) = 0;

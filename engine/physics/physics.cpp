@@ -28,13 +28,13 @@
 namespace engine {
 namespace {
 
-constexpr int kColliderTag = 1;   // user index of a collider's own object
-constexpr int kBodyTag = 2;       // user index of a dynamic body's simulation object
-constexpr int kSolidGroup = 1;    // static and kinematic solid colliders
-constexpr int kBodyGroup = 2;     // dynamic bodies
-constexpr int kQueryGroup = 4;    // triggers and colliders riding on dynamic bodies: queries only
-constexpr float kMaxRayLength = 1e5f;
-constexpr float kPoseEpsilon = 1e-6f;
+constexpr int ColliderTag = 1;   // user index of a collider's own object
+constexpr int BodyTag = 2;       // user index of a dynamic body's simulation object
+constexpr int SolidGroup = 1;    // static and kinematic solid colliders
+constexpr int BodyGroup = 2;     // dynamic bodies
+constexpr int QueryGroup = 4;    // triggers and colliders riding on dynamic bodies: queries only
+constexpr float MaxRayLength = 1e5f;
+constexpr float PoseEpsilon = 1e-6f;
 
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -45,8 +45,8 @@ btTransform ToBt(Vector3 position, Quaternion rotation) {
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
-  return (a.getOrigin() - b.getOrigin()).length2() < kPoseEpsilon * kPoseEpsilon &&
-         std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < kPoseEpsilon;
+  return (a.getOrigin() - b.getOrigin()).length2() < PoseEpsilon * PoseEpsilon &&
+         std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < PoseEpsilon;
 }
 
 bool LayerInMask(const Collider& collider, int mask) {
@@ -227,7 +227,7 @@ class PhysicsWorld {
     proxy.writtenMark = Transform::CurrentChangeMark();
     Vector3 position = t.Position();
     Quaternion rotation = t.Rotation();
-    if (!Approximately(position, proxy.writtenPosition, kPoseEpsilon) ||
+    if (!Approximately(position, proxy.writtenPosition, PoseEpsilon) ||
         !Approximately(rotation, proxy.writtenRotation)) {
       // Someone moved the object: the body jumps there.
       btTransform pose = BodyPoseFor(proxy, position, rotation);
@@ -274,7 +274,7 @@ class PhysicsWorld {
     const btCollisionObject* skip = nullptr;
 
     bool Accepts(const btCollisionObject* object) const {
-      if (object == skip || object->getUserIndex() != kColliderTag) return false;
+      if (object == skip || object->getUserIndex() != ColliderTag) return false;
       auto* proxy = static_cast<ColliderProxy*>(object->getUserPointer());
       if (!hitTriggers && proxy->collider->isTrigger) return false;
       return LayerInMask(*proxy->collider, layerMask);
@@ -333,7 +333,7 @@ class PhysicsWorld {
     if (autoSync) SyncMoved();
     float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0)) return false;
-    maxDistance = std::min(maxDistance, kMaxRayLength);
+    maxDistance = std::min(maxDistance, MaxRayLength);
     btVector3 from = ToBt(origin), to = ToBt(origin + direction / length * maxDistance);
     RayCallback callback(filter, all, from, to);
     world->rayTest(from, to, callback);
@@ -379,7 +379,7 @@ class PhysicsWorld {
     if (autoSync) SyncMoved();
     float length = glm::length(direction);
     if (!(length > 1e-12f) || !(maxDistance > 0) || !(radius > 0)) return false;
-    maxDistance = std::min(maxDistance, kMaxRayLength);
+    maxDistance = std::min(maxDistance, MaxRayLength);
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction / length * maxDistance));
@@ -522,9 +522,9 @@ class PhysicsWorld {
   }
 
   int GroupFor(const ColliderProxy& proxy) {
-    if (proxy.collider->isTrigger) return kQueryGroup;
-    if (proxy.attached && !proxy.attached->isKinematic) return kQueryGroup;
-    return kSolidGroup;
+    if (proxy.collider->isTrigger) return QueryGroup;
+    if (proxy.attached && !proxy.attached->isKinematic) return QueryGroup;
+    return SolidGroup;
   }
 
   void RemoveFromWorld(ColliderProxy& proxy) {
@@ -636,7 +636,7 @@ class PhysicsWorld {
     if (!proxy.shape) return;
     if (!proxy.object) {
       proxy.object = std::make_unique<btCollisionObject>();
-      proxy.object->setUserIndex(kColliderTag);
+      proxy.object->setUserIndex(ColliderTag);
       proxy.object->setUserPointer(&proxy);
     }
     int group = GroupFor(proxy);
@@ -649,11 +649,11 @@ class PhysicsWorld {
       proxy.object->setCollisionShape(proxy.shape.get());
       int flags = btCollisionObject::CF_STATIC_OBJECT;
       if (proxy.attached && proxy.attached->isKinematic) flags = btCollisionObject::CF_KINEMATIC_OBJECT;
-      if (trigger || group == kQueryGroup) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      if (trigger || group == QueryGroup) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
       proxy.object->setCollisionFlags(flags);
       proxy.object->setWorldTransform(pose);
       proxy.group = group;
-      world->addCollisionObject(proxy.object.get(), group, group == kSolidGroup ? kBodyGroup : 0);
+      world->addCollisionObject(proxy.object.get(), group, group == SolidGroup ? BodyGroup : 0);
       proxy.inWorld = true;
       return;
     }
@@ -720,7 +720,7 @@ class PhysicsWorld {
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, proxy.compound.get(), inertia);
     info.m_startWorldTransform = BodyPoseFor(proxy, position, rotation);
     proxy.rigid = std::make_unique<btRigidBody>(info);
-    proxy.rigid->setUserIndex(kBodyTag);
+    proxy.rigid->setUserIndex(BodyTag);
     proxy.rigid->setUserPointer(&proxy);
     proxy.rigid->setLinearVelocity(ToBt(velocity));
     proxy.rigid->setAngularVelocity(ToBt(angular));
@@ -734,7 +734,7 @@ class PhysicsWorld {
     proxy.knownDrag = proxy.knownAngularDrag = -1;
     proxy.knownConstraints = ~0u;
     proxy.knownGravity = !body.useGravity;  // forces the gravity setting below
-    world->addRigidBody(proxy.rigid.get(), kBodyGroup, kSolidGroup | kBodyGroup);
+    world->addRigidBody(proxy.rigid.get(), BodyGroup, SolidGroup | BodyGroup);
     if (body.sleeping) proxy.rigid->setActivationState(ISLAND_SLEEPING);
   }
 
@@ -870,7 +870,7 @@ class PhysicsWorld {
     // Pairs a trigger never hears about are turned away before Bullet tests their shapes.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (object == self || object->getUserIndex() != kColliderTag) return false;
+      if (object == self || object->getUserIndex() != ColliderTag) return false;
       return TriggerHearsPair(*trigger, *static_cast<const ColliderProxy*>(object->getUserPointer()));
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,

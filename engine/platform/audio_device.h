@@ -15,7 +15,7 @@ class IAudioDevice {
   virtual bool IsRunning() const = 0;
   /** Called once per frame with the real frame time. A device with a thread of its own ignores
    *  it; one without mixes that much sound here, so sounds end as they would on a sound card. */
-  virtual void Pump(double seconds) { (void)seconds; }
+  virtual void Pump(double /*seconds*/) {}
 };
 
 }  // namespace engine

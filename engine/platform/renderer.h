@@ -17,7 +17,7 @@ class IRenderer {
   /** The drawable area changed to width x height pixels. */
   virtual void Resize(int width, int height) = 0;
   /** Prepares the named shader programs now, so the first frame that uses them does not stall. */
-  virtual void WarmUpShaders(const std::vector<std::string>& shaderNames) { (void)shaderNames; }
+  virtual void WarmUpShaders(const std::vector<std::string>& /*shaderNames*/) {}
 };
 
 }  // namespace engine

@@ -243,6 +243,8 @@ void UIEventSystem::ReleaseAllPointers() {
 void UIEventSystem::Reset() {
   // Entries stay (a handler may be holding one); only their contents go.
   for (auto& [id, state] : pointers) state = PointerState{};
+  dragThreshold = DefaultDragThreshold;
+  multiClickInterval = DefaultMultiClickInterval;
 }
 
 void UIEventSystem::DropDestroyedReferences() {

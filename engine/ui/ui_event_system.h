@@ -53,7 +53,8 @@ class UIEventSystem {
 
   /** Ends every press as a Cancel would (the application lost focus). */
   void ReleaseAllPointers();
-  /** Forgets every pointer without sending events (tests, shutdown). */
+  /** Forgets every pointer without sending events and puts the drag threshold and the
+   *  double-click interval back to their defaults (tests, shutdown). */
   void Reset();
 
   /** Called when an object's memory goes: no pointer may keep it. */
@@ -78,9 +79,12 @@ class UIEventSystem {
   void DropDestroyedReferences();
   void Forget(const GameObject* object);
 
+  static constexpr float DefaultDragThreshold = 10;
+  static constexpr double DefaultMultiClickInterval = 0.3;
+
   std::map<int, PointerState> pointers;
-  float dragThreshold = 10;
-  double multiClickInterval = 0.3;
+  float dragThreshold = DefaultDragThreshold;
+  double multiClickInterval = DefaultMultiClickInterval;
   CanvasDrawList drawList;
   std::vector<RaycastResult> hits;
   static inline UIEventSystem* instance = nullptr;

@@ -28,24 +28,17 @@ class EntityLogic : public TemplateLogic {
  protected:
   friend class EntityManager;
   /** Once per instance, before its first OnShow. */
-  virtual void OnInit(const UserData& userData) { (void)userData; }
-  virtual void OnShow(const UserData& userData) { (void)userData; }
+  virtual void OnInit(const UserData& /*userData*/) {}
+  virtual void OnShow(const UserData& /*userData*/) {}
   /** isShutdown: the whole manager is shutting down. */
-  virtual void OnHide(bool isShutdown, const UserData& userData) {
-    (void)isShutdown;
-    (void)userData;
-  }
+  virtual void OnHide(bool /*isShutdown*/, const UserData& /*userData*/) {}
   /** A child entity was attached to this one, under parentTransform. */
-  virtual void OnAttached(framework::Entity* child, engine::Transform* parentTransform, const UserData& userData) {
-    (void)child, (void)parentTransform, (void)userData;
-  }
-  virtual void OnDetached(framework::Entity* child, const UserData& userData) { (void)child, (void)userData; }
+  virtual void OnAttached(framework::Entity* /*child*/, engine::Transform* /*parentTransform*/, const UserData& /*userData*/) {}
+  virtual void OnDetached(framework::Entity* /*child*/, const UserData& /*userData*/) {}
   /** This entity was attached to parent, under parentTransform. */
-  virtual void OnAttachTo(framework::Entity* parent, engine::Transform* parentTransform, const UserData& userData) {
-    (void)parent, (void)parentTransform, (void)userData;
-  }
-  virtual void OnDetachFrom(framework::Entity* parent, const UserData& userData) { (void)parent, (void)userData; }
-  virtual void OnUpdate(float elapsed, float realElapsed) { (void)elapsed, (void)realElapsed; }
+  virtual void OnAttachTo(framework::Entity* /*parent*/, engine::Transform* /*parentTransform*/, const UserData& /*userData*/) {}
+  virtual void OnDetachFrom(framework::Entity* /*parent*/, const UserData& /*userData*/) {}
+  virtual void OnUpdate(float /*elapsed*/, float /*realElapsed*/) {}
   /** The instance is being destroyed by its group (expired, over capacity, shutdown). */
   virtual void OnRecycle() {}
 

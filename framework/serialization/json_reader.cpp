@@ -157,7 +157,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-constexpr std::string_view kColorExpected = "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1)";
+constexpr std::string_view ColorExpected = "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] in 0..1)";
 
 }  // namespace
 
@@ -182,21 +182,21 @@ void ReadScalar(const nlohmann::json& v, engine::Vector4& out, const JsonValueCo
   if (v.is_string()) {
     // "#RRGGBB" or "#RRGGBBAA": the way colours are written by hand.
     const auto& s = v.get_ref<const std::string&>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') w.Fail(kColorExpected);
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') w.Fail(ColorExpected);
     engine::Color c{0, 0, 0, 1};
     for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
       const int hi = HexDigit(s[1 + i * 2]), lo = HexDigit(s[2 + i * 2]);
-      if (hi < 0 || lo < 0) w.Fail(kColorExpected);
+      if (hi < 0 || lo < 0) w.Fail(ColorExpected);
       c[static_cast<int>(i)] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     out = c;
     return;
   }
   if (v.is_array()) {
-    if (v.size() != 4) w.Fail(kColorExpected);
+    if (v.size() != 4) w.Fail(ColorExpected);
     engine::Vector4 c{};
     for (int i = 0; i < 4; ++i) {
-      if (!v[i].is_number()) w.Fail(kColorExpected);
+      if (!v[i].is_number()) w.Fail(ColorExpected);
       c[i] = v[i].get<float>();
     }
     out = c;

@@ -10,7 +10,7 @@ class TemplateBinder;
 class TemplateLogic : public engine::Behaviour {
  public:
   /** Lists the fields a template may set, by name: b.Field("closeButton", closeButton). */
-  virtual void Bind(TemplateBinder& b) { (void)b; }
+  virtual void Bind(TemplateBinder& /*b*/) {}
 };
 
 }  // namespace framework

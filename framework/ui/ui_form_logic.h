@@ -28,16 +28,16 @@ class UIFormLogic : public TemplateLogic {
  protected:
   friend class UIManager;
   /** Once per instance, before its first OnOpen. */
-  virtual void OnInit(const UserData& userData) { (void)userData; }
-  virtual void OnOpen(const UserData& userData) { (void)userData; }
+  virtual void OnInit(const UserData& /*userData*/) {}
+  virtual void OnOpen(const UserData& /*userData*/) {}
   /** isShutdown: the whole UI is shutting down. */
-  virtual void OnClose(bool isShutdown, const UserData& userData) { (void)isShutdown, (void)userData; }
+  virtual void OnClose(bool /*isShutdown*/, const UserData& /*userData*/) {}
   /** A form above it that pauses covered forms was opened; a paused form gets no OnUpdate. */
   virtual void OnPause() {}
   virtual void OnResume() {}
-  virtual void OnUpdate(float elapsed, float realElapsed) { (void)elapsed, (void)realElapsed; }
+  virtual void OnUpdate(float /*elapsed*/, float /*realElapsed*/) {}
   /** The form moved within its group; its canvas already has the new sorting order. */
-  virtual void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) { (void)uiGroupDepth, (void)depthInUIGroup; }
+  virtual void OnDepthChanged(int /*uiGroupDepth*/, int /*depthInUIGroup*/) {}
 
  private:
   UIForm* form = nullptr;

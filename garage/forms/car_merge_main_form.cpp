@@ -266,13 +266,6 @@ void CarMergeMainForm::OnRaceButton() {
   if (auto* garage = GarageProcedureBase::Current()) garage->EnterRace();
 }
 
-void CarMergeMainForm::SubmitPlayerName(const std::string& name) {
-  GameDataSystem* data = GameDataSystem::Get();
-  if (name.empty() || !data) return;
-  data->SetPlayerName(name);
-  if (playerNameText) playerNameText->SetText(name);
-}
-
 float CarMergeMainForm::CanvasToWorld() const {
   engine::Canvas* canvas = CachedCanvas();
   return canvas ? canvas->ScaleFactor() : 1.0f;
@@ -305,9 +298,8 @@ void CarMergeMainForm::BurstAndGainDiamondAnimation(int diamonds) {
              [this] { SetStopRefreshingCoinAndDiamondCount(false); });
 }
 
-void CarMergeMainForm::BurstAndGainDiamondAnimation(int diamonds, engine::Vector3 worldStart) {
+void CarMergeMainForm::BurstAndGainDiamondAnimation(engine::Vector3 worldStart) {
   // The diamonds are the player's already (a cut-short burst loses nothing); the counter waits.
-  (void)diamonds;
   SetStopRefreshingCoinAndDiamondCount(true);
   StartBurst(*diamondBurst, worldStart, *DiamondCountTextRectTransform(),
              [this] { SetStopRefreshingCoinAndDiamondCount(false); });

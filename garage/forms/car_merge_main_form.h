@@ -63,9 +63,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   /** Adds the diamonds now and shows them flying from the burst point. */
   void BurstAndGainDiamondAnimation(int diamonds);
   /** Shows diamonds that were already credited flying from a world point; the counter waits. */
-  void BurstAndGainDiamondAnimation(int diamonds, engine::Vector3 worldStart);
-  /** Keeps a new player name; an empty one is ignored. */
-  void SubmitPlayerName(const std::string& name);
+  void BurstAndGainDiamondAnimation(engine::Vector3 worldStart);
   /** The experience bar's fill: experience over the level's need, full when nothing is needed. */
   static float ExperienceFill(const BigInteger& experience, int playerLevel);
 

@@ -15,9 +15,9 @@ class GarageFormElement : public engine::Component {
   virtual void Bind(framework::TemplateBinder& b) = 0;
   virtual void OnInit() {}
   virtual void OnOpen() {}
-  virtual void OnUpdate(float elapsed, float realElapsed) { (void)elapsed, (void)realElapsed; }
-  virtual void OnClose(bool isShutdown) { (void)isShutdown; }
-  virtual void OnDepthChanged(int depth) { (void)depth; }
+  virtual void OnUpdate(float /*elapsed*/, float /*realElapsed*/) {}
+  virtual void OnClose(bool /*isShutdown*/) {}
+  virtual void OnDepthChanged(int /*depth*/) {}
 };
 
 }  // namespace game

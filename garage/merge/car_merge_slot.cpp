@@ -35,7 +35,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-const engine::Color kClearWhite{1, 1, 1, 0};
+const engine::Color ClearWhite{1, 1, 1, 0};
 
 bool ChooseEase(framework::TemplateBinder& b, std::string_view field, tween::Ease& ease) {
   using tween::Ease;
@@ -272,7 +272,7 @@ void CarMergeSlot::EnableBaseHighlight(bool on) {
     return;
   }
   highlight.SetActive(true);
-  highlightBaseImage->SetColor(kClearWhite);
+  highlightBaseImage->SetColor(ClearWhite);
   highlightSequence = tween::NewSequence();
   highlightSequence->Append(tween::DoFade(*highlightBaseImage, 1.0f, highlightBaseLightingTime / 2));
   highlightSequence->AppendInterval(0.3f);
@@ -350,7 +350,7 @@ void CarMergeSlot::OnMultipleEarningChanged(const framework::GameEventArgs& e) {
 }
 
 void CarMergeSlot::OnEnable() {
-  if (idleCoinEarningText) idleCoinEarningText->SetColor(kClearWhite);
+  if (idleCoinEarningText) idleCoinEarningText->SetColor(ClearWhite);
   if (highlightBaseImage) EnableBaseHighlight(false);
   if (!subscribed) {
     GameEvents::Subscribe(MultipleEarningChangedEventArgs::EventId, this,

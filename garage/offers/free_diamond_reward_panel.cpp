@@ -119,11 +119,10 @@ void FreeDiamondRewardPanel::Hide() {
 void FreeDiamondRewardPanel::OnClick() {
   FreeDiamondSystem* system = LiveSystem();
   if (!system) return;
-  const int reward = system->NextReward();
   // The claim credits the diamonds; the burst only shows them arriving.
   if (!system->TryClaim()) return;
   if (auto* garage = UIUtility::GetUIForm<CarMergeMainForm>(UIFormId::CarMergeMainForm))
-    garage->BurstAndGainDiamondAnimation(reward, GetGameObject().GetTransform().Position());
+    garage->BurstAndGainDiamondAnimation(GetGameObject().GetTransform().Position());
   SetPulsing(false);
   if (!LiveSystem()) {
     Hide();

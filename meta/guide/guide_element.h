@@ -23,7 +23,7 @@ class GuideElement : public engine::Component {
   virtual void OnInit();
   /** Each time the form opens: the element hides itself. */
   virtual void OnOpen();
-  virtual void OnClose(bool isShutdown) { (void)isShutdown; }
+  virtual void OnClose(bool /*isShutdown*/) {}
   /** The form's sorting order. */
   virtual void OnDepthChanged(int depth) { uiDepth = depth; }
 

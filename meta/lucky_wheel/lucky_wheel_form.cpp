@@ -388,14 +388,11 @@ void LuckyWheelForm::BeginShowing() {
   rewardCard->SetActive(true);
   rewardCard->GetTransform().SetLocalScale(engine::Vector3(0));
   tween::DoScale(rewardCard->GetTransform(), 1.0f, RevealSeconds)->SetEase(tween::Ease::OutBack);
-  const char* sprite = p.kind == PrizeKind::Coins ? "coin" : p.kind == PrizeKind::Diamonds ? "diamond" : "gift";
-  (void)sprite;
   rewardCountText->SetText(p.kind == PrizeKind::Coins ? BigNumberUtility::FormatBigInteger(p.coins)
                                                       : (p.kind == PrizeKind::GiftBoxes ? "X" : "") + std::to_string(p.count));
   // The icon and the flying icons take the look of the prize's sector icon.
   if (p.index >= 0) {
-    const std::string path = p.kind == PrizeKind::Coins ? "Window/Wheel/Sector" + std::to_string(p.index) + "/Icon"
-                                                        : "Window/Wheel/Sector" + std::to_string(p.index) + "/Icon";
+    const std::string path = "Window/Wheel/Sector" + std::to_string(p.index) + "/Icon";
     if (auto* t = GetGameObject().GetTransform().Find(path))
       if (auto* img = t->GetGameObject().GetComponent<engine::Image>()) {
         rewardIcon->SetSprite(img->GetSprite());

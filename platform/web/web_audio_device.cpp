@@ -7,8 +7,8 @@
 
 namespace platform {
 namespace {
-constexpr int kChannels = 2;
-constexpr int kBlockFrames = 2048;  // about 43 ms at 48 kHz: long enough for a busy frame
+constexpr int Channels = 2;
+constexpr int BlockFrames = 2048;  // about 43 ms at 48 kHz: long enough for a busy frame
 
 // Returns 0 when the page has no Web Audio. The node pulls from the device through the exported
 // ty_web_audio_fill, which hands back where the interleaved samples are.
@@ -67,7 +67,7 @@ WebAudioDevice::~WebAudioDevice() { Stop(); }
 
 bool WebAudioDevice::Start() {
   if (running) return true;
-  if (!WebAudioArm(this, kBlockFrames)) {
+  if (!WebAudioArm(this, BlockFrames)) {
     engine::Log::Warning("this browser has no Web Audio: the game plays silent");
     return false;
   }
@@ -83,8 +83,8 @@ void WebAudioDevice::Stop() {
 
 const float* WebAudioDevice::Fill(int frames, int sampleRate) {
   if (frames < 0) frames = 0;
-  block.assign(static_cast<std::size_t>(frames) * kChannels, 0.0f);
-  if (running && frames > 0) engine::AudioMixer::Mix(block.data(), frames, kChannels, sampleRate);
+  block.assign(static_cast<std::size_t>(frames) * Channels, 0.0f);
+  if (running && frames > 0) engine::AudioMixer::Mix(block.data(), frames, Channels, sampleRate);
   ++buffersMixed;
   return block.data();
 }

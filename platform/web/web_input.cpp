@@ -15,8 +15,7 @@ using engine::PointerInput;
 using engine::PointerPhase;
 
 namespace {
-const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
-const char* const kDocument = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+const char* const Window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
 // The canvas box's top-left corner in CSS pixels of the page's viewport.
 EM_JS(double, CanvasLeft, (const char* selector), {
@@ -86,37 +85,36 @@ WebInput::WebInput(WebCanvas& canvas) : canvas(canvas) {
   const char* target = canvas.Selector().c_str();
   emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
   // Moves and releases are followed on the whole window, so a drag that leaves the canvas ends.
-  emscripten_set_mouseup_callback(kWindow, this, EM_TRUE, OnMouse);
-  emscripten_set_mousemove_callback(kWindow, this, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(Window, this, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(Window, this, EM_TRUE, OnMouse);
   emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
   emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
   emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
   emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_keydown_callback(kWindow, this, EM_TRUE, OnKey);
-  emscripten_set_keyup_callback(kWindow, this, EM_TRUE, OnKey);
-  emscripten_set_focus_callback(kWindow, this, EM_TRUE, OnFocus);
-  emscripten_set_blur_callback(kWindow, this, EM_TRUE, OnFocus);
+  emscripten_set_keydown_callback(Window, this, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(Window, this, EM_TRUE, OnKey);
+  emscripten_set_focus_callback(Window, this, EM_TRUE, OnFocus);
+  emscripten_set_blur_callback(Window, this, EM_TRUE, OnFocus);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
-  emscripten_set_resize_callback(kWindow, this, EM_TRUE, OnResize);
+  emscripten_set_resize_callback(Window, this, EM_TRUE, OnResize);
   queued.reserve(64);
 }
 
 WebInput::~WebInput() {
   const char* target = canvas.Selector().c_str();
   emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousemove_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mouseup_callback(Window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousemove_callback(Window, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
   emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keydown_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keyup_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  emscripten_set_focus_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  emscripten_set_blur_callback(kWindow, nullptr, EM_TRUE, nullptr);
+  emscripten_set_keydown_callback(Window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_keyup_callback(Window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_focus_callback(Window, nullptr, EM_TRUE, nullptr);
+  emscripten_set_blur_callback(Window, nullptr, EM_TRUE, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
-  emscripten_set_resize_callback(kWindow, nullptr, EM_TRUE, nullptr);
-  (void)kDocument;
+  emscripten_set_resize_callback(Window, nullptr, EM_TRUE, nullptr);
 }
 
 void WebInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& events) {

@@ -27,8 +27,8 @@ class EntityComponentBase {
   virtual void OnComponentAttach() { available = true; }
   /** Overrides call the base first (it makes the component unavailable). */
   virtual void OnComponentDetach() { available = false; }
-  virtual void OnEntityUpdate(float elapsed, float realElapsed) { (void)elapsed, (void)realElapsed; }
-  virtual void OnEntityLateUpdate(float elapsed, float realElapsed) { (void)elapsed, (void)realElapsed; }
+  virtual void OnEntityUpdate(float /*elapsed*/, float /*realElapsed*/) {}
+  virtual void OnEntityLateUpdate(float /*elapsed*/, float /*realElapsed*/) {}
 
   /** Asks the owner to remove this component; std::logic_error without owner. */
   void RemoveSelf();

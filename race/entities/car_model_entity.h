@@ -38,6 +38,8 @@ class CarModelEntity : public ComponentHostEntity {
   /** The race camera's setting for this model (long vehicles are filmed from further back), or
    *  nothing when the camera's own setting suits it. */
   std::shared_ptr<MatchCameraSetting> specificCameraSetting;
+  /** The asset name of that setting, as the template gives it; empty for none. */
+  const std::string& SpecificCameraSettingAsset() const { return specificCameraSettingAsset; }
 
  protected:
   void OnInit(const framework::UserData& userData) override;

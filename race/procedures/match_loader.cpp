@@ -95,7 +95,7 @@ framework::Task<void> MatchLoader::AwaitCarModel() {
 framework::Task<void> MatchLoader::SpawnOpponents() {
   NormalMatchLoadSystem* match = NormalMatchLoadSystem::Get();
   if (!match) throw GameException("NormalMatchLoadSystem is missing");
-  co_await match->SpawnAiCarsAsync(playerCar, ai, road);
+  co_await match->SpawnAiCarsAsync(playerCar, ai);
   if (!match->AiCarList().empty()) match->AiCarList().back()->Add<CarFirstPlaceBillboardLoader>();
 }
 

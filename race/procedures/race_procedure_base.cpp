@@ -34,7 +34,7 @@
 
 namespace game {
 namespace {
-constexpr const char* kGarage = "ProcedureMerge";
+constexpr const char* Garage = "ProcedureMerge";
 }  // namespace
 
 void RaceProcedureBase::OnEnter(framework::ProcedureOwner& procedureOwner) {
@@ -48,7 +48,7 @@ void RaceProcedureBase::OnEnter(framework::ProcedureOwner& procedureOwner) {
                         [this](const void*, const framework::GameEventArgs& e) { OnCarReachFinishLine(e); });
   GameEvents::Subscribe(LocalPlayerPlaceChangedEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) {
-                          if (auto* changed = dynamic_cast<const LocalPlayerPlaceChangedEventArgs*>(&e))
+                          if (auto* changed = EventAs<LocalPlayerPlaceChangedEventArgs>(e))
                             OnLocalPlayerPlaceChanged(changed->Place());
                         });
   AfterSubscribing();
@@ -85,7 +85,7 @@ framework::Task<void> RaceProcedureBase::LoadOrGoBack(framework::Task<void> load
   UIUtility::HideBlackMask(FadeSeconds);
   UIUtility::ShowTip(LoadFailedTip);
   loadFailed = true;
-  if (owner && owner->HasProcedure(kGarage)) owner->ChangeProcedure(kGarage);
+  if (owner && owner->HasProcedure(Garage)) owner->ChangeProcedure(Garage);
 }
 
 void RaceProcedureBase::ReleaseMatch() {
@@ -170,7 +170,7 @@ void RaceProcedureBase::SetLoadingProgress(float progress) {
 }
 
 void RaceProcedureBase::OnCarReachFinishLine(const framework::GameEventArgs& e) {
-  const auto* reached = dynamic_cast<const CarReachFinishLineEventArgs*>(&e);
+  const auto* reached = EventAs<CarReachFinishLineEventArgs>(e);
   CarEntity* car = reached ? reached->Car() : nullptr;
   if (!car) return;
   if (!car->ContainComponent(EntityComponentID::CarRaceCompleteFlag)) car->Add<CarRaceCompleteFlag>();
@@ -255,7 +255,7 @@ framework::Task<void> RaceProcedureBase::LeaveForGarage(bool rewardAdWatched, bo
     auto done = [shown] { return *shown; };
     co_await framework::WaitUntil(done);
   }
-  if (owner && owner->HasProcedure(kGarage)) owner->ChangeProcedure(kGarage);
+  if (owner && owner->HasProcedure(Garage)) owner->ChangeProcedure(Garage);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ namespace game {
 
 void CarCollideSystem::OnInit() {
   GameEvents::Subscribe(CarBreakEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
-    if (const auto* args = dynamic_cast<const CarBreakEventArgs*>(&e)) OnCarBreak(args->Breaker(), args->Broken());
+    if (const auto* args = EventAs<CarBreakEventArgs>(e)) OnCarBreak(args->Breaker(), args->Broken());
   });
   subscribed = true;
 }

@@ -70,8 +70,8 @@ framework::Task<Shown<TLogic>> ShowForMatch(std::string templatePath, std::strin
   co_return Shown<TLogic>{LogicOrDiscard<TLogic>(entity), true};
 }
 
-constexpr const char* kRoadGroup = "Road";
-constexpr const char* kCarGroup = "CarLogic";
+constexpr const char* RoadGroup = "Road";
+constexpr const char* CarGroup = "CarLogic";
 
 std::string RoadAsset(const std::string& templatePath) { return "Road/" + templatePath; }
 
@@ -193,9 +193,7 @@ int NormalMatchLoadSystem::RampBoosterIndex(const AiSetting& aiSetting, const Ro
   return k;
 }
 
-framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player, std::shared_ptr<const AiSetting> aiSetting,
-                                                              std::shared_ptr<const RoadSetting> roadSetting) {
-  (void)roadSetting;
+framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player, std::shared_ptr<const AiSetting> aiSetting) {
   if (!player || !aiSetting) throw GameException("NormalMatchLoadSystem needs the player's car and an opponent setting");
   const engine::LifetimeToken stillAlive = lifetime.Token();
   float distance = aiSetting->AILeadingDistanceAtStart();
@@ -224,7 +222,7 @@ framework::Task<void> NormalMatchLoadSystem::SpawnAiCarsAsync(CarEntity* player,
                          "VehicleTable", key, weakLevels.size(), strongLevels.size(), weak, count - weak);
 
   for (int i = 0; i < count; ++i) {
-    const Shown<CarEntity> shown = co_await ShowForMatch<CarEntity>("AiCarLogic", kCarGroup, stillAlive);
+    const Shown<CarEntity> shown = co_await ShowForMatch<CarEntity>("AiCarLogic", CarGroup, stillAlive);
     if (!shown.systemAlive) co_return;
     CarEntity* car = shown.logic;
     if (!car) continue;
@@ -260,7 +258,7 @@ framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersAsync(std::shared
 framework::Task<void> NormalMatchLoadSystem::SpawnPlaneBoostersOnRoadAsync(int count, RoadEntity* road) {
   const engine::LifetimeToken stillAlive = lifetime.Token();
   for (int i = 0; i < count && road; ++i) {
-    const Shown<BoosterEntity> shown = co_await ShowForMatch<BoosterEntity>("PlaneBooster", kRoadGroup, stillAlive);
+    const Shown<BoosterEntity> shown = co_await ShowForMatch<BoosterEntity>("PlaneBooster", RoadGroup, stillAlive);
     if (!shown.systemAlive) co_return;
     BoosterEntity* booster = shown.logic;
     if (!booster) continue;
@@ -281,7 +279,7 @@ framework::Task<void> NormalMatchLoadSystem::SpawnRampBoosterAsync(std::shared_p
   const engine::Vector3 position = RoadPathUtility::GetPositionAtDistance(
       allRoadList, aiSetting->AILeadingDistanceAtStart() + aiSetting->EachAiDistanceInMatch() * static_cast<float>(k + 1));
   const engine::LifetimeToken stillAlive = lifetime.Token();
-  const Shown<BoosterEntity> shown = co_await ShowForMatch<BoosterEntity>("RampBooster", kRoadGroup, stillAlive);
+  const Shown<BoosterEntity> shown = co_await ShowForMatch<BoosterEntity>("RampBooster", RoadGroup, stillAlive);
   BoosterEntity* booster = shown.logic;
   if (!booster) co_return;
   booster->CachedTransform().SetPosition(position);
@@ -388,7 +386,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
                                 : NameSet().GetVerticalCurveRoadName(roadStyleIndex, lower, upper, angle);
       accumulated += angle;
     }
-    const Shown<RoadEntity> shown = co_await ShowForMatch<RoadEntity>(RoadAsset(templatePath), kRoadGroup, stillAlive);
+    const Shown<RoadEntity> shown = co_await ShowForMatch<RoadEntity>(RoadAsset(templatePath), RoadGroup, stillAlive);
     if (!shown.systemAlive) co_return;
     RoadEntity* piece = Fresh(shown.logic);
     if (!piece) continue;
@@ -401,7 +399,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
   // Without its finish line a race could never end, and without the lead-in the start would hang
   // over nothing: a piece of either kind that does not show fails the load.
   const std::string finishPath = RoadAsset(NameSet().GetRandomFinishLineRoadName(roadStyleIndex));
-  const Shown<RoadEntity> finish = co_await ShowForMatch<RoadEntity>(finishPath, kRoadGroup, stillAlive);
+  const Shown<RoadEntity> finish = co_await ShowForMatch<RoadEntity>(finishPath, RoadGroup, stillAlive);
   if (!finish.systemAlive) co_return;
   RoadEntity* finishPiece = Fresh(finish.logic);
   if (!finishPiece) throw GameException("the finish line " + finishPath + " could not be shown");
@@ -410,7 +408,7 @@ framework::Task<void> NormalMatchLoadSystem::GenerateRoadAsync(std::shared_ptr<c
   allRoadList.push_back(finishPiece);
 
   const std::string leadInPath = RoadAsset(NameSet().GetRandomStraightRoadName(roadStyleIndex));
-  const Shown<RoadEntity> leadIn = co_await ShowForMatch<RoadEntity>(leadInPath, kRoadGroup, stillAlive);
+  const Shown<RoadEntity> leadIn = co_await ShowForMatch<RoadEntity>(leadInPath, RoadGroup, stillAlive);
   if (!leadIn.systemAlive) co_return;
   RoadEntity* leadInPiece = Fresh(leadIn.logic);
   if (!leadInPiece) throw GameException("the lead-in piece " + leadInPath + " could not be shown");
@@ -435,7 +433,7 @@ void NormalMatchLoadSystem::OnShutdown() {
   boosterList.clear();
   // Coins a break threw out share the road's group and may still be flying: they end with it.
   if (framework::Framework::Exists())
-    if (framework::EntityGroup* group = framework::Framework::Get().Entities().GetEntityGroup(kRoadGroup))
+    if (framework::EntityGroup* group = framework::Framework::Get().Entities().GetEntityGroup(RoadGroup))
       for (framework::Entity* entity : group->GetAllEntities()) EntityUtility::HideEntity(entity);
 }
 

@@ -43,8 +43,7 @@ class NormalMatchLoadSystem : public GameSystemBase {
   framework::Task<void> GenerateRoadAsync(std::shared_ptr<const RoadSetting> setting);
 
   /** The opponents, the player's nearest first and the leader last. */
-  framework::Task<void> SpawnAiCarsAsync(CarEntity* player, std::shared_ptr<const AiSetting> aiSetting,
-                                         std::shared_ptr<const RoadSetting> roadSetting);
+  framework::Task<void> SpawnAiCarsAsync(CarEntity* player, std::shared_ptr<const AiSetting> aiSetting);
   /** Puts the plane boosters of the setting on their units. */
   framework::Task<void> SpawnPlaneBoostersAsync(std::shared_ptr<const RoadSetting> setting);
   framework::Task<void> SpawnPlaneBoostersOnRoadAsync(int count, RoadEntity* road);

@@ -11,13 +11,13 @@
 namespace game {
 namespace {
 // The shipped road width, used only when the game setting is missing or says nothing.
-constexpr float kFallbackRoadWidth = 10.0f;
+constexpr float FallbackRoadWidth = 10.0f;
 }  // namespace
 
 float RoadEntity::RoadWidth() {
   const auto& setting = SettingRegistry::GameSetting();
   if (setting && setting->RoadWidth() > 0) return setting->RoadWidth();
-  return kFallbackRoadWidth;
+  return FallbackRoadWidth;
 }
 
 void RoadEntity::Bind(framework::TemplateBinder& b) {

@@ -52,10 +52,7 @@ class RoadEntity : public framework::EntityLogic {
   /** Centre-line samples from entrance to exit, at most maxStep apart along the road. */
   virtual void SampleCentreLine(std::vector<RoadSample>& out, float maxStep) const = 0;
   /** How far from the centre line the land beside the road may reach on a side (-1 left, +1 right). */
-  virtual float MaxSideReach(float side) const {
-    (void)side;
-    return 1e6f;
-  }
+  virtual float MaxSideReach(float /*side*/) const { return 1e6f; }
 
   /** The driveable width of every piece (the game setting's road width). */
   static float RoadWidth();

@@ -39,9 +39,9 @@ std::map<std::string, RoadMeshes>& Cache() {
 }
 
 // The land slopes gently away from the verge, down to this depth at its outer edge.
-constexpr float kLandDrop = 0.6f;
+constexpr float LandDropDepth = 0.6f;
 // The embankment under the land's outer edge.
-constexpr float kSkirtDepth = 4.0f;
+constexpr float SkirtDepth = 4.0f;
 
 std::uint32_t NameSeed(const std::string& text) {
   std::uint32_t hash = 2166136261u;  // FNV-1a: the same scenery for a template on every platform
@@ -85,7 +85,7 @@ Vector3 At(const RoadSample& s, float lateral, float drop = 0) { return s.center
 
 float LandDrop(const CrossSection& c, int side, float lateral) {
   const float width = c.land[side] - c.verge;
-  return width <= 0 ? 0 : -kLandDrop * (std::abs(lateral) - c.verge) / width;
+  return width <= 0 ? 0 : -LandDropDepth * (std::abs(lateral) - c.verge) / width;
 }
 
 void AddBand(MeshBuilder& mesh, const RoadSample& a, const RoadSample& b, float from, float to, float dropFrom,
@@ -110,12 +110,12 @@ std::shared_ptr<engine::Mesh> BuildSurface(const RoadEntity& piece, const std::v
       AddBand(mesh, a, b, s * c.lane, s * c.asphalt, 0, 0, look.asphaltColor);
       AddBand(mesh, a, b, s * c.asphalt, s * c.kerb, 0, 0, kerbAlt ? look.kerbAltColor : look.kerbColor);
       AddBand(mesh, a, b, s * c.kerb, s * c.verge, 0, 0, look.vergeColor);
-      if (c.land[side] > c.verge) AddBand(mesh, a, b, s * c.verge, s * c.land[side], 0, -kLandDrop, look.landColor);
+      if (c.land[side] > c.verge) AddBand(mesh, a, b, s * c.verge, s * c.land[side], 0, -LandDropDepth, look.landColor);
       // The embankment below the land's outer edge, facing outward.
       const float edge = s * c.land[side];
-      const float top = c.land[side] > c.verge ? -kLandDrop : 0.0f;
-      const std::array<Vector3, 4> skirt{At(a, edge, top), At(b, edge, top), At(b, edge, top - kSkirtDepth),
-                                         At(a, edge, top - kSkirtDepth)};
+      const float top = c.land[side] > c.verge ? -LandDropDepth : 0.0f;
+      const std::array<Vector3, 4> skirt{At(a, edge, top), At(b, edge, top), At(b, edge, top - SkirtDepth),
+                                         At(a, edge, top - SkirtDepth)};
       mesh.AddFace(skirt, look.skirtColor, a.right * s);
     }
   }
@@ -128,10 +128,10 @@ std::shared_ptr<engine::Mesh> BuildCollider(const std::vector<RoadSample>& sampl
   std::vector<std::uint32_t> indices;
   positions.reserve(samples.size() * 4);
   for (const RoadSample& s : samples) {
-    positions.push_back(At(s, -c.land[0], c.land[0] > c.verge ? -kLandDrop : 0.0f));
+    positions.push_back(At(s, -c.land[0], c.land[0] > c.verge ? -LandDropDepth : 0.0f));
     positions.push_back(At(s, -c.verge));
     positions.push_back(At(s, c.verge));
-    positions.push_back(At(s, c.land[1], c.land[1] > c.verge ? -kLandDrop : 0.0f));
+    positions.push_back(At(s, c.land[1], c.land[1] > c.verge ? -LandDropDepth : 0.0f));
   }
   for (std::uint32_t i = 0; i + 1 < samples.size(); ++i) {
     for (std::uint32_t k = 0; k < 3; ++k) {
@@ -235,8 +235,6 @@ engine::GameObject* AddChild(RoadEntity& piece, const std::string& name, int lay
 
 }  // namespace
 
-void RoadMeshBuilder::ClearCache() { Cache().clear(); }
-
 void RoadMeshBuilder::Build(RoadEntity& piece) {
   const std::string key = piece.Entity() ? fmt::format("{0}@{1}", piece.Entity()->EntityAssetName(), RoadEntity::RoadWidth())
                                          : std::string();
@@ -276,10 +274,10 @@ void RoadMeshBuilder::BuildFinishLine(StraightRoadEntity& piece, float percent) 
   const float half = RoadEntity::RoadHalfWidth();
   MeshBuilder mesh;
   // Two rows of chequers across the asphalt, just above it.
-  constexpr int kColumns = 10;
-  const float cell = half * 2.0f / kColumns;
+  constexpr int Columns = 10;
+  const float cell = half * 2.0f / Columns;
   for (int row = 0; row < 2; ++row)
-    for (int column = 0; column < kColumns; ++column) {
+    for (int column = 0; column < Columns; ++column) {
       const bool dark = (row + column) % 2 == 0;
       const Vector3 centre = at + Vector3(-half + cell * (static_cast<float>(column) + 0.5f), 0.02f,
                                           cell * (static_cast<float>(row) - 0.5f));

@@ -18,8 +18,6 @@ class RoadMeshBuilder {
   static void Build(RoadEntity& piece);
   /** Adds the chequered band across the road and the arch over it at a fraction of the piece. */
   static void BuildFinishLine(StraightRoadEntity& piece, float percent);
-  /** Forgets the shared meshes (tests that change the road width). */
-  static void ClearCache();
 
   /** Samples are at most this far apart along the road. */
   static constexpr float SampleStep = 1.5f;

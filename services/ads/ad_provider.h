@@ -58,7 +58,7 @@ class IAdProvider {
   virtual void DestroyBanner() = 0;
 
   /** Once per frame with the unscaled frame time; providers deliver their events here. */
-  virtual void Tick(float unscaledSeconds) { (void)unscaledSeconds; }
+  virtual void Tick(float /*unscaledSeconds*/) {}
   /** The game ends: remove whatever the provider shows. */
   virtual void Shutdown() {}
 };

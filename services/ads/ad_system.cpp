@@ -28,10 +28,6 @@ AdSystem::~AdSystem() {
   if (focusListener) engine::Application::FocusChanged().RemoveListener(focusListener);
 }
 
-void AdSystem::SetReporter(std::unique_ptr<IAdEventReporter> value) {
-  reporter = value ? std::move(value) : std::make_unique<AnalyticsAdEventReporter>();
-}
-
 void AdSystem::OnInit() {
   initialized = true;
   provider->SetListener(this);

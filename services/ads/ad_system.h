@@ -54,7 +54,6 @@ class AdSystem final : public GameSystemBase, private IAdProviderListener {
   const AdRetryTimer& BannerTimer() const { return bannerTimer; }
   const AdRetryTimer& InterstitialTimer() const { return interstitialTimer; }
   IAdProvider& Provider() { return *provider; }
-  void SetReporter(std::unique_ptr<IAdEventReporter> value);
   void SetShowTimeoutSeconds(float seconds) { showTimeoutSeconds = seconds; }
 
  private:

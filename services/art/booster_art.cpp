@@ -17,20 +17,20 @@ namespace game {
 
 namespace {
 
-constexpr int kSize = 32;
+constexpr int Size = 32;
 
 /** Chevrons pointing along +v, shifted by a quarter repeat per frame so the pad seems to run. */
 std::shared_ptr<engine::Texture> ArrowFrame(int frame) {
-  auto texture = std::make_shared<engine::Texture>(kSize, kSize);
+  auto texture = std::make_shared<engine::Texture>(Size, Size);
   texture->name = "Art/BoosterArrow" + std::to_string(frame);
-  std::vector<std::uint8_t> px(kSize * kSize * 4);
-  const int shift = frame * kSize / BoosterArt::ArrowFrameCount;
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const int dx = x < kSize / 2 ? kSize / 2 - 1 - x : x - kSize / 2;
-      const int v = ((y - shift + dx) % (kSize / 2) + kSize / 2) % (kSize / 2);
+  std::vector<std::uint8_t> px(Size * Size * 4);
+  const int shift = frame * Size / BoosterArt::ArrowFrameCount;
+  for (int y = 0; y < Size; ++y)
+    for (int x = 0; x < Size; ++x) {
+      const int dx = x < Size / 2 ? Size / 2 - 1 - x : x - Size / 2;
+      const int v = ((y - shift + dx) % (Size / 2) + Size / 2) % (Size / 2);
       const bool chevron = v < 5;
-      const std::size_t o = static_cast<std::size_t>(y * kSize + x) * 4;
+      const std::size_t o = static_cast<std::size_t>(y * Size + x) * 4;
       px[o] = chevron ? 255 : 20;
       px[o + 1] = chevron ? 230 : 120;
       px[o + 2] = chevron ? 60 : 255;

@@ -20,7 +20,7 @@
 #include "services/art/particle_presets.h"
 #include "services/art/road_style_icon_painter.h"
 #include "services/art/ui_sprite_painter.h"
-#include "services/art/wav_file.h"
+#include "engine/audio/wav_file.h"
 
 namespace game {
 
@@ -95,13 +95,13 @@ void InstallLookups(const std::filesystem::path& soundDir) {
     if (name.empty() || name.find_first_of("/\\.") != std::string::npos) return nullptr;
     std::filesystem::path file = soundDir / (name + ".wav");
     if (!std::filesystem::exists(file)) return nullptr;
-    return WavFile::Load(file.string(), name);
+    return engine::WavFile::Load(file.string(), name);
   });
   if (framework::Framework::Exists())
     framework::Framework::Get().Resources().RegisterLoader<AudioClipAsset>(
         [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
           std::string name = std::filesystem::path(path).stem().string();
-          return std::make_shared<AudioClipAsset>(WavFile::Decode(bytes, name));
+          return std::make_shared<AudioClipAsset>(engine::WavFile::Decode(bytes, name));
         });
 }
 

@@ -13,19 +13,19 @@ using engine::Matrix4;
 using engine::Vector3;
 
 namespace {
-constexpr int kSupersample = 2;
-constexpr float kYawDegrees = 142;
-constexpr float kPitchDegrees = -24;
+constexpr int Supersample = 2;
+constexpr float YawDegrees = 142;
+constexpr float PitchDegrees = -24;
 /** Share of the icon left empty on each side, so the outline and shadow never touch the border. */
-constexpr float kMargin = 0.07f;
+constexpr float Margin = 0.07f;
 }  // namespace
 
 std::shared_ptr<engine::Texture> CarIconRenderer::Render(const CarBlueprint& car, int size) {
-  if (size < 2 || size % kSupersample != 0)
+  if (size < 2 || size % Supersample != 0)
     throw std::invalid_argument(fmt::format("icon size {0} must be a positive even number", size));
-  const int canvas = size * kSupersample;
-  Matrix4 view = glm::rotate(Matrix4(1), glm::radians(kPitchDegrees), Vector3{1, 0, 0}) *
-                 glm::rotate(Matrix4(1), glm::radians(kYawDegrees), Vector3{0, 1, 0});
+  const int canvas = size * Supersample;
+  Matrix4 view = glm::rotate(Matrix4(1), glm::radians(PitchDegrees), Vector3{1, 0, 0}) *
+                 glm::rotate(Matrix4(1), glm::radians(YawDegrees), Vector3{0, 1, 0});
 
   // Fit the whole car, wheels and spoiler included, into the square.
   Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
@@ -37,7 +37,7 @@ std::shared_ptr<engine::Texture> CarIconRenderer::Render(const CarBlueprint& car
     }
   if (car.parts.empty()) lo = hi = Vector3{0, 0, 0};
   float extent = std::max({hi.x - lo.x, hi.y - lo.y, 1e-3f});
-  float scale = static_cast<float>(canvas) * (1 - 2 * kMargin) / extent;
+  float scale = static_cast<float>(canvas) * (1 - 2 * Margin) / extent;
   Vector3 mid = (lo + hi) * 0.5f;
   Matrix4 fit = glm::translate(Matrix4(1), Vector3{canvas * 0.5f, canvas * 0.5f, 0}) *
                 glm::scale(Matrix4(1), Vector3{scale, scale, 1}) * glm::translate(Matrix4(1), Vector3{-mid.x, -mid.y, 0});
@@ -55,7 +55,7 @@ std::shared_ptr<engine::Texture> CarIconRenderer::Render(const CarBlueprint& car
 
   auto texture = std::make_shared<engine::Texture>(size, size);
   texture->name = fmt::format("CarIcon{0:02}", car.level);
-  texture->SetPixels32(raster.Downsample(kSupersample));
+  texture->SetPixels32(raster.Downsample(Supersample));
   return texture;
 }
 

@@ -17,13 +17,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr Color kTyre{0.13f, 0.13f, 0.15f, 1};
-constexpr Color kHeadlight{1.0f, 0.96f, 0.78f, 1};
-constexpr Color kTaillight{0.9f, 0.1f, 0.14f, 1};
-constexpr Color kChrome{0.86f, 0.89f, 0.93f, 1};
-constexpr Color kLamp{1.0f, 0.86f, 0.35f, 1};
+constexpr Color Tyre{0.13f, 0.13f, 0.15f, 1};
+constexpr Color Headlight{1.0f, 0.96f, 0.78f, 1};
+constexpr Color Taillight{0.9f, 0.1f, 0.14f, 1};
+constexpr Color Chrome{0.86f, 0.89f, 0.93f, 1};
+constexpr Color Lamp{1.0f, 0.86f, 0.35f, 1};
 /** Lifts decals (stripes, windows) off the surface they lie on, so they never flicker into it. */
-constexpr float kDecal = 0.006f;
+constexpr float Decal = 0.006f;
 
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -132,10 +132,10 @@ class CarAssembler {
     Vector2 n{-dir.y, dir.x};
     if (n.y < 0) n = -n;
     auto band = [&](float x0, float x1) {
-      Vector3 q[4] = {{x0, ya + n.y * kDecal, za + n.x * kDecal},
-                      {x1, ya + n.y * kDecal, za + n.x * kDecal},
-                      {x1, yb + n.y * kDecal, zb + n.x * kDecal},
-                      {x0, yb + n.y * kDecal, zb + n.x * kDecal}};
+      Vector3 q[4] = {{x0, ya + n.y * Decal, za + n.x * Decal},
+                      {x1, ya + n.y * Decal, za + n.x * Decal},
+                      {x1, yb + n.y * Decal, zb + n.x * Decal},
+                      {x0, yb + n.y * Decal, zb + n.x * Decal}};
       mb.AddFace(q, pal.accent, Vector3{0, n.y, n.x});
     };
     if (style.stripes == CarStripes::Center) {
@@ -173,26 +173,26 @@ class CarAssembler {
     if (style.shape != CarBodyShape::Tracked)
       for (float z : AxleZs())
         for (float sx : {-1.0f, 1.0f}) {
-          float r = f.wheelR * 1.12f, x = sx * (hw + kDecal);
+          float r = f.wheelR * 1.12f, x = sx * (hw + Decal);
           float top = std::min(f.y1 - c, f.wheelR + r * 0.8f);
           Vector3 q[4] = {{x, f.y0, z - r}, {x, f.y0, z + r}, {x, top, z + r * 0.7f}, {x, top, z - r * 0.7f}};
           mb.AddFace(q, Shade(pal.trim, 0.7f), {sx, 0, 0});
         }
-    SideStripe(mb, hw + kDecal * 2, z0 + 0.1f, z1 - 0.1f, (f.y0 + f.y1) * 0.5f + 0.04f);
+    SideStripe(mb, hw + Decal * 2, z0 + 0.1f, z1 - 0.1f, (f.y0 + f.y1) * 0.5f + 0.04f);
     if (style.glow) {
       for (float sx : {-1.0f, 1.0f}) {
-        Vector3 q[4] = {{sx * (hw + kDecal), f.y0 + 0.03f, z0 + 0.05f},
-                        {sx * (hw + kDecal), f.y0 + 0.03f, z1 - 0.05f},
-                        {sx * (hw + kDecal), f.y0 + 0.07f, z1 - 0.05f},
-                        {sx * (hw + kDecal), f.y0 + 0.07f, z0 + 0.05f}};
+        Vector3 q[4] = {{sx * (hw + Decal), f.y0 + 0.03f, z0 + 0.05f},
+                        {sx * (hw + Decal), f.y0 + 0.03f, z1 - 0.05f},
+                        {sx * (hw + Decal), f.y0 + 0.07f, z1 - 0.05f},
+                        {sx * (hw + Decal), f.y0 + 0.07f, z0 + 0.05f}};
         mb.AddFace(q, pal.accent, {sx, 0, 0});
       }
     }
     if (style.shape == CarBodyShape::Pickup) {
       // The bed floor between the side walls.
       float bh = hw - c - 0.07f * style.size;
-      Vector3 q[4] = {{-bh, f.y1 + kDecal, f.zc1}, {bh, f.y1 + kDecal, f.zc1}, {bh, f.y1 + kDecal, z0 + 0.1f},
-                      {-bh, f.y1 + kDecal, z0 + 0.1f}};
+      Vector3 q[4] = {{-bh, f.y1 + Decal, f.zc1}, {bh, f.y1 + Decal, f.zc1}, {bh, f.y1 + Decal, z0 + 0.1f},
+                      {-bh, f.y1 + Decal, z0 + 0.1f}};
       mb.AddFace(q, Shade(pal.trim, 1.6f), {0, 1, 0});
     }
     AddPart("Body", CarPartRole::Part, mb);
@@ -218,12 +218,12 @@ class CarAssembler {
       float zFace = f.zf - f.bd * 0.5f;
       if (style.shape == CarBodyShape::Tracked) {
         // Track guards and a tow bar instead of lamps.
-        mb.AddBox({0, f.y0 + bh * 0.5f, f.zf - 0.02f}, {f.W * 0.3f, bh * 0.5f, 0.12f * s}, kChrome);
+        mb.AddBox({0, f.y0 + bh * 0.5f, f.zf - 0.02f}, {f.W * 0.3f, bh * 0.5f, 0.12f * s}, Chrome);
       } else if (future) {
         mb.AddBox({0, lightY, zFace + 0.015f}, {f.W * 0.8f, 0.05f * s, 0.04f * s}, pal.accent);
       } else {
         for (float sx : {-1.0f, 1.0f})
-          mb.AddBox({sx * f.W * 0.32f, lightY, zFace + 0.015f}, {f.W * 0.22f, 0.08f * s, 0.04f * s}, kHeadlight);
+          mb.AddBox({sx * f.W * 0.32f, lightY, zFace + 0.015f}, {f.W * 0.22f, 0.08f * s, 0.04f * s}, Headlight);
         mb.AddBox({0, lightY - 0.02f * s, zFace + 0.01f}, {f.W * 0.3f, 0.1f * s, 0.03f * s}, Shade(pal.trim, 0.6f));
       }
       AddPart("FrontBumper", CarPartRole::Part, mb);
@@ -232,7 +232,7 @@ class CarAssembler {
       MeshBuilder mb;
       mb.AddBox({0, f.y0 + bh * 0.5f, f.zr + f.bd * 0.5f}, {bw, bh, f.bd}, pal.trim);
       float zFace = f.zr + f.bd * 0.5f;
-      Color tail = future ? pal.accent : kTaillight;
+      Color tail = future ? pal.accent : Taillight;
       for (float sx : {-1.0f, 1.0f})
         mb.AddBox({sx * f.W * 0.34f, lightY, zFace - 0.015f}, {f.W * 0.2f, 0.07f * s, 0.04f * s}, tail);
       AddPart("RearBumper", CarPartRole::Part, mb);
@@ -250,10 +250,10 @@ class CarAssembler {
     StripesOnSlope(mb, zFront, f.y1 + 0.02f * s, f.zc0, f.y1 + rise, hw);
     if (style.glow) {
       for (float sx : {-1.0f, 1.0f}) {
-        Vector3 q[4] = {{sx * hw * 0.8f, f.y1 + 0.02f * s + kDecal * 2, zFront - 0.02f},
-                        {sx * hw * 0.7f, f.y1 + 0.02f * s + kDecal * 2, zFront - 0.02f},
-                        {sx * hw * 0.3f, f.y1 + rise + kDecal * 2, f.zc0 + 0.05f},
-                        {sx * hw * 0.4f, f.y1 + rise + kDecal * 2, f.zc0 + 0.05f}};
+        Vector3 q[4] = {{sx * hw * 0.8f, f.y1 + 0.02f * s + Decal * 2, zFront - 0.02f},
+                        {sx * hw * 0.7f, f.y1 + 0.02f * s + Decal * 2, zFront - 0.02f},
+                        {sx * hw * 0.3f, f.y1 + rise + Decal * 2, f.zc0 + 0.05f},
+                        {sx * hw * 0.4f, f.y1 + rise + Decal * 2, f.zc0 + 0.05f}};
         mb.AddFace(q, pal.accent, {0, 1, 0});
       }
     }
@@ -278,7 +278,7 @@ class CarAssembler {
       Vector2 n = glm::normalize(Vector2{d.y, -d.x});
       Vector2 mid = (a + b) * 0.5f, centre = (bf + tf + tr + br) * 0.25f;
       if (glm::dot(n, mid - centre) < 0) n = -n;
-      Vector2 p0 = a + d * t0 + n * kDecal, p1 = a + d * t1 + n * kDecal;
+      Vector2 p0 = a + d * t0 + n * Decal, p1 = a + d * t1 + n * Decal;
       float m = 0.07f * s;
       Vector3 q[4] = {{-hw + m, p0.y, p0.x}, {hw - m, p0.y, p0.x}, {hw - m, p1.y, p1.x}, {-hw + m, p1.y, p1.x}};
       mb.AddFace(q, pal.glass, {0, n.y, n.x});
@@ -291,7 +291,7 @@ class CarAssembler {
       float zFrontB = FrontAt(yb) - m, zFrontT = FrontAt(yt) - m, zRearB = RearAt(yb) + m, zRearT = RearAt(yt) + m;
       float zMid = (std::min(zFrontB, zFrontT) + std::max(zRearB, zRearT)) * 0.5f, pillar = 0.04f * s;
       for (float sx : {-1.0f, 1.0f}) {
-        float x = sx * (hw + kDecal);
+        float x = sx * (hw + Decal);
         Vector3 front[4] = {{x, yb, zMid + pillar}, {x, yt, zMid + pillar}, {x, yt, zFrontT}, {x, yb, zFrontB}};
         Vector3 rear[4] = {{x, yb, zRearB}, {x, yt, zRearT}, {x, yt, zMid - pillar}, {x, yb, zMid - pillar}};
         // A window squeezed by steep pillars would fold over itself; leave it out instead.
@@ -320,7 +320,7 @@ class CarAssembler {
         StripesOnSlope(walls, f.zc1, f.y1 + wallH, z0, f.y1 + wallH, hw);
         AddPart("BedWalls", CarPartRole::Part, walls);
         gate.AddBox({0, f.y1 + wallH * 0.5f, z0 + t * 0.5f}, {hw * 2 - 2 * t, wallH, t}, pal.paint);
-        gate.AddBox({0, f.y1 + wallH * 0.6f, z0 - kDecal}, {hw * 0.6f, 0.05f * s, kDecal}, pal.accent);
+        gate.AddBox({0, f.y1 + wallH * 0.6f, z0 - Decal}, {hw * 0.6f, 0.05f * s, Decal}, pal.accent);
         AddPart("Tailgate", CarPartRole::Part, gate);
         return;
       }
@@ -338,8 +338,8 @@ class CarAssembler {
                          Shade(pal.accent, 0.8f));
         }
         for (float sx : {-1.0f, 1.0f})
-          cargo.AddBox({sx * (f.W * 0.5f + kDecal), f.y1 + h * 0.55f, (zTop + z0) * 0.5f},
-                       {kDecal, 0.14f * s, (zTop - z0) * 0.8f}, pal.paint);
+          cargo.AddBox({sx * (f.W * 0.5f + Decal), f.y1 + h * 0.55f, (zTop + z0) * 0.5f},
+                       {Decal, 0.14f * s, (zTop - z0) * 0.8f}, pal.paint);
         AddPart("Cargo", CarPartRole::Part, cargo);
         return;
       }
@@ -372,10 +372,10 @@ class CarAssembler {
       float x = sx * (f.W * 0.5f + t * 0.5f);
       door.AddBox({x, (y0 + y1) * 0.5f, (z0 + z1) * 0.5f}, {t, y1 - y0, z1 - z0}, Shade(pal.paint, 0.96f));
       door.AddBox({x + sx * t * 0.6f, y1 - 0.07f * s, z0 + (z1 - z0) * 0.3f}, {0.02f * s, 0.03f * s, 0.1f * s},
-                  kChrome);
+                  Chrome);
       if (style.stripes == CarStripes::Side || style.glow) {
         float y = (f.y0 + f.y1) * 0.5f + 0.04f;
-        float xs = x + sx * (t * 0.5f + kDecal);
+        float xs = x + sx * (t * 0.5f + Decal);
         Vector3 q[4] = {{xs, y - 0.06f * s, z0}, {xs, y - 0.06f * s, z1}, {xs, y + 0.06f * s, z1}, {xs, y + 0.06f * s, z0}};
         door.AddFace(q, pal.accent, {sx, 0, 0});
       }
@@ -421,7 +421,7 @@ class CarAssembler {
                    {f.wheelW + 0.08f * s, 0.05f * s, zLen + 0.2f * s}, Shade(pal.paint, 0.92f));
       if (style.stripes == CarStripes::Side)
         plate.AddBox({x + sx * (f.wheelW * 0.5f + 0.04f * s), f.wheelR * 2 + 0.1f * s, (f.zFrontAxle + f.zRearAxle) * 0.5f},
-                     {kDecal, 0.05f * s, zLen}, pal.accent);
+                     {Decal, 0.05f * s, zLen}, pal.accent);
       AddPart(sx < 0 ? "ArmourLeft" : "ArmourRight", CarPartRole::Part, plate);
     }
   }
@@ -485,7 +485,7 @@ class CarAssembler {
           mb.AddBox({sx * hw * 0.8f, roofY + 0.05f * s, zMid}, {0.04f * s, 0.04f * s, len}, pal.trim);
         for (int i = 0; i < 3; ++i)
           mb.AddBox({0, roofY + 0.08f * s, zMid + len * (static_cast<float>(i) - 1) * 0.4f},
-                    {hw * 1.7f, 0.03f * s, 0.04f * s}, kChrome);
+                    {hw * 1.7f, 0.03f * s, 0.04f * s}, Chrome);
         break;
       }
       case CarRoof::LightBar: {
@@ -494,7 +494,7 @@ class CarAssembler {
         mb.AddBox({0, roofY + 0.06f * s, z}, {hw * 1.8f, 0.08f * s, 0.1f * s}, pal.trim);
         for (int i = 0; i < 4; ++i) {
           float x = hw * 1.8f * (static_cast<float>(i) + 0.5f) / 4.0f - hw * 0.9f;
-          mb.AddBox({x, roofY + 0.06f * s, z + 0.055f * s}, {hw * 0.32f, 0.06f * s, 0.02f * s}, kLamp);
+          mb.AddBox({x, roofY + 0.06f * s, z + 0.055f * s}, {hw * 0.32f, 0.06f * s, 0.02f * s}, Lamp);
         }
         break;
       }
@@ -502,7 +502,7 @@ class CarAssembler {
         name = "Scoop";
         const Vector2 profile[3] = {{zFront - 0.05f * s, roofY}, {zRear + 0.1f * s, roofY}, {zRear + 0.1f * s, roofY + 0.12f * s}};
         mb.AddExtrusionX(profile, -hw * 0.3f, hw * 0.3f, pal.accent);
-        mb.AddBox({0, roofY + 0.06f * s, zRear + 0.1f * s + kDecal}, {hw * 0.45f, 0.08f * s, kDecal}, pal.trim);
+        mb.AddBox({0, roofY + 0.06f * s, zRear + 0.1f * s + Decal}, {hw * 0.45f, 0.08f * s, Decal}, pal.trim);
         break;
       }
       case CarRoof::Fin: {
@@ -533,9 +533,9 @@ class CarAssembler {
     float s = style.size, z = f.zf + 0.06f * s;
     MeshBuilder mb;
     float hw = f.W * 0.36f, top = f.y1 + 0.02f * s;
-    for (float sx : {-1.0f, 1.0f}) mb.AddBox({sx * hw, (f.y0 + top) * 0.5f, z}, {0.06f * s, top - f.y0, 0.06f * s}, kChrome);
-    mb.AddBox({0, top, z}, {hw * 2 + 0.06f * s, 0.06f * s, 0.06f * s}, kChrome);
-    mb.AddBox({0, (f.y0 + top) * 0.5f, z}, {hw * 2, 0.05f * s, 0.05f * s}, kChrome);
+    for (float sx : {-1.0f, 1.0f}) mb.AddBox({sx * hw, (f.y0 + top) * 0.5f, z}, {0.06f * s, top - f.y0, 0.06f * s}, Chrome);
+    mb.AddBox({0, top, z}, {hw * 2 + 0.06f * s, 0.06f * s, 0.06f * s}, Chrome);
+    mb.AddBox({0, (f.y0 + top) * 0.5f, z}, {hw * 2, 0.05f * s, 0.05f * s}, Chrome);
     AddPart("BullBar", CarPartRole::Part, mb);
   }
 
@@ -550,7 +550,7 @@ class CarAssembler {
       float h = f.hc + 0.45f * s;
       for (int i = 0; i < std::min(n, 2); ++i) {
         float sx = i == 0 ? -1.0f : 1.0f;
-        mb.AddCylinderY({sx * (f.W * 0.5f - 0.08f * s), f.y1 + h * 0.5f, zStack}, 0.05f * s, h, 8, kChrome, Shade(pal.trim, 0.5f));
+        mb.AddCylinderY({sx * (f.W * 0.5f - 0.08f * s), f.y1 + h * 0.5f, zStack}, 0.05f * s, h, 8, Chrome, Shade(pal.trim, 0.5f));
       }
     } else {
       Color tip = style.shape == CarBodyShape::Futuristic ? pal.accent : Shade(pal.trim, 0.4f);
@@ -563,7 +563,7 @@ class CarAssembler {
           int rank = i / 2;
           x = static_cast<float>(side) * f.W * (0.28f + 0.1f * static_cast<float>(rank));
         }
-        mb.AddCylinderZ({x, f.y0 + 0.07f * s, f.zr + 0.02f * s}, r, 0.22f * s, 8, kChrome, tip);
+        mb.AddCylinderZ({x, f.y0 + 0.07f * s, f.zr + 0.02f * s}, r, 0.22f * s, 8, Chrome, tip);
       }
     }
     AddPart(style.shape == CarBodyShape::Futuristic ? "Thrusters" : "Exhausts", CarPartRole::Part, mb);
@@ -573,7 +573,7 @@ class CarAssembler {
     MeshBuilder mb;
     float r = f.wheelR;
     Color rim = style.glow ? pal.accent : pal.rim;
-    mb.AddCylinderX({0, 0, 0}, r, width, 12, kTyre, Shade(kTyre, 1.3f));
+    mb.AddCylinderX({0, 0, 0}, r, width, 12, Tyre, Shade(Tyre, 1.3f));
     mb.AddCylinderX({0, 0, 0}, r * 0.62f, width + 0.02f * style.size, 10, rim, rim);
     mb.AddCylinderX({0, 0, 0}, r * 0.2f, width + 0.05f * style.size, 6, pal.trim, Shade(pal.trim, 1.4f));
     // A spoke bar on each side makes the spin visible.

@@ -18,7 +18,7 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.
 SoftRasterizer::SoftRasterizer(int w, int h) : width(w), height(h) {
   if (w < 1 || h < 1) throw std::invalid_argument(fmt::format("canvas size {0}x{1} is not positive", w, h));
   color.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Color{0, 0, 0, 0});
-  depth.assign(color.size(), kFar);
+  depth.assign(color.size(), Far);
 }
 
 void SoftRasterizer::Triangle(Vector3 a, Vector3 b, Vector3 c, Color shade) {
@@ -85,7 +85,7 @@ void SoftRasterizer::FillEllipse(Vector2 center, Vector2 radius, Color c) {
       float r = glm::dot(d, d);
       if (r > 1) continue;
       std::size_t i = Index(x, y);
-      if (depth[i] < kFar) continue;
+      if (depth[i] < Far) continue;
       // Darkest in the middle, fading to nothing at the rim.
       color[i] = Color{c.r, c.g, c.b, c.a * (1 - r)};
     }
@@ -97,7 +97,7 @@ void SoftRasterizer::Outline(Color c, int thickness) {
   std::vector<int> prefix(static_cast<std::size_t>(std::max(width, height)) + 1);
   std::vector<std::uint8_t> grown(color.size());
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) prefix[static_cast<std::size_t>(x) + 1] = prefix[static_cast<std::size_t>(x)] + (depth[Index(x, y)] < kFar);
+    for (int x = 0; x < width; ++x) prefix[static_cast<std::size_t>(x) + 1] = prefix[static_cast<std::size_t>(x)] + (depth[Index(x, y)] < Far);
     for (int x = 0; x < width; ++x) {
       int lo = std::max(0, x - thickness), hi = std::min(width, x + thickness + 1);
       grown[Index(x, y)] = prefix[static_cast<std::size_t>(hi)] - prefix[static_cast<std::size_t>(lo)] > 0;
@@ -107,7 +107,7 @@ void SoftRasterizer::Outline(Color c, int thickness) {
     for (int y = 0; y < height; ++y) prefix[static_cast<std::size_t>(y) + 1] = prefix[static_cast<std::size_t>(y)] + grown[Index(x, y)];
     for (int y = 0; y < height; ++y) {
       std::size_t i = Index(x, y);
-      if (depth[i] < kFar) continue;
+      if (depth[i] < Far) continue;
       int lo = std::max(0, y - thickness), hi = std::min(height, y + thickness + 1);
       if (prefix[static_cast<std::size_t>(hi)] - prefix[static_cast<std::size_t>(lo)] > 0) color[i] = c;
     }

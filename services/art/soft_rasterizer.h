@@ -31,10 +31,10 @@ class SoftRasterizer {
   /** RGBA8 rows from the bottom up, each factor x factor block averaged into one pixel. */
   std::vector<std::uint8_t> Downsample(int factor) const;
   engine::Color PixelAt(int x, int y) const { return color[Index(x, y)]; }
-  bool Covered(int x, int y) const { return depth[Index(x, y)] < kFar; }
+  bool Covered(int x, int y) const { return depth[Index(x, y)] < Far; }
 
  private:
-  static constexpr float kFar = 1e30f;
+  static constexpr float Far = 1e30f;
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x); }
   void Triangle(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Color shade);
 

@@ -19,11 +19,11 @@ Color Hex(unsigned rgb, float a = 1) {
           static_cast<float>(rgb & 0xFF) / 255.0f, a};
 }
 
-constexpr Color kWhite{1, 1, 1, 1};
-const Color kOutline = Hex(0x1B1F3B);
-const Color kGoldDark = Hex(0xC97A00);
-const Color kGold = Hex(0xFFB800);
-const Color kGoldLight = Hex(0xFFE27A);
+constexpr Color WhiteColor{1, 1, 1, 1};
+const Color Outline = Hex(0x1B1F3B);
+const Color GoldDark = Hex(0xC97A00);
+const Color Gold = Hex(0xFFB800);
+const Color GoldLight = Hex(0xFFE27A);
 
 std::shared_ptr<engine::Sprite> Make(const std::string& name, const VectorCanvas& canvas, Vector4 border = {0, 0, 0, 0}) {
   auto texture = canvas.ToTexture(name);
@@ -33,20 +33,20 @@ std::shared_ptr<engine::Sprite> Make(const std::string& name, const VectorCanvas
 
 std::shared_ptr<engine::Sprite> White() {
   VectorCanvas c(4, 4);
-  c.FillRoundedRect({0, 0, 4, 4}, 0, kWhite);
+  c.FillRoundedRect({0, 0, 4, 4}, 0, WhiteColor);
   return Make("UI/White", c);
 }
 
 std::shared_ptr<engine::Sprite> Circle() {
   VectorCanvas c(128, 128);
-  c.FillCircle({64, 64}, 62, kWhite);
+  c.FillCircle({64, 64}, 62, WhiteColor);
   return Make("UI/Circle", c);
 }
 
 std::shared_ptr<engine::Sprite> RoundedPanel() {
   VectorCanvas c(96, 96);
   c.FillRoundedRect({0, 0, 96, 96}, 28, Hex(0xD5DBE6));
-  c.FillRoundedRect({3, 5, 90, 88}, 25, Paint::Vertical(Hex(0xF3F6FA), kWhite, 5, 93));
+  c.FillRoundedRect({3, 5, 90, 88}, 25, Paint::Vertical(Hex(0xF3F6FA), WhiteColor, 5, 93));
   return Make("UI/RoundedPanel", c, {32, 32, 32, 32});
 }
 
@@ -62,10 +62,10 @@ std::shared_ptr<engine::Sprite> Button(const std::string& name, Color top, Color
 std::shared_ptr<engine::Sprite> Coin() {
   VectorCanvas c(128, 128);
   Vector2 m{64, 64};
-  c.FillCircle(m, 62, kGoldDark);
-  c.FillCircle({64, 67}, 56, Paint::Vertical(kGold, kGoldLight, 10, 122));
-  c.FillRing({64, 67}, 42, 5, kGoldDark);
-  c.FillStar({64, 66}, 28, 12, 5, kGoldDark);
+  c.FillCircle(m, 62, GoldDark);
+  c.FillCircle({64, 67}, 56, Paint::Vertical(Gold, GoldLight, 10, 122));
+  c.FillRing({64, 67}, 42, 5, GoldDark);
+  c.FillStar({64, 66}, 28, 12, 5, GoldDark);
   c.FillStar({64, 68}, 26, 11, 5, Hex(0xFFF4C4));
   c.FillCapsule({34, 96}, {46, 108}, 5, Color{1, 1, 1, 0.6f});
   return Make("UI/Coin", c);
@@ -91,19 +91,19 @@ std::shared_ptr<engine::Sprite> Diamond() {
 std::shared_ptr<engine::Sprite> GiftBox() {
   VectorCanvas c(128, 128);
   Color ribbon = Hex(0xFFD23F), ribbonDark = Hex(0xE0A800);
-  c.FillRoundedRect({18, 6, 92, 70}, 8, kOutline);
+  c.FillRoundedRect({18, 6, 92, 70}, 8, Outline);
   c.FillRoundedRect({22, 10, 84, 62}, 6, Paint::Vertical(Hex(0xC81D3A), Hex(0xF0445A), 10, 72));
-  c.FillRoundedRect({10, 64, 108, 30}, 8, kOutline);
+  c.FillRoundedRect({10, 64, 108, 30}, 8, Outline);
   c.FillRoundedRect({14, 68, 100, 22}, 6, Paint::Vertical(Hex(0xE0364E), Hex(0xFF6B7D), 68, 90));
   c.FillRoundedRect({56, 10, 16, 80}, 2, Paint::Vertical(ribbonDark, ribbon, 10, 90));
   // The bow: two loops and a knot.
   const Vector2 loopL[4] = {{62, 92}, {34, 118}, {24, 104}, {40, 92}};
   const Vector2 loopR[4] = {{66, 92}, {94, 118}, {104, 104}, {88, 92}};
-  c.FillPolygon(loopL, kOutline, 3);
-  c.FillPolygon(loopR, kOutline, 3);
+  c.FillPolygon(loopL, Outline, 3);
+  c.FillPolygon(loopR, Outline, 3);
   c.FillPolygon(loopL, ribbon);
   c.FillPolygon(loopR, ribbon);
-  c.FillCircle({64, 94}, 10, kOutline);
+  c.FillCircle({64, 94}, 10, Outline);
   c.FillCircle({64, 94}, 7, ribbonDark);
   return Make("UI/GiftBox", c);
 }
@@ -111,13 +111,13 @@ std::shared_ptr<engine::Sprite> GiftBox() {
 std::shared_ptr<engine::Sprite> Parachute() {
   VectorCanvas c(128, 128);
   Vector2 top{64, 70};
-  c.FillSector(top, 56, 0, 180, kOutline);
+  c.FillSector(top, 56, 0, 180, Outline);
   for (int i = 0; i < 6; ++i)
     c.FillSector(top, 52, static_cast<float>(i) * 30.0f, static_cast<float>(i + 1) * 30.0f,
-                 i % 2 == 0 ? Hex(0xFF5A5F) : kWhite);
+                 i % 2 == 0 ? Hex(0xFF5A5F) : WhiteColor);
   const float xs[4] = {14, 40, 88, 114}, ends[4] = {50, 58, 70, 78};
-  for (int i = 0; i < 4; ++i) c.FillCapsule({xs[i], 70}, {ends[i], 36}, 1.4f, kOutline);
-  c.FillRoundedRect({42, 6, 44, 32}, 4, kOutline);
+  for (int i = 0; i < 4; ++i) c.FillCapsule({xs[i], 70}, {ends[i], 36}, 1.4f, Outline);
+  c.FillRoundedRect({42, 6, 44, 32}, 4, Outline);
   c.FillRoundedRect({45, 9, 38, 26}, 3, Paint::Vertical(Hex(0xA8662C), Hex(0xD08A45), 9, 35));
   c.FillCapsule({48, 12}, {80, 32}, 2.5f, Hex(0x7A4A1E));
   c.FillCapsule({48, 32}, {80, 12}, 2.5f, Hex(0x7A4A1E));
@@ -138,7 +138,7 @@ std::shared_ptr<engine::Sprite> Slot() {
 
 void TrashBody(VectorCanvas& c) {
   const Vector2 body[4] = {{32, 8}, {96, 8}, {104, 86}, {24, 86}};
-  c.FillPolygon(body, kOutline, 4);
+  c.FillPolygon(body, Outline, 4);
   c.FillPolygon(body, Paint::Vertical(Hex(0x8A96A3), Hex(0xC9D1D9), 8, 86));
   for (float x : {46.0f, 64.0f, 82.0f}) c.FillCapsule({x, 20}, {x + (x - 64) * 0.1f, 74}, 3, Hex(0x6B7785));
 }
@@ -158,35 +158,35 @@ std::shared_ptr<engine::Sprite> Trash(bool open) {
     for (auto& p : lid) p = turn(p);
     for (auto& p : handle) p = turn(p);
   }
-  c.FillPolygon(handle, kOutline, 3);
+  c.FillPolygon(handle, Outline, 3);
   c.FillPolygon(handle, Hex(0x7B8794));
-  c.FillPolygon(lid, kOutline, 3);
+  c.FillPolygon(lid, Outline, 3);
   c.FillPolygon(lid, Paint::Vertical(Hex(0x6B7785), Hex(0x9AA5B1), 90, 120));
   return Make(open ? "UI/TrashOpen" : "UI/Trash", c);
 }
 
 std::shared_ptr<engine::Sprite> Star() {
   VectorCanvas c(128, 128);
-  c.FillStar({64, 60}, 60, 27, 5, kGoldDark);
-  c.FillStar({64, 62}, 52, 23, 5, Paint::Vertical(kGold, kGoldLight, 10, 118));
+  c.FillStar({64, 60}, 60, 27, 5, GoldDark);
+  c.FillStar({64, 62}, 52, 23, 5, Paint::Vertical(Gold, GoldLight, 10, 118));
   return Make("UI/Star", c);
 }
 
 std::shared_ptr<engine::Sprite> Lock() {
   VectorCanvas c(128, 128);
-  c.FillRing({64, 78}, 28, 18, kOutline);
+  c.FillRing({64, 78}, 28, 18, Outline);
   c.FillRing({64, 78}, 28, 11, Hex(0xB8C2CC));
-  c.FillRoundedRect({20, 4, 88, 74}, 14, kOutline);
-  c.FillRoundedRect({24, 8, 80, 66}, 11, Paint::Vertical(kGold, kGoldLight, 8, 74));
-  c.FillCircle({64, 46}, 10, kOutline);
-  c.FillRoundedRect({59, 20, 10, 26}, 4, kOutline);
+  c.FillRoundedRect({20, 4, 88, 74}, 14, Outline);
+  c.FillRoundedRect({24, 8, 80, 66}, 11, Paint::Vertical(Gold, GoldLight, 8, 74));
+  c.FillCircle({64, 46}, 10, Outline);
+  c.FillRoundedRect({59, 20, 10, 26}, 4, Outline);
   return Make("UI/Lock", c);
 }
 
 std::shared_ptr<engine::Sprite> Arrow() {
   VectorCanvas c(128, 128);
   const Vector2 arrow[7] = {{14, 50}, {66, 50}, {66, 22}, {114, 64}, {66, 106}, {66, 78}, {14, 78}};
-  c.FillPolygon(arrow, kWhite, 2);
+  c.FillPolygon(arrow, WhiteColor, 2);
   return Make("UI/Arrow", c);
 }
 
@@ -194,9 +194,9 @@ std::shared_ptr<engine::Sprite> Arrow() {
 // lessons tap and drag with it.
 std::shared_ptr<engine::Sprite> Hand() {
   VectorCanvas c(128, 176);
-  const Paint glove = Paint::Vertical(Hex(0xDDE4EE), kWhite, 10, 170);
+  const Paint glove = Paint::Vertical(Hex(0xDDE4EE), WhiteColor, 10, 170);
   auto part = [&](auto&& draw) {
-    draw(7.0f, Paint(kOutline));
+    draw(7.0f, Paint(Outline));
     draw(0.0f, glove);
   };
   part([&](float grow, const Paint& p) { c.FillRoundedRect({28 - grow, 12 - grow, 70 + 2 * grow, 84 + 2 * grow}, 26 + grow, p); });
@@ -239,14 +239,14 @@ std::shared_ptr<engine::Sprite> LuckyWheel() {
     c.FillSector(m, 106, 90.0f + 45.0f * static_cast<float>(i), 90.0f + 45.0f * static_cast<float>(i + 1), Hex(colours[i]));
   for (int i = 0; i < 8; ++i) {
     float a = glm::radians(90.0f + 45.0f * static_cast<float>(i));
-    c.FillCapsule(m, m + Vector2{std::cos(a), std::sin(a)} * 106.0f, 2, kWhite);
+    c.FillCapsule(m, m + Vector2{std::cos(a), std::sin(a)} * 106.0f, 2, WhiteColor);
   }
   for (int i = 0; i < 16; ++i) {
     float a = glm::radians(22.5f * static_cast<float>(i) + 11.25f);
-    c.FillCircle(m + Vector2{std::cos(a), std::sin(a)} * 112.0f, 4.5f, i % 2 == 0 ? kGoldLight : kWhite);
+    c.FillCircle(m + Vector2{std::cos(a), std::sin(a)} * 112.0f, 4.5f, i % 2 == 0 ? GoldLight : WhiteColor);
   }
-  c.FillCircle(m, 22, kGoldDark);
-  c.FillCircle(m, 17, Paint::Vertical(kGold, kGoldLight, 111, 145));
+  c.FillCircle(m, 22, GoldDark);
+  c.FillCircle(m, 17, Paint::Vertical(Gold, GoldLight, 111, 145));
   return Make("UI/Wheel", c);
 }
 
@@ -261,10 +261,10 @@ std::shared_ptr<engine::Sprite> PrizeWheel() {
     c.FillSector(m, 108, 60.0f * static_cast<float>(i), 60.0f * static_cast<float>(i + 1), Hex(colours[i]));
   for (int i = 0; i < 6; ++i) {
     float a = glm::radians(60.0f * static_cast<float>(i));
-    c.FillCapsule(m, m + Vector2{std::cos(a), std::sin(a)} * 108.0f, 2.5f, kWhite);
+    c.FillCapsule(m, m + Vector2{std::cos(a), std::sin(a)} * 108.0f, 2.5f, WhiteColor);
   }
-  c.FillCircle(m, 24, kGoldDark);
-  c.FillCircle(m, 18, Paint::Vertical(kGold, kGoldLight, 110, 146));
+  c.FillCircle(m, 24, GoldDark);
+  c.FillCircle(m, 18, Paint::Vertical(Gold, GoldLight, 110, 146));
   return Make("UI/PrizeWheel", c);
 }
 
@@ -310,7 +310,7 @@ std::shared_ptr<engine::Sprite> Logo() {
                                  static_cast<float>(line.text.size() - 1) * spacing;
     Vector2 origin{(512 - width) * 0.5f, line.y};
     StrokeText(c, line.text, origin, line.height, spacing, 16, Hex(0xE8452C), {4, -7});
-    StrokeText(c, line.text, origin, line.height, spacing, 15, kOutline);
+    StrokeText(c, line.text, origin, line.height, spacing, 15, Outline);
     StrokeText(c, line.text, origin, line.height, spacing, 9,
                Paint::Vertical(Hex(0xFF8C1A), Hex(0xFFE27A), line.y, line.y + line.height));
     StrokeText(c, line.text, origin, line.height, spacing, 2.5f, Color{1, 1, 1, 0.55f}, {-2, 3});
@@ -322,10 +322,10 @@ std::shared_ptr<engine::Sprite> LoadingCar() {
   VectorCanvas c(256, 128);
   const Vector2 body[10] = {{14, 30}, {14, 56}, {38, 64}, {78, 98}, {166, 98},
                             {204, 66}, {238, 60}, {244, 40}, {236, 30}, {120, 26}};
-  c.FillPolygon(body, kWhite, 2);
+  c.FillPolygon(body, WhiteColor, 2);
   for (float x : {66.0f, 192.0f}) {
     c.ClearCircle({x, 30}, 29);
-    c.FillCircle({x, 30}, 24, kWhite);
+    c.FillCircle({x, 30}, 24, WhiteColor);
     c.ClearCircle({x, 30}, 9);
   }
   return Make("UI/LoadingCar", c);
@@ -368,7 +368,7 @@ std::shared_ptr<engine::Sprite> Spark() {
 std::shared_ptr<engine::Sprite> Twinkle() {
   VectorCanvas c(64, 64);
   c.FillCircle({32, 32}, 14, Color{1, 1, 1, 0.25f});
-  c.FillStar({32, 32}, 30, 5, 4, kWhite);
+  c.FillStar({32, 32}, 30, 5, 4, WhiteColor);
   return Make("Fx/Star", c);
 }
 
@@ -379,7 +379,7 @@ const std::vector<UiSpritePainter::Entry>& UiSpritePainter::All() {
       {"UI/White", White},
       {"UI/Circle", Circle},
       {"UI/RoundedPanel", RoundedPanel},
-      {"UI/Button", [] { return Button("UI/Button", kWhite, Hex(0xDCE2EA), Hex(0xA9B3C1)); }},
+      {"UI/Button", [] { return Button("UI/Button", WhiteColor, Hex(0xDCE2EA), Hex(0xA9B3C1)); }},
       {"UI/ButtonGreen", [] { return Button("UI/ButtonGreen", Hex(0x8BE66F), Hex(0x2FB344), Hex(0x1E7F30)); }},
       {"UI/ButtonOrange", [] { return Button("UI/ButtonOrange", Hex(0xFFC15C), Hex(0xFF7B1C), Hex(0xB85000)); }},
       {"UI/ButtonBlue", [] { return Button("UI/ButtonBlue", Hex(0x7DD3FF), Hex(0x2D8CF0), Hex(0x1A58A8)); }},

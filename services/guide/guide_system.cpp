@@ -26,11 +26,11 @@ namespace game {
 namespace {
 // Forms that a lesson's cover would hide: the notices that follow merges and level-ups and the
 // garage's own pop-ups.
-constexpr int kPopUps[] = {UIFormId::CarUnlockedForm, UIFormId::LevelUpForm,       UIFormId::OfflineEarningsForm,
+constexpr int PopUps[] = {UIFormId::CarUnlockedForm, UIFormId::LevelUpForm,       UIFormId::OfflineEarningsForm,
                            UIFormId::LuckyWheelForm,  UIFormId::AppEvaluationForm, UIFormId::BuyCarForm,
                            UIFormId::SettingForm,     UIFormId::IAPForm,           UIFormId::TermsForm};
 // How long the car-unlocked notice may take to appear once nothing else is queued before it.
-constexpr float kNoticeGraceSeconds = 1.0f;
+constexpr float NoticeGraceSeconds = 1.0f;
 
 bool PopUpShown() {
   const UIFormSystem* forms = UIFormSystem::Get();
@@ -42,7 +42,7 @@ bool PopUpShown() {
   if (const auto* tips = UIUtility::GetUIForm<TipForm>(UIFormId::TipForm); tips && tips->FloatingCount() + tips->WaitingCount() > 0)
     return true;
   if (forms->QueuedCount() > 0) return true;
-  return std::any_of(std::begin(kPopUps), std::end(kPopUps),
+  return std::any_of(std::begin(PopUps), std::end(PopUps),
                      [forms](int id) { return forms->IsUIFormOpenOrOpening(id); });
 }
 
@@ -242,7 +242,7 @@ framework::Task<void> GuideSystem::WaitForCarUnlockedNotice() {
     if (UIUtility::IsUIFormOpen(UIFormId::CarUnlockedForm)) return true;
     // Without the garage's notices, or when nothing is on its way any more, there is none to wait for.
     if (!SystemEntry::ContainSystem(SystemId::CarUnlockNoticeSystem)) return true;
-    return !PopUpShown() && engine::Time::UnscaledTime() - since > kNoticeGraceSeconds;
+    return !PopUpShown() && engine::Time::UnscaledTime() - since > NoticeGraceSeconds;
   };
   co_await framework::WaitUntil(opened);
   auto shown = [] { return UIUtility::IsUIFormOpenOrOpening(UIFormId::CarUnlockedForm); };

@@ -12,8 +12,8 @@
 
 namespace game {
 namespace {
-constexpr std::size_t kMaxCountryAnswerBytes = 64;
-constexpr std::size_t kMaxFailureTextLength = 160;
+constexpr std::size_t MaxCountryAnswerBytes = 64;
+constexpr std::size_t MaxFailureTextLength = 160;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -38,7 +38,7 @@ bool Usable(const std::string& url, const char* field) {
 CloudTestDelay::~CloudTestDelay() { CancelRequests(); }
 
 std::optional<std::string> CloudTestDelay::CleanCountry(std::string_view body) {
-  if (body.size() > kMaxCountryAnswerBytes) return std::nullopt;
+  if (body.size() > MaxCountryAnswerBytes) return std::nullopt;
   std::string text;
   for (std::size_t i = 0; i < body.size(); ++i) {
     if (body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n') {
@@ -57,7 +57,7 @@ std::optional<std::string> CloudTestDelay::CleanCountry(std::string_view body) {
 
 std::string CloudTestDelay::FailureText(const engine::WebResponse& response) {
   std::string text = response.error.empty() ? fmt::format("HTTP {0}", response.status) : response.error;
-  if (text.size() > kMaxFailureTextLength) text.resize(kMaxFailureTextLength);
+  if (text.size() > MaxFailureTextLength) text.resize(MaxFailureTextLength);
   for (char& c : text)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
   return text;

@@ -5,104 +5,11 @@
 
 namespace game {
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-// A browser page without threads: the log folder lives in memory, so a line is written at once
-// without the frame waiting for a disk.
-EventLog::EventLog(std::filesystem::path folder, Limits limits) : file(std::move(folder) / FileName), limits(limits) {}
-
-EventLog::~EventLog() { stopping = true; }
-
-bool EventLog::Append(std::string line) {
-  if (stopping) return false;
-  if (pendingBytes + line.size() + 1 > limits.maxPendingBytes) {
-    ++dropped;
-    return false;
-  }
-  pendingBytes = line.size() + 1;
-  writing = true;
-  const std::vector<std::string> batch{std::move(line)};
-  if (Write(batch)) ++written;
-  else ++failures;
-  writing = false;
-  pendingBytes = 0;
-  return true;
-}
-
-void EventLog::Flush() {}
-#else
 EventLog::EventLog(std::filesystem::path folder, Limits limits)
-    : file(std::move(folder) / FileName), limits(limits), worker([this] { Run(); }) {}
-
-EventLog::~EventLog() {
-  {
-    std::lock_guard lock(mutex);
-    stopping = true;
-  }
-  wake.notify_all();
-  worker.join();
-}
-
-bool EventLog::Append(std::string line) {
-  {
-    std::lock_guard lock(mutex);
-    if (pendingBytes + line.size() + 1 > limits.maxPendingBytes) {
-      ++dropped;
-      return false;
-    }
-    pendingBytes += line.size() + 1;
-    pending.push_back(std::move(line));
-  }
-  wake.notify_one();
-  return true;
-}
-
-void EventLog::Flush() {
-  std::unique_lock lock(mutex);
-  idle.wait(lock, [this] { return pending.empty() && !writing; });
-}
-#endif
-
-std::size_t EventLog::LinesWritten() const {
-  std::lock_guard lock(mutex);
-  return written;
-}
-
-std::size_t EventLog::LinesDropped() const {
-  std::lock_guard lock(mutex);
-  return dropped;
-}
-
-std::size_t EventLog::WriteFailures() const {
-  std::lock_guard lock(mutex);
-  return failures;
-}
-
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-void EventLog::Run() {}
-#else
-void EventLog::Run() {
-  std::vector<std::string> batch;
-  for (;;) {
-    {
-      std::unique_lock lock(mutex);
-      wake.wait(lock, [this] { return stopping || !pending.empty(); });
-      if (pending.empty()) return;  // stopping with nothing left
-      batch.swap(pending);
-      pendingBytes = 0;
-      writing = true;
-    }
-    const bool ok = Write(batch);
-    {
-      std::lock_guard lock(mutex);
-      if (ok) written += batch.size();
-      else ++failures;
-      writing = false;
-    }
-    idle.notify_all();
-    batch.clear();
-  }
-}
-#endif
+    : file(std::move(folder) / FileName),
+      limits(limits),
+      writer([this](const std::vector<std::string>& lines) { return Write(lines); },
+             {.waiting = framework::BackgroundWriter::Waiting::Queue, .maxPendingBytes = limits.maxPendingBytes}) {}
 
 bool EventLog::Write(const std::vector<std::string>& lines) {
   std::error_code error;
@@ -113,7 +20,7 @@ bool EventLog::Write(const std::vector<std::string>& lines) {
   open();
   for (const std::string& line : lines) {
     // A line that would take the file past its size starts a new file; the old one is kept once.
-    if (size > 0 && size + line.size() + 1 > limits.maxFileBytes) {
+    if (size > 0 && size + line.size() > limits.maxFileBytes) {
       out.close();
       std::filesystem::rename(file, RotatedFilePath(), error);
       if (error) std::filesystem::remove(file, error);
@@ -121,8 +28,7 @@ bool EventLog::Write(const std::vector<std::string>& lines) {
       open();
     }
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.put('\n');
-    size += line.size() + 1;
+    size += line.size();
   }
   out.flush();
   // No log line from here: the log's sink belongs to the main thread, which reads the count.

@@ -3,13 +3,13 @@
 // person and parseable by a tool. Lines are handed to a worker thread, so a report never waits for
 // the disk; the file is rotated past a size (one older file is kept), and lines that pile up while
 // the disk is stalled are dropped past a bound and counted instead of growing without end.
-#include <condition_variable>
 #include <cstddef>
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
+
+#include "framework/io/background_writer.h"
 
 namespace game {
 
@@ -29,40 +29,33 @@ class EventLog {
   explicit EventLog(std::filesystem::path folder) : EventLog(std::move(folder), Limits{}) {}
   EventLog(std::filesystem::path folder, Limits limits);
   /** Writes what is still waiting, then ends the worker. */
-  ~EventLog();
+  ~EventLog() = default;
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
   /** Hands one line (without its line feed) to the worker and returns at once; false when it was
    *  dropped because too much is already waiting. */
-  bool Append(std::string line);
+  bool Append(std::string line) {
+    line.push_back('\n');
+    return writer.Submit(std::move(line));
+  }
   /** Blocks until every line handed over has been written (shutdown, tests). */
-  void Flush();
+  void Flush() { writer.Flush(); }
 
   const std::filesystem::path& FilePath() const { return file; }
   std::filesystem::path RotatedFilePath() const { return file.parent_path() / RotatedFileName; }
-  std::size_t LinesWritten() const;
-  std::size_t LinesDropped() const;
-  std::size_t WriteFailures() const;
+  std::size_t LinesWritten() const { return writer.ItemsWritten(); }
+  std::size_t LinesDropped() const { return writer.ItemsDropped(); }
+  std::size_t WriteFailures() const { return writer.BatchesFailed(); }
 
  private:
-  void Run();
-  /** Appends a batch on the worker; false when the file could not be written. */
+  /** Appends a batch of lines (each with its line feed) on the worker; false when the file could
+   *  not be written. */
   bool Write(const std::vector<std::string>& lines);
 
   std::filesystem::path file;
   Limits limits;
-  mutable std::mutex mutex;
-  std::condition_variable wake;
-  std::condition_variable idle;
-  std::vector<std::string> pending;
-  std::size_t pendingBytes = 0;
-  bool writing = false;
-  bool stopping = false;
-  std::size_t written = 0;
-  std::size_t dropped = 0;
-  std::size_t failures = 0;
-  std::thread worker;
+  framework::BackgroundWriter writer;
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ class GarageWindowShapes : public GarageScenario {
 };
 
 TEST_F(GarageWindowShapes, PreviewGridAndBottomBarNeitherOverlapNorLeaveTheWindow) {
-  Start(Garage({1, 2, 3, 1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 2, 3, 1})));
   for (engine::Vector2 size : {engine::Vector2{900, 960}, {540, 1200}, {540, 600}, {1920, 1080}, {540, 960}}) {
     engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Frames(3);

@@ -103,7 +103,7 @@ TEST_F(IdleFrame, AnIdleGarageFrameAllocatesNothing) {
   start.save.emplace();
   start.save->raceLevel = 2;
   start.save->slotCarLevels.fill(0);
-  StartGame(start);
+  ASSERT_NO_FATAL_FAILURE(StartGame(start));
   auto* garage = framework::Framework::Get().Procedures().GetProcedure<game::ProcedureMergeTest>();
   ASSERT_TRUE(RunUntil([&] {
     return garage && garage->IsLoaded() && game::UIUtility::IsUIFormOpen(game::UIFormId::CarMergeMainForm);

@@ -41,8 +41,8 @@ class LaunchScenario : public game::testing::HeadlessGameTest {
 };
 
 TEST_F(LaunchScenario, AReturningPlayerGoesThroughLoadingIntoTheGarage) {
-  WriteSave(3);
-  StartGame("ProcedureLaunch");
+  ASSERT_NO_FATAL_FAILURE(WriteSave(3));
+  ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureLaunch"));
   ASSERT_TRUE(RunUntil([&] { return game::UIUtility::IsUIFormOpen(game::UIFormId::LoadingForm); }));
   ASSERT_TRUE(RunUntil([&] { return dynamic_cast<game::ProcedureMerge*>(Current()) != nullptr; }));
   auto* garage = static_cast<game::ProcedureMerge*>(Current());
@@ -60,7 +60,7 @@ TEST_F(LaunchScenario, AReturningPlayerGoesThroughLoadingIntoTheGarage) {
 }
 
 TEST_F(LaunchScenario, TheGarageOnlyStartOpensNoLoadingFormAndSavesOnShutdown) {
-  StartGame("ProcedureMergeTest");
+  ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureMergeTest"));
   auto* garage = framework::Framework::Get().Procedures().GetProcedure<game::ProcedureMergeTest>();
   bool loadingSeen = false;
   ASSERT_TRUE(RunUntil([&] {
@@ -74,7 +74,7 @@ TEST_F(LaunchScenario, TheGarageOnlyStartOpensNoLoadingFormAndSavesOnShutdown) {
 }
 
 TEST_F(LaunchScenario, ClosingTheWindowEndsTheRunAndSaves) {
-  StartGame("ProcedureMergeTest");
+  ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureMergeTest"));
   RunUntil([] { return false; }, 120);
   static_cast<platform::HeadlessPlatform&>(game->Platform()).input.RequestQuit();
   game->Step();

@@ -35,7 +35,7 @@ TEST_F(ScreenProbeTest, AGarageCarDraggedFromItsReportedPointOntoAnEqualOneMerge
   start.save->slotCarLevels.fill(0);
   start.save->slotCarLevels[0] = 1;
   start.save->slotCarLevels[2] = 1;
-  StartGame(start);
+  ASSERT_NO_FATAL_FAILURE(StartGame(start));
   ASSERT_TRUE(RunUntil([&] {
     auto* garage = framework::Framework::Get().Procedures().GetProcedure<game::ProcedureMergeTest>();
     return garage && garage->IsLoaded() && !Probe()["garage"].is_null();

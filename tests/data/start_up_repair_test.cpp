@@ -24,7 +24,7 @@ TEST_F(StartUpRepairTest, CarLevelsBeyondTheTablesAreRepairedBeforeTheGarageOpen
   edited.playerLevel = 2147483647;
   ASSERT_TRUE(SaveFile::WriteAtomically(dataDir / SaveSettings::FileName,
                                         SaveFileCodec::Encode(edited, testing::ShippedSaveKey())));
-  StartGame("ProcedureMergeTest");
+  ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureMergeTest"));
   auto* garage = framework::Framework::Get().Procedures().GetProcedure<ProcedureMergeTest>();
   ASSERT_TRUE(RunUntil([&] { return garage->IsLoaded(); }));
   GameDataSystem* player = GameDataSystem::Get();

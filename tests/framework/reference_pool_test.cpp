@@ -90,7 +90,9 @@ TEST_F(ReferencePoolTest, ThrowingClearIsLoggedAndTheInstanceStillComesBack) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("clear broke"), std::string::npos);
   EXPECT_EQ(ReferencePool::GetInfo<ThrowingClear>().usingCount, 0u);
-  EXPECT_EQ(ReferencePool::Acquire<ThrowingClear>(), t);
+  ThrowingClear* again = ReferencePool::Acquire<ThrowingClear>();
+  EXPECT_EQ(again, t);
+  ReferencePool::Release(again);  // the pool as the test found it
 }
 
 TEST_F(ReferencePoolTest, ClearAllFreesUnusedButKeepsBorrowedInstancesReleasable) {

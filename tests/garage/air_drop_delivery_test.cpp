@@ -14,7 +14,7 @@ using game::CarMergeSlotStatus;
 TEST_F(GarageScenario, WaitingCarsDropInOneByOneAndTheRestWaitsAcrossARestart) {
   game::PersistenceData save = Garage({1, 2, 0, 0});
   save.extraCarLevels = {3, 4, 5};
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   ASSERT_TRUE(RunUntil([&] { return Data().ExtraCarLevels().size() == 2; }, 30));
   EXPECT_EQ(Slot(2).Status(), CarMergeSlotStatus::GiftBox);
   EXPECT_EQ(Stored(2), 3);
@@ -30,7 +30,7 @@ TEST_F(GarageScenario, WaitingCarsDropInOneByOneAndTheRestWaitsAcrossARestart) {
   game::testing::GameStart again;
   again.entrance = "ProcedureMergeTest";
   again.seed = 3;
-  StartGame(again);
+  ASSERT_NO_FATAL_FAILURE(StartGame(again));
   ASSERT_TRUE(RunUntil([&] { return Form() != nullptr; }));
   Frames(2);
   EXPECT_EQ(Data().ExtraCarLevels(), std::vector<int>{5});
@@ -42,7 +42,7 @@ TEST_F(GarageScenario, WaitingCarsDropInOneByOneAndTheRestWaitsAcrossARestart) {
 }
 
 TEST_F(GarageScenario, ADeliveredCarIsKnownToTheGridBeforeADropCanLandOnItsSlot) {
-  Start(Garage({1, 2, 3, 0}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 2, 3, 0})));
   Data().AddExtraCar(6);
   ASSERT_TRUE(game::AirDropSystem::TryDeliverExtraCar());
   // Same frame: the grid already shows the gift box, so a car dropped there stays where it was.
@@ -62,7 +62,7 @@ TEST_F(GarageScenario, ADropReleasedInTheFramesADeliveryLandsNeverOverwritesIt) 
   bool sameFrameSeen = false;
   for (int hold = 0; hold <= 14; ++hold) {
     SCOPED_TRACE(hold);
-    Start(Garage({1, 2, 3, 0}));
+    ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 2, 3, 0})));
     Record(game::CarBoughtEventArgs::EventId);
     const engine::Vector2 from = SlotPoint(0), to = SlotPoint(3);
     std::vector<std::vector<engine::PointerInput>> press{{{0, PointerPhase::Down, from}}};

@@ -28,7 +28,7 @@ TEST_F(AirDropScenario, ATappedAndWatchedDropQueuesItsCarsWhichFillSlotsAsTheyFr
   game::PersistenceData save = Garage({1, 2, 3, 4});  // full
   save.playerLevel = 3;
   save.maxUnlockCarLevel = 34;  // the top car: past the last car-level entry the last entry still gives one
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::ScriptedAdProvider& ads = UseScriptedAds();
   ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((Setting().AirDropSpawnWhenNotClicked() + 2) * 60)));
   Seconds(1.0f);
@@ -77,7 +77,7 @@ TEST_F(AirDropScenario, ANoticeOverTheFallingBoxHoldsItUntilTheGarageIsClearAgai
   game::PersistenceData save = Garage({4, 4});
   save.playerLevel = 3;
   save.maxUnlockCarLevel = 4;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::ScriptedAdProvider& ads = UseScriptedAds();
   ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((Setting().AirDropSpawnWhenNotClicked() + 2) * 60)));
   Seconds(1.0f);
@@ -111,7 +111,7 @@ TEST_F(AirDropScenario, ANoticeOverTheFallingBoxHoldsItUntilTheGarageIsClearAgai
 TEST_F(AirDropScenario, NoDropBelowItsLevelAndAMissedOrRaceHiddenDropWaitsTheShortDelay) {
   game::PersistenceData save = Garage({1});
   save.playerLevel = 1;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   ASSERT_LT(1, Setting().AirDropEnableMinPlayerLevel());
   UseScriptedAds();
   const float delay = Setting().AirDropSpawnWhenNotClicked();
@@ -123,7 +123,7 @@ TEST_F(AirDropScenario, NoDropBelowItsLevelAndAMissedOrRaceHiddenDropWaitsTheSho
   game->Shutdown();
   game.reset();
   save.playerLevel = enable;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   UseScriptedAds();
   ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((delay + 2) * 60)));
   // Untouched, it drifts to the bottom and is gone.

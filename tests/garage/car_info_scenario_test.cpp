@@ -44,7 +44,7 @@ TEST_F(CarInfoScenario, TheArrowsStepThroughTheUnlockedCarsAndStopAtBothEnds) {
   game::PersistenceData save = Garage({1});
   save.maxUnlockCarLevel = 3;
   save.currentSelectedCarLevel = 2;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::CarInfo& info = Info();
   EXPECT_EQ(info.ShownLevel(), 2);
   EXPECT_EQ(info.LevelText()->GetText(), "Lv.2");
@@ -71,7 +71,7 @@ TEST_F(CarInfoScenario, TheArrowsStepThroughTheUnlockedCarsAndStopAtBothEnds) {
 
 TEST_F(CarInfoScenario, TheCarTurnsOnItsOwnAndASwipeSpinsItFaster) {
   UseCarModels();
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   game::CarInfo& info = Info();
   Seconds(1.0f);
   // Settled into the steady turn.
@@ -96,7 +96,7 @@ TEST_F(CarInfoScenario, WithoutCarModelsThePanelShowsTheCarIcon) {
   game::PersistenceData save = Garage({1});
   save.maxUnlockCarLevel = 2;
   save.currentSelectedCarLevel = 1;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::ArtLibrary::Get().Clear();
   game::CarInfo& info = Info();
   TapButton(*info.RightArrow());
@@ -113,7 +113,7 @@ TEST_F(CarInfoScenario, TheNewestUnlockedCarBecomesTheSelectedCarAndStaysSo) {
   save.maxUnlockCarLevel = 2;
   save.currentSelectedCarLevel = 2;
   save.exp = "29";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::CarInfo& info = Info();
   Drag(SlotPoint(0), SlotPoint(1));
   ASSERT_TRUE(RunUntil([&] { return Data().MaxUnlockCarLevel() == 3; }, 60));
@@ -144,7 +144,7 @@ TEST_F(CarInfoScenario, TheLuckyWheelButtonAppearsWithItsLevelAndPulsesWhileASpi
   game::PersistenceData save = Garage({1});
   save.playerLevel = 5;
   save.diamondCount = 0;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::RightTopButtons& side = Side();
   engine::GameObject& wheel = side.LuckyWheelButton()->GetGameObject();
   EXPECT_FALSE(wheel.ActiveSelf());

@@ -26,7 +26,7 @@ class GarageFeelScenario : public GarageScenario {
 TEST_F(GarageFeelScenario, AMergeAndAQuickPurchaseSparkleOnTheCanvasAndTheSparksGoAway) {
   game::PersistenceData save = Garage({1, 1, 0, 0});
   save.coinCount = "100000";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   EXPECT_EQ(Sparkle(1).ShownCount(), 0);
   Drag(SlotPoint(0), SlotPoint(1));
   ASSERT_TRUE(RunUntil([&] { return Slot(1).CarLevel() == 2 && Slot(1).Status() == game::CarMergeSlotStatus::Car; }, 60));
@@ -53,7 +53,7 @@ TEST_F(GarageFeelScenario, AMergeAndAQuickPurchaseSparkleOnTheCanvasAndTheSparks
 TEST_F(GarageFeelScenario, AGiftBoxSparklesWhenItLands) {
   game::PersistenceData save = Garage({1, 0, 0, 0});
   save.extraCarLevels = {1};
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   ASSERT_TRUE(RunUntil([&] { return Slot(1).Status() == game::CarMergeSlotStatus::GiftBox; }, 60));
   EXPECT_EQ(Sparkle(1).ShownCount(), 0);  // still falling
   Seconds(0.55f);
@@ -61,7 +61,7 @@ TEST_F(GarageFeelScenario, AGiftBoxSparklesWhenItLands) {
 }
 
 TEST_F(GarageFeelScenario, CarsFillMostOfTheirSlot) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   // The icon picture has a margin around the car: its square is as wide as the slot itself.
   EXPECT_GE(Slot(0).CarIconImageSize().x, Slot(0).RootRectTrans()->SizeDelta().x);
   EXPECT_GE(Slot(0).CarIconImageSize().y, Slot(0).RootRectTrans()->SizeDelta().y);
@@ -70,7 +70,7 @@ TEST_F(GarageFeelScenario, CarsFillMostOfTheirSlot) {
 TEST_F(GarageFeelScenario, TheCoinCounterRollsFromTheOldTotalToTheNewOne) {
   game::PersistenceData save = Garage({0});
   save.coinCount = "1000";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   engine::Text& counter = *Form()->CoinCountText();
   EXPECT_EQ(counter.GetText(), game::BigNumberUtility::FormatBigInteger(1000));
   Data().AddCoins(BigInteger(900));

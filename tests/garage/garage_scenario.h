@@ -64,7 +64,7 @@ class GarageScenario : public game::testing::HeadlessGameTest {
     start.entrance = "ProcedureMergeTest";
     start.seed = 3;
     start.save = save;
-    StartGame(start);
+    ASSERT_NO_FATAL_FAILURE(StartGame(start));
     ASSERT_TRUE(RunUntil([&] {
       auto* procedure = dynamic_cast<game::ProcedureMergeTest*>(framework::Framework::Get().Procedures().CurrentProcedure());
       return procedure && procedure->IsLoaded() && Form();

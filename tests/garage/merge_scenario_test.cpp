@@ -17,7 +17,7 @@ using game::CarMergeSlotStatus;
 TEST_F(GarageScenario, DraggingACarOntoAnEqualCarMergesThemIntoTheNextLevel) {
   game::PersistenceData save = Garage({1, 1, 2});
   save.maxUnlockCarLevel = 2;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   Record(game::CarMergedEventArgs::EventId);
   Record(game::CarUnlockedEventArgs::EventId);
   const auto experienceBefore = Data().Experience();
@@ -65,7 +65,7 @@ TEST_F(GarageScenario, DropsMoveSwapOrLeaveTheGarageAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Start(Garage(c.before));
+    ASSERT_NO_FATAL_FAILURE(Start(Garage(c.before)));
     Drag(SlotPoint(c.from), SlotPoint(c.to));
     Seconds(0.7f);
     for (int i = 0; i < 4; ++i) {
@@ -78,11 +78,11 @@ TEST_F(GarageScenario, DropsMoveSwapOrLeaveTheGarageAsItWas) {
 }
 
 TEST_F(GarageScenario, TwoTopCarsDroppedOnEachOtherStayAsTheyAre) {
-  Start(Garage({}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({})));
   const int top = game::VehicleTable::MaxCarLevel();
   game->Shutdown();
   game.reset();
-  Start(Garage({top, top}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({top, top})));
   Drag(SlotPoint(0), SlotPoint(1));
   Seconds(0.7f);
   EXPECT_EQ(Slot(0).CarLevel(), top);
@@ -93,7 +93,7 @@ TEST_F(GarageScenario, TwoTopCarsDroppedOnEachOtherStayAsTheyAre) {
 TEST_F(GarageScenario, ACarDroppedOnAMergingSlotOrAGiftBoxStaysWhereItWas) {
   game::PersistenceData save = Garage({1, 1, 1, 2});
   save.giftBoxOnSlotIndexList = {3};
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   EXPECT_EQ(Slot(3).Status(), CarMergeSlotStatus::GiftBox);
   Drag(SlotPoint(0), SlotPoint(1));
   ASSERT_EQ(Slot(1).Status(), CarMergeSlotStatus::Merging);
@@ -114,7 +114,7 @@ TEST_F(GarageScenario, TheTrashCanRefundsHalfTheCurrentPriceRoundedHalfUp) {
   save.carPurchaseRecorder.emplace();
   save.carPurchaseRecorder->Record(1);
   save.carPurchaseRecorder->Record(1);
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   Record(game::CarRecycledEventArgs::EventId);
   const auto price = game::VehicleEconomy::GetCarCoinPrice(1);
   const auto before = Data().Coins();
@@ -127,7 +127,7 @@ TEST_F(GarageScenario, TheTrashCanRefundsHalfTheCurrentPriceRoundedHalfUp) {
 }
 
 TEST_F(GarageScenario, TheSwitchesLockMovingAndSellingButNotMerging) {
-  Start(Garage({1, 1, 3, 0}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 1, 3, 0})));
   Controller().SetAllowChangeCarSlot(false);
   Controller().SetAllowDelete(false);
   const auto coins = Data().Coins();
@@ -146,7 +146,7 @@ TEST_F(GarageScenario, TheSwitchesLockMovingAndSellingButNotMerging) {
 TEST_F(GarageScenario, AGiftBoxOpensOnTapAndNeverDrags) {
   game::PersistenceData save = Garage({4, 0, 0, 0});
   save.giftBoxOnSlotIndexList = {0};
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   ASSERT_EQ(Slot(0).Status(), CarMergeSlotStatus::GiftBox);
   EXPECT_TRUE(Slot(0).IsGiftBoxShown());
   // A drag that starts on a gift box moves nothing; lifting the finger opens it.
@@ -159,14 +159,14 @@ TEST_F(GarageScenario, AGiftBoxOpensOnTapAndNeverDrags) {
 
   game->Shutdown();
   game.reset();
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   Tap(SlotPoint(0));
   EXPECT_EQ(Slot(0).Status(), CarMergeSlotStatus::Car);
   EXPECT_EQ(Slot(0).CarLevel(), 4);
 }
 
 TEST_F(GarageScenario, TheGridGrowsWithThePlayerLevelAndStopsAtTwelve) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   ASSERT_EQ(Controller().AllSlots().size(), 4u);
   EXPECT_EQ(Controller().RowCount(), 2);
   // Enough experience for several levels at once: one level-up event per level.

@@ -24,7 +24,7 @@ class MultipleEarningScenario : public GarageScenario {
 };
 
 TEST_F(MultipleEarningScenario, OnlyARewardedAdvertisementMultipliesTheEarnings) {
-  Start(Garage({1, 2, 0, 0}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 2, 0, 0})));
   game::ScriptedAdProvider& ads = UseScriptedAds();
   game::EarningSystem& earning = *game::EarningSystem::Get();
   Seconds(1.1f);
@@ -67,7 +67,7 @@ TEST_F(MultipleEarningScenario, OnlyARewardedAdvertisementMultipliesTheEarnings)
 }
 
 TEST_F(MultipleEarningScenario, WithoutAReadyAdvertisementTheButtonIsGrayAndATapDoesNothing) {
-  Start(Garage({1, 0, 0, 0}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 0, 0, 0})));
   game::ScriptedAdProvider& ads = UseScriptedAds(game::AdScript::Off());
   Seconds(1.1f);
   EXPECT_FALSE(Button().Button()->IsInteractable());
@@ -87,7 +87,7 @@ TEST_F(MultipleEarningScenario, WithoutAReadyAdvertisementTheButtonIsGrayAndATap
 }
 
 TEST_F(MultipleEarningScenario, AGarageOpenedDuringTheMultiplierCountsDownFromItsRemainingTime) {
-  Start(Garage({1, 0, 0, 0}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 0, 0, 0})));
   game::EarningSystem::Get()->StartMultipleEarning();
   Seconds(10.0f);
   game::UIUtility::CloseUIForm(game::UIFormId::CarMergeMainForm);

@@ -23,7 +23,7 @@ TEST_F(GarageScenario, TheBotAnswersEveryOfferAndNoticeOfTheGarage) {
   save.exp = "519";  // one merge short of level 6, the lucky wheel's level
   save.maxUnlockCarLevel = 5;
   save.lastGetFreeDiamondUtcTime = now - 24 * 3600;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::ScriptedAdProvider& ads = UseScriptedAds();
   app::GarageBot bot(*input);
 

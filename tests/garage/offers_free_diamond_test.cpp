@@ -21,7 +21,7 @@ class FreeDiamondScenario : public ClockedGarageScenario {
     game::PersistenceData save = Garage({1});
     save.freeDiamondGetTimes = claims;
     save.lastGetFreeDiamondUtcTime = lastClaim;
-    Start(save);
+    ASSERT_NO_FATAL_FAILURE(Start(save));
     Seconds(1.1f);
   }
   game::FreeDiamondRewardPanel& Panel() {

@@ -34,7 +34,7 @@ class NoticeScenario : public GarageScenario {
 TEST_F(NoticeScenario, ANewCarShowsItsNoticeAndCarLevelSixThenAsksForARating) {
   game::PersistenceData save = Garage({5, 5});
   save.maxUnlockCarLevel = 5;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   Drag(SlotPoint(0), SlotPoint(1));
   ASSERT_TRUE(RunUntil([&] { return Unlocked() != nullptr; }, 120));
   EXPECT_EQ(Unlocked()->Level(), 6);
@@ -50,7 +50,7 @@ TEST_F(NoticeScenario, ANewCarShowsItsNoticeAndCarLevelSixThenAsksForARating) {
 }
 
 TEST_F(NoticeScenario, ALevelUpPaysItsRewardOnceAndThreeTimesForAnAdvertisement) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   game::ScriptedAdProvider& ads = UseScriptedAds();
   LevelUpTo(2);
   const game::LevelRow& row = *game::LevelTable::Find(2);
@@ -79,7 +79,7 @@ TEST_F(NoticeScenario, ALevelUpPaysItsRewardOnceAndThreeTimesForAnAdvertisement)
 // Levels 1 and 2 pay at once; from level 3 on an interstitial that can show comes first, and the
 // reward is paid only once it has closed (here it never ends by itself and times out).
 TEST_F(NoticeScenario, FromLevelThreeAnInterstitialComesBeforeTheLevelUpReward) {
-  Start(Garage({}));  // no car earns meanwhile
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({})));  // no car earns meanwhile
   game::ScriptedAdProvider& ads = UseScriptedAds();
   game::AdSystem::Get()->SetShowTimeoutSeconds(5);
   Seconds(61);  // past the interstitial cool-down after the start
@@ -111,7 +111,7 @@ TEST_F(NoticeScenario, FromLevelThreeAnInterstitialComesBeforeTheLevelUpReward) 
 }
 
 TEST_F(NoticeScenario, ALevelUpClosedByARaceOrCollectedWithoutTheGarageStillPays) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   LevelUpTo(2);
   const game::LevelRow& row = *game::LevelTable::Find(2);
   const BigInteger coins = game::BigNumberUtility::ParseBigInteger(row.coinReward);
@@ -132,7 +132,7 @@ TEST_F(NoticeScenario, ALevelUpClosedByARaceOrCollectedWithoutTheGarageStillPays
 }
 
 TEST_F(NoticeScenario, TheLuckyWheelLevelShowsTheLevelUpFirstThenTheWheel) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   const int wheelLevel = game::SettingRegistry::GameSetting()->LuckyWheelActivePlayerLevel();
   LevelUpTo(wheelLevel);
   // The level-up heads the queue and the wheel waits behind it.

@@ -29,7 +29,7 @@ class OfflineEarningScenario : public ClockedGarageScenario {
     save.gameLaunchTimes = 1;
     save.maxUnlockCarLevel = maxCar;
     save.lastLeaveGameUTCTime = leftAt;
-    Start(save);
+    ASSERT_NO_FATAL_FAILURE(Start(save));
     Frames(10);
   }
   game::OfflineEarningsForm* Offer() {
@@ -79,7 +79,7 @@ TEST_F(OfflineEarningScenario, TheFirstLaunchOffersNothing) {
   game::PersistenceData save = Garage({3, 3});
   save.gameLaunchTimes = 0;
   save.lastLeaveGameUTCTime = 0;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   Frames(10);
   EXPECT_EQ(Offer(), nullptr);
 }
@@ -138,7 +138,7 @@ TEST_F(OfflineEarningScenario, AFocusLossInARaceOffersOnlyTheTimeAwayBackInTheGa
   start.entrance = "ProcedureLaunch";
   start.seed = 5;
   start.save = save;
-  StartGame(start);
+  ASSERT_NO_FATAL_FAILURE(StartGame(start));
   const auto current = [] { return framework::Framework::Get().Procedures().CurrentProcedure(); };
   const auto garageLoaded = [&] {
     auto* garage = dynamic_cast<game::ProcedureMerge*>(current());

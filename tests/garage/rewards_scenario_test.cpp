@@ -22,7 +22,7 @@ engine::RectTransform& RectOf(engine::Component& c) { return *c.GetGameObject().
 TEST_F(GarageScenario, QuickBuyPutsTheCarInTheFirstFreeSlotAndThePriceRises) {
   game::PersistenceData save = Garage({1, 0, 1, 0});
   save.coinCount = "1000";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::QuickBuyButton& quick = *Form()->QuickBuyButton();
   const BigInteger first = quick.CurrentCarPrice();
   EXPECT_EQ(first, game::VehicleEconomy::GetCarCoinPrice(quick.QuickBuyLevel()));
@@ -37,7 +37,7 @@ TEST_F(GarageScenario, QuickBuyPutsTheCarInTheFirstFreeSlotAndThePriceRises) {
 TEST_F(GarageScenario, AFullGarageRefusesTheCarShowsTheTipAndShakesTheSlots) {
   game::PersistenceData save = Garage({1, 2, 3, 4});
   save.coinCount = "100000";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::QuickBuyButton& quick = *Form()->QuickBuyButton();
   Tap(Centre(RectOf(*quick.Button())));
   EXPECT_EQ(Data().Coins(), BigInteger(100000));
@@ -53,7 +53,7 @@ TEST_F(GarageScenario, AFullGarageRefusesTheCarShowsTheTipAndShakesTheSlots) {
 }
 
 TEST_F(GarageScenario, EarningsArePaidEachIntervalAndMultipliedWhileTheMultiplierRuns) {
-  Start(Garage({1, 2, 0, 0}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1, 2, 0, 0})));
   game::EarningSystem* earning = game::EarningSystem::Get();
   ASSERT_NE(earning, nullptr);
   const BigInteger perInterval = game::BigNumberUtility::ParseBigInteger(game::VehicleTable::Find(1)->idleCoinEarning) +
@@ -80,7 +80,7 @@ TEST_F(GarageScenario, EarningsArePaidEachIntervalAndMultipliedWhileTheMultiplie
 TEST_F(GarageScenario, CoinsFromABurstWaitOnTheCounterUntilTheLastCoinHasLanded) {
   game::PersistenceData save = Garage({0});
   save.coinCount = "500";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   const std::string shown = Form()->CoinCountText()->GetText();
   Form()->BurstAndGainCoinsAnimation(BigInteger(1000));
   EXPECT_EQ(Data().Coins(), BigInteger(1500));
@@ -105,7 +105,7 @@ TEST_F(GarageScenario, CoinsFromABurstWaitOnTheCounterUntilTheLastCoinHasLanded)
 }
 
 TEST_F(GarageScenario, ASecondBurstCutsTheFirstShortAndStopWithCompletionRunsItOnce) {
-  Start(Garage({0}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({0})));
   game::BurstAnimator& burst = *Form()->DiamondBurst();
   int firstDone = 0, firstArrived = 0, secondDone = 0;
   engine::Vector3 a{100, 100, 0}, b{400, 800, 0};

@@ -69,7 +69,7 @@ TEST_F(ShopScenario, TheShopSellsAWindowOfLevelsAnchoredOnTheQuickBuyLevel) {
     SCOPED_TRACE(testing::Message() << "highest car " << c.maxUnlock << (c.adReady ? ", ad ready" : ", no ad"));
     game::PersistenceData save = Garage({1});
     save.maxUnlockCarLevel = c.maxUnlock;
-    Start(save);
+    ASSERT_NO_FATAL_FAILURE(Start(save));
     UseScriptedAds(c.adReady ? game::AdScript::Instant() : game::AdScript::Off());
     game::BuyCarForm& shop = OpenShop();
     const int q = game::VehicleTable::Find(c.maxUnlock)->quickBuyCarLevel;
@@ -109,7 +109,7 @@ TEST_F(ShopScenario, BuyingForCoinsDropsAGiftBoxRaisesThePriceAndRefusesWhatTheP
   game::PersistenceData save = Garage({1, 0, 0, 0});
   save.maxUnlockCarLevel = 8;
   save.coinCount = "100000000";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   Record(game::CarBoughtEventArgs::EventId);
   OpenShop();
   game::BuyCarEntry& row = Row(3);
@@ -143,7 +143,7 @@ TEST_F(ShopScenario, DiamondRowsSellForTheirPriceAndAFullGarageTakesNothing) {
   save.maxUnlockCarLevel = 8;
   save.coinCount = "100000000";
   save.diamondCount = 25;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   OpenShop();
   game::BuyCarEntry& six = Row(6);
   ASSERT_EQ(six.CurrentMode(), Mode::Diamond);
@@ -181,7 +181,7 @@ TEST_F(ShopScenario, PricesThePlayerCannotPayLookDimmedWithALockAndTheTapSaysWhy
   save.maxUnlockCarLevel = 8;
   save.coinCount = "0";
   save.diamondCount = 0;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::QuickBuyButton& quick = *Form()->QuickBuyButton();
   EXPECT_FALSE(quick.Look().Affordable());
   OpenShop();
@@ -221,7 +221,7 @@ TEST_F(ShopScenario, PricesThePlayerCannotPayLookDimmedWithALockAndTheTapSaysWhy
 TEST_F(ShopScenario, TheAdvertisementCarIsGrantedOnlyWhenTheVideoRewards) {
   game::PersistenceData save = Garage({1, 2, 3, 4});  // full: the free car has to wait in the queue
   save.maxUnlockCarLevel = 8;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::ScriptedAdProvider& ads = UseScriptedAds();
   OpenShop();
   game::BuyCarEntry& five = Row(5);
@@ -246,7 +246,7 @@ TEST_F(ShopScenario, TheAdvertisementCarIsGrantedOnlyWhenTheVideoRewards) {
 TEST_F(ShopScenario, TheAdvertisementCarWaitsForAFreeSlotAndDropsInAsAGiftBox) {
   game::PersistenceData save = Garage({1, 2, 3, 4});  // full
   save.maxUnlockCarLevel = 8;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   UseScriptedAds();
   Record(game::CarBoughtEventArgs::EventId);
   OpenShop();
@@ -280,7 +280,7 @@ TEST_F(ShopScenario, WaitingCarsFromTheSaveArriveOneAtATimeInQueueOrder) {
   save.maxUnlockCarLevel = 8;
   // A level the car table does not know is no car and must not hold up the rest.
   save.extraCarLevels = {3, 9999, 4, 2, 6};
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   Record(game::CarBoughtEventArgs::EventId);
   ASSERT_TRUE(RunUntil([&] { return Count(game::CarBoughtEventArgs::EventId) >= 3; }, 120));
   const std::vector<std::pair<int, int>> expected = {{1, 3}, {2, 4}, {3, 2}};  // (slot, level)
@@ -297,7 +297,7 @@ TEST_F(ShopScenario, WaitingCarsFromTheSaveArriveOneAtATimeInQueueOrder) {
 TEST_F(ShopScenario, WaitingCarsArriveAFifthOfASecondApart) {
   game::PersistenceData save = Garage({0, 0, 0, 0});
   save.extraCarLevels = {1, 1};
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   const std::size_t waiting = Data().ExtraCarLevels().size();
   ASSERT_GT(waiting, 0u);
   ASSERT_TRUE(RunUntil([&] { return Data().ExtraCarLevels().size() < waiting; }, 60));
@@ -312,7 +312,7 @@ TEST_F(ShopScenario, DraggingTheListScrollsItAndHidesTheRowsOutOfView) {
   game::PersistenceData save = Garage({1, 0, 0, 0});
   save.maxUnlockCarLevel = 20;
   save.coinCount = "1000000000000";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   game::BuyCarForm& shop = OpenShop();
   EXPECT_TRUE(Row(1).IsContentVisible());
   EXPECT_FALSE(Row(30).IsContentVisible());
@@ -348,7 +348,7 @@ TEST_F(ShopScenario, DraggingTheListScrollsItAndHidesTheRowsOutOfView) {
 }
 
 TEST_F(ShopScenario, TheCloseButtonLowersThePanelAndClosesTheShop) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   OpenShop();
   TapButton(*Shop()->CloseButton());
   EXPECT_TRUE(RunUntil([&] { return !game::UIUtility::IsUIFormOpen(game::UIFormId::BuyCarForm); }, 60));

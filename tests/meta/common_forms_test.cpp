@@ -30,7 +30,7 @@ class CommonForms : public testing::HeadlessGameTest {
  protected:
   void SetUp() override {
     HeadlessGameTest::SetUp();
-    StartGame("ProcedureMergeTest");
+    ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureMergeTest"));
     auto* garage = framework::Framework::Get().Procedures().GetProcedure<ProcedureMergeTest>();
     ASSERT_TRUE(RunUntil([&] { return garage->IsLoaded(); }));
     RunFor(0.5f);

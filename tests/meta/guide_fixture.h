@@ -42,7 +42,7 @@ class GuideScenario : public garage_test::GarageScenario {
     start.seed = 3;
     start.ads = "instant";
     start.save = std::move(save);
-    StartGame(start);
+    ASSERT_NO_FATAL_FAILURE(StartGame(start));
   }
   /** Ends the run as closing the window does (the record is saved) and launches again on it. */
   void QuitAndRelaunch() {

@@ -16,7 +16,7 @@ using game::GuideSystem;
 TEST_F(GuideScenario, AMergeThatUnlocksNoNewCarGoesOnToTheNextLessonWithoutANotice) {
   // Level 2 is unlocked already: merging the two level-1 cars brings no car-unlocked notice.
   Launch(Career({1, 1, 2}, 3));
-  FollowMergeLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowMergeLesson());
   EXPECT_EQ(Step(), 4);
   CloseNotices();  // the merge's experience may bring a level-up
   ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 300));
@@ -43,7 +43,7 @@ TEST_F(GuideScenario, AMergeLessonsLevelUpGrowsTheGridWithTheLiftedCarsBackInPla
   game::PersistenceData save = Career({1, 1}, 6);
   save.exp = "28";
   Launch(save);
-  FollowMergeLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowMergeLesson());
   Seconds(0.7f);  // the merge plays on after the lesson
   EXPECT_EQ(Data().PlayerLevel(), 2);
   ASSERT_EQ(Controller().AllSlots().size(), 5u);
@@ -64,14 +64,14 @@ TEST_F(GuideScenario, AWindowReshapedDuringALessonLeavesTheLiftedControlsInTheir
   ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 900));
   engine::Screen::SetSize(1920, 1080);
   Frames(3);
-  FollowQuickBuyLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowQuickBuyLesson());
   EXPECT_NEAR(quickBuyAt().x, -110, 0.5f);
   EXPECT_NEAR(quickBuyAt().y, 190, 0.5f);
 
   ASSERT_TRUE(RunUntil([&] { return MergeLessonReady(); }, 900));
   engine::Screen::SetSize(540, 1200);
   Frames(3);
-  FollowMergeLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowMergeLesson());
   // The next lesson lifts the new pair of level 2: the grid is checked before it does.
   const auto expected = game::MergeController::ComputeSlotPositions(Controller().IconsParentRectTrans()->Size(), 2, 2,
                                                                     4, 270, 240);
@@ -110,7 +110,7 @@ TEST_F(GuideScenario, PurchasesThatFailLeaveAWayForwardInsteadOfAskingForAMissin
   // No coins: both purchases of the second lesson round fail, so neither merge has its pair.
   game::VehicleEconomy::SetTipHandler({});  // the tips float on the tip form, as a player sees them
   Launch(Career({2}, 4, "0"));
-  FollowQuickBuyLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowQuickBuyLesson());
   EXPECT_EQ(Step(), 5);
   // The tip is read on the garage before the next lesson's cover comes.
   auto* tip = game::UIUtility::GetUIForm<game::TipForm>(game::UIFormId::TipForm);
@@ -119,7 +119,7 @@ TEST_F(GuideScenario, PurchasesThatFailLeaveAWayForwardInsteadOfAskingForAMissin
   EXPECT_EQ(tip->FloatingText(), "RACE TO EARN COINS");
   Frames(60);
   EXPECT_FALSE(QuickBuyLesson().IsShowing());
-  FollowQuickBuyLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowQuickBuyLesson());
   EXPECT_EQ(Step(), 6);
   ASSERT_TRUE(RunUntil([&] { return Step() == 8; }, 300));
   Frames(30);

@@ -57,13 +57,13 @@ TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGara
   EXPECT_NEAR(engine::Time::TimeScale(), 0.2f, 1e-4f);
   ASSERT_TRUE(RunUntil([&] { return SteeringLesson().HandRoot()->ActiveSelf(); }, 120));
   Frames(61);  // the hand shows for a second before the lesson listens
-  Steer();
+  ASSERT_NO_FATAL_FAILURE(Steer());
   ASSERT_TRUE(RunUntil([&] { return !SteeringLesson().IsShowing(); }, 10));
   EXPECT_EQ(Step(), 2);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
 
   ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, kRaceFrames));
-  TakeReward();
+  ASSERT_NO_FATAL_FAILURE(TakeReward());
   ASSERT_TRUE(RunUntil([&] { return GarageOn(); }, 1200));
   EXPECT_EQ(Data().RaceLevel(), 2);
 
@@ -76,7 +76,7 @@ TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGara
   EXPECT_TRUE(GarageOn());
   EXPECT_TRUE(QuickBuyLesson().IsShowing());
   EXPECT_EQ(Step(), 2);
-  FollowQuickBuyLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowQuickBuyLesson());
   EXPECT_EQ(Step(), 3);
   EXPECT_EQ(Slot(1).CarLevel(), 1);
 
@@ -89,7 +89,7 @@ TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGara
   EXPECT_EQ(Stored(1), 1);
   EXPECT_EQ(Stored(2), 0);
   EXPECT_EQ(Step(), 3);
-  FollowMergeLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowMergeLesson());
   EXPECT_EQ(Step(), 4);
   EXPECT_EQ(Data().MaxUnlockCarLevel(), 2);
   // The next lesson waits for the new car's notice (and the level-up's) to be read and closed.
@@ -98,14 +98,14 @@ TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGara
   EXPECT_FALSE(QuickBuyLesson().IsShowing());
   CloseNotices();
 
-  FollowQuickBuyLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowQuickBuyLesson());
   EXPECT_EQ(Step(), 5);
-  FollowQuickBuyLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowQuickBuyLesson());
   EXPECT_EQ(Step(), 6);
-  FollowMergeLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowMergeLesson());
   EXPECT_EQ(Step(), 7);
   CloseNotices();
-  FollowMergeLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowMergeLesson());
   EXPECT_EQ(Step(), 8);
   CloseNotices();
   EXPECT_EQ(Data().MaxUnlockCarLevel(), 3);
@@ -147,7 +147,7 @@ TEST_F(GuideScenario, QuittingInTheMiddleOfALessonBringsTheSameLessonBack) {
   ASSERT_TRUE(RunUntil([&] { return QuickBuyLessonReady(); }, 900));
   EXPECT_EQ(Step(), 4);
   EXPECT_EQ(Stored(1), 0);
-  FollowQuickBuyLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowQuickBuyLesson());
   EXPECT_EQ(Step(), 5);
   game->Shutdown();
   game.reset();
@@ -160,7 +160,7 @@ TEST_F(GuideScenario, QuittingInTheMiddleOfALessonBringsTheSameLessonBack) {
   EXPECT_EQ(Step(), 6);
   EXPECT_EQ(MergeLesson().ToSlot(), Slot(1).RootRectTrans());
   EXPECT_EQ(MergeLesson().FromSlot(), Slot(2).RootRectTrans());
-  FollowMergeLesson();
+  ASSERT_NO_FATAL_FAILURE(FollowMergeLesson());
   EXPECT_EQ(Step(), 7);
   EXPECT_EQ(Slot(1).RootRectTrans()->Parent(), Controller().IconsParentRectTrans());
   EXPECT_EQ(Slot(2).RootRectTrans()->Parent(), Controller().IconsParentRectTrans());

@@ -28,7 +28,7 @@ TEST_F(LoadingScenario, ThePercentAndTheBarClimbTogetherFromZeroToTheGarage) {
   save.raceLevel = 3;  // a returning player goes to the garage
   ASSERT_TRUE(SaveFile::WriteAtomically(dataDir / SaveSettings::FileName,
                                         SaveFileCodec::Encode(save, testing::ShippedSaveKey())));
-  StartGame("ProcedureLaunch");
+  ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureLaunch"));
   struct Frame {
     float shown, fill;
     std::string text;

@@ -45,7 +45,7 @@ class LuckyWheelScenario : public GarageScenario {
  protected:
   void OpenWheel(game::PersistenceData save) {
     save.playerLevel = 6;
-    Start(save);
+    ASSERT_NO_FATAL_FAILURE(Start(save));
     ads = &UseScriptedAds();
     auto* side = Form()->GetGameObject().GetComponentInChildren<game::RightTopButtons>(true);
     ASSERT_TRUE(side->LuckyWheelButton()->GetGameObject().ActiveSelf());
@@ -70,7 +70,7 @@ TEST_F(LuckyWheelScenario, TheFirstSpinIsFreeLandsOnTheGiftBoxesAndCannotBeClose
   game::PersistenceData save = Garage({1, 2, 3, 4});               // full: the won cars wait in the queue
   save.diamondCount = 5;
   save.maxUnlockCarLevel = 40;  // past the last car-level entry: the last entry still gives a level
-  OpenWheel(save);
+  ASSERT_NO_FATAL_FAILURE(OpenWheel(save));
   KeepWeights keep;
   UseWeights({{10, 10}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}});  // the first spin ignores the weights
   ASSERT_TRUE(Shown("FreeButton"));
@@ -100,7 +100,7 @@ TEST_F(LuckyWheelScenario, DiamondSpinsPayTheirCostAndEveryFourthPaidSpinShowsAn
   game::PersistenceData save = Garage({1});
   save.diamondCount = 100;
   save.luckyWheelPlayedCount = 1;
-  OpenWheel(save);
+  ASSERT_NO_FATAL_FAILURE(OpenWheel(save));
   KeepWeights keep;
   UseWeights({{10, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 10}});
   ASSERT_TRUE(Shown("DiamondButton"));
@@ -135,7 +135,7 @@ TEST_F(LuckyWheelScenario, AnAdvertisementSpinNeedsAWatchedVideoAndUsesTheAdvert
   game::PersistenceData save = Garage({1});
   save.diamondCount = 4;
   save.luckyWheelPlayedCount = 3;
-  OpenWheel(save);
+  ASSERT_NO_FATAL_FAILURE(OpenWheel(save));
   KeepWeights keep;
   UseWeights({{10, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 10}});
   ASSERT_TRUE(Shown("WatchAdButton"));
@@ -158,7 +158,7 @@ TEST_F(LuckyWheelScenario, ASpinThatCannotBeDrawnChargesNothingAndLeavesTheWheel
   game::PersistenceData save = Garage({1});
   save.diamondCount = 50;
   save.luckyWheelPlayedCount = 2;
-  OpenWheel(save);
+  ASSERT_NO_FATAL_FAILURE(OpenWheel(save));
   KeepWeights keep;
   UseWeights({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});  // one sector short
   Press("Window/DiamondButton");
@@ -174,7 +174,7 @@ TEST_F(LuckyWheelScenario, ASpinThatCannotBeDrawnChargesNothingAndLeavesTheWheel
 TEST_F(LuckyWheelScenario, TheBotTakesTheFreeSpinThroughTheGarageButtonAndClosesTheWheel) {
   game::PersistenceData save = Garage({1, 1, 2, 0});
   save.playerLevel = 6;
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   app::GarageBot bot(*input);
   bool opened = false;
   for (int frame = 0; frame < 60 * 40; ++frame) {

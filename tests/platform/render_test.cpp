@@ -112,6 +112,9 @@ class RenderTest : public ::testing::Test {
   void SetUp() override {
     if (!sdl) GTEST_SKIP() << "no OpenGL ES context: " << skipReason;
     Screen::SetSize(sdl->Window().DrawableWidth(), sdl->Window().DrawableHeight());
+    // The window is shared by the suite: the kept interface of the last test's frame is not this
+    // test's, so its first frame is drawn whole.
+    sdl->Gles().ForgetKeptInterface();
   }
   void TearDown() override {
     shots.reset();

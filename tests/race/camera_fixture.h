@@ -15,8 +15,8 @@ class CameraFixture : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    CopyShipped("Entity/RaceCamera.prefab");
-    CopyShipped("Setting/MatchCameraSetting.asset");
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("Entity/RaceCamera.prefab"));
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("Setting/MatchCameraSetting.asset"));
     framework::Framework::Get().Entities().AddEntityGroup("RaceCamera", 10, 1, 60, 0);
     SystemEntry::AddSystem(std::make_unique<EntitySystem>());
     SystemEntry::AddSystem(std::make_unique<RaceCameraSystem>());

@@ -31,7 +31,7 @@ class CarCollisionTest : public CarsFixture {
       "carBreakMinTimeScale": 0.3, "carBreakToTimeMinScaleTime": 0.5, "carBreakMinTimeScaleDuration": 0.5,
       "carBreakResetTimeScaleTime": 0.5, "completeDestroyCarTimeMinScale": 0.1})"));
     GameEvents::Subscribe(ComboEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
-      if (auto* combo = dynamic_cast<const ComboEventArgs*>(&e)) combos.push_back(combo->ComboCount());
+      if (auto* combo = EventAs<ComboEventArgs>(e)) combos.push_back(combo->ComboCount());
     });
   }
   void TearDown() override {

@@ -18,8 +18,8 @@ class BillboardTest : public CameraFixture {
  protected:
   void SetUp() override {
     CameraFixture::SetUp();
-    CopyShipped("Entity/PlayerNameBillBoard.prefab");
-    CopyShipped("Entity/FirstPlaceBillboard.prefab");
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("Entity/PlayerNameBillBoard.prefab"));
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("Entity/FirstPlaceBillboard.prefab"));
     framework::Framework::Get().Entities().AddEntityGroup("NameBillboard", 10, 4, 60, 0);
     SetGameSetting(R"({"nameBillboardFadeMinDistance": 20, "nameBillboardFadeMaxDistance": 40})");
   }

@@ -14,7 +14,7 @@ class ControlFormTest : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    CopyShippedForm("ControlForm");
+    ASSERT_NO_FATAL_FAILURE(CopyShippedForm("ControlForm"));
     form = OpenForm<ControlForm>(UIFormId::ControlForm);
     ASSERT_NE(form, nullptr);
     // The window is half the UI's reference size: one pixel is two UI units.

@@ -42,8 +42,8 @@ class MatchEvaluationFormTest : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    CopyShippedForm("MatchEvaluationForm");
-    CopyShipped("UI/Item/RankEntry.prefab");
+    ASSERT_NO_FATAL_FAILURE(CopyShippedForm("MatchEvaluationForm"));
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("UI/Item/RankEntry.prefab"));
     SettingRegistry::SetFirstLevelAiSetting(ReadAsset<AiSetting>(R"({"aiCount": 5})", "Setting/FirstLevelAiSetting.asset"));
     SettingRegistry::SetAdvertisementSetting(
         ReadAsset<AdvertisementSetting>(R"({"androidApplKey": "k", "iosAppKey": "k"})", "Setting/AdvertisementSetting.asset"));

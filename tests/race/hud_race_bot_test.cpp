@@ -21,9 +21,9 @@ class RaceBotTest : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    CopyShippedForm("ControlForm");
-    CopyShippedForm("MatchEvaluationForm");
-    CopyShipped("UI/Item/RankEntry.prefab");
+    ASSERT_NO_FATAL_FAILURE(CopyShippedForm("ControlForm"));
+    ASSERT_NO_FATAL_FAILURE(CopyShippedForm("MatchEvaluationForm"));
+    ASSERT_NO_FATAL_FAILURE(CopyShipped("UI/Item/RankEntry.prefab"));
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -50,7 +50,7 @@ TEST_F(RaceBotTest, TheBotWeavesWithTheJoystickAndLetsGoWhenTheRaceEnds) {
 }
 
 TEST_F(RaceBotTest, TheBotTouchesTheJoystickOnlyOnceTheLoadingScreenIsGoneAndAgainWhenATouchWentAstray) {
-  CopyShippedForm("LoadingForm");
+  ASSERT_NO_FATAL_FAILURE(CopyShippedForm("LoadingForm"));
   UIUtility::OpenUIForm(UIFormId::LoadingForm);
   UIUtility::OpenUIForm(UIFormId::ControlForm);
   Frames(30);

@@ -23,7 +23,7 @@ class RaceMatchFormTest : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    CopyShippedForm("RaceMatchForm");
+    ASSERT_NO_FATAL_FAILURE(CopyShippedForm("RaceMatchForm"));
     standings.place = 3;
     standings.carCount = 6;
   }

@@ -113,7 +113,7 @@ TEST_F(RaceScenario, TheRaceButtonLeadsThroughARaceAndBackToTheGarageWithTheRace
   ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, kRaceFrames));
   EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarRaceCompleteFlag));
   EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarBrakeAtFinish));
-  TakeReward();
+  ASSERT_NO_FATAL_FAILURE(TakeReward());
 
   ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
   EXPECT_EQ(Data().RaceLevel(), 3);
@@ -183,7 +183,7 @@ TEST_F(RaceScenario, AFreshPlayerLaunchesIntoTheFirstRaceAndThenTheGarage) {
   // Up among the leaders the first race's road is cut short: it is over in seconds.
   EXPECT_LE(game::MatchPlaceSystem::Get()->Place(), 4);
   EXPECT_LT(frames, 60 * 30);
-  TakeReward();
+  ASSERT_NO_FATAL_FAILURE(TakeReward());
   ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
   EXPECT_EQ(Data().RaceLevel(), 2);
 }

@@ -56,7 +56,7 @@ class TrackPlaceTest : public TrackFixture {
       CarEntity* car = co_await LocalPlayerCarSystem::Get()->LoadLocalPlayerCarAsync();
       car->CachedTransform().SetPosition(engine::Vectors::Zero);
       car->Add<RoadDetector>("local player road detector");
-      co_await NormalMatchLoadSystem::Get()->SpawnAiCarsAsync(car, a, r);
+      co_await NormalMatchLoadSystem::Get()->SpawnAiCarsAsync(car, a);
     }(road, ai)));
     ASSERT_EQ(error, "");
     match = NormalMatchLoadSystem::Get();
@@ -232,7 +232,7 @@ class FieldTest : public TrackFixture {
       co_await NormalMatchLoadSystem::Get()->LoadRoadAsync(r);
       CarEntity* car = co_await LocalPlayerCarSystem::Get()->LoadLocalPlayerCarAsync();
       car->Add<RoadDetector>("local player road detector");
-      co_await NormalMatchLoadSystem::Get()->SpawnAiCarsAsync(car, a, r);
+      co_await NormalMatchLoadSystem::Get()->SpawnAiCarsAsync(car, a);
       co_await NormalMatchLoadSystem::Get()->SpawnRampBoosterAsync(a, r);
     }(road, ai)));
     match = NormalMatchLoadSystem::Get();

@@ -50,7 +50,7 @@ class BannerScenario : public GarageScenario {
 };
 
 TEST_F(BannerScenario, TheBottomBarLiesAboveTheBannerAtEveryWindowShape) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   ShowBanner();
   for (engine::Vector2 size : {engine::Vector2{540, 960}, {900, 960}, {540, 1200}, {540, 600}}) {
     engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
@@ -72,7 +72,7 @@ TEST_F(BannerScenario, TheBottomBarLiesAboveTheBannerAtEveryWindowShape) {
 }
 
 TEST_F(BannerScenario, ATapOnTheBannerPressesNothingBelowIt) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   // Where the quick-buy button was before the banner came: over the whole window it reaches
   // into the band the banner takes.
   engine::Rect quickBuy = ScreenRect(*Form()->QuickBuyButton()->Button());
@@ -100,7 +100,7 @@ TEST_F(BannerScenario, ATapOnTheBannerPressesNothingBelowIt) {
 }
 
 TEST_F(BannerScenario, TheBandIsGivenBackWhenTheBannerGoes) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   const float raceBottom = ScreenRect(*Form()->RaceButton()).y;
   ShowBanner();
   EXPECT_GT(ScreenRect(*Form()->RaceButton()).y, raceBottom);

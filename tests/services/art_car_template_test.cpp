@@ -12,55 +12,20 @@
 #include "engine/scene/world.h"
 #include "framework/templates/logic_registry.h"
 #include "framework/templates/template_asset.h"
-#include "framework/templates/template_binder.h"
+#include "race/entities/car_model_entity.h"
 #include "services/art/art_library.h"
 #include "services/art/builtin_art.h"
 #include "services/art/car_model_template.h"
 
 namespace {
 
-/** Binds the fields a car model's logic reads, so the shipped templates are checked against them. */
-class CarModelFields : public framework::TemplateLogic {
- public:
-  engine::Vector3 carCenterOffset{0, 0, 0};
-  float carWidth = 1, carLength = 3, scaleInUI = 1;
-  engine::Transform* carPartsParent = nullptr;
-  std::vector<engine::GameObject*> carPartsGameObjectList;
-  std::vector<engine::MeshCollider*> carPartsMeshColliderList;
-  std::vector<engine::Transform*> frontWheelTransforms, rearWheelTransforms;
-  std::vector<engine::TrailRenderer*> brakePrintTrailRenderers;
-  engine::ParticleSystem* collideParticleSystem = nullptr;
-  engine::GameObject* nitrogenRootGameObject = nullptr;
-  std::vector<engine::ParticleSystem*> firePathParticleSystems;
-  std::vector<engine::MeshRenderer*> caterpillarBandMeshRenderers;
-  std::string specificCameraSetting;
-
-  void Bind(framework::TemplateBinder& b) override {
-    b.Field("carCenterOffset", carCenterOffset);
-    b.Field("carWidth", carWidth);
-    b.Field("carLength", carLength);
-    b.Field("scaleInUI", scaleInUI);
-    b.Field("carPartsParent", carPartsParent);
-    b.Field("carPartsGameObjectList", carPartsGameObjectList);
-    b.Field("carPartsMeshColliderList", carPartsMeshColliderList);
-    b.Field("frontWheelTransforms", frontWheelTransforms);
-    b.Field("rearWheelTransforms", rearWheelTransforms);
-    b.Field("brakePrintTrailRenderers", brakePrintTrailRenderers);
-    b.Field("collideParticleSystem", collideParticleSystem);
-    b.Field("nitrogenRootGameObject", nitrogenRootGameObject);
-    b.Field("firePathParticleSystems", firePathParticleSystems);
-    b.Field("caterpillarBandMeshRenderers", caterpillarBandMeshRenderers);
-    b.Field("specificCameraSetting", specificCameraSetting);
-  }
-};
-
 class CarModelTemplateTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(game::RegisterBuiltinArt(art_test::ContentDir().string()));
-    // The game registers its own CarModelEntity; a stand-in with the same fields is enough here.
+    // The templates bind the game's own car model logic, registered here when no game did yet.
     if (!framework::LogicRegistry::Has("CarModelEntity")) {
-      framework::LogicRegistry::Register<CarModelFields>("CarModelEntity");
+      framework::LogicRegistry::Register<game::CarModelEntity>("CarModelEntity");
       ownLogic = true;
     }
   }
@@ -91,8 +56,7 @@ TEST_F(CarModelTemplateTest, ShippedTemplatesMatchTheModelsAndBind) {
 
     auto asset = framework::TemplateAsset::Parse(text, file);
     framework::TemplateInstance instance = asset->Instantiate();
-    if (!ownLogic) continue;  // the real logic's fields are its own business
-    auto* fields = dynamic_cast<CarModelFields*>(instance.logic);
+    auto* fields = dynamic_cast<game::CarModelEntity*>(instance.logic);
     ASSERT_NE(fields, nullptr);
     EXPECT_EQ(fields->carPartsGameObjectList.size(), static_cast<std::size_t>(blueprint.CountRole(game::CarPartRole::Part)));
     EXPECT_EQ(fields->carPartsMeshColliderList.size(), fields->carPartsGameObjectList.size());
@@ -109,7 +73,7 @@ TEST_F(CarModelTemplateTest, ShippedTemplatesMatchTheModelsAndBind) {
     EXPECT_FALSE(fields->collideParticleSystem->playOnAwake);
     EXPECT_NEAR(fields->carLength, blueprint.length, 1e-3f);
     // Long vehicles are filmed from further back.
-    EXPECT_EQ(fields->specificCameraSetting.empty(), blueprint.length < game::CarModelTemplate::LongVehicleLength);
+    EXPECT_EQ(fields->SpecificCameraSettingAsset().empty(), blueprint.length < game::CarModelTemplate::LongVehicleLength);
     auto* body = fields->carPartsGameObjectList.front()->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(body->GetMesh(), blueprint.parts.front().mesh);
   }

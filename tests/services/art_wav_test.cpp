@@ -4,7 +4,7 @@
 #include <map>
 
 #include "art_test_support.h"
-#include "services/art/wav_file.h"
+#include "engine/audio/wav_file.h"
 
 namespace {
 
@@ -13,9 +13,9 @@ TEST(WavFileTest, SixteenBitRoundTripKeepsSamplesChannelsAndRate) {
   for (int i = 0; i < 200; ++i) samples.push_back(std::sin(static_cast<float>(i) * 0.1f) * (i % 2 == 0 ? 1.0f : -0.5f));
   samples.push_back(3.0f);  // clamped
   samples.push_back(-3.0f);
-  auto bytes = game::WavFile::Encode(samples, 2, 22050);
+  auto bytes = engine::WavFile::Encode(samples, 2, 22050);
   EXPECT_EQ(bytes.size(), 44 + samples.size() * 2);
-  auto clip = game::WavFile::Decode(bytes, "Tone");
+  auto clip = engine::WavFile::Decode(bytes, "Tone");
   EXPECT_EQ(clip->Name(), "Tone");
   EXPECT_EQ(clip->Channels(), 2);
   EXPECT_EQ(clip->SampleRate(), 22050);
@@ -23,12 +23,12 @@ TEST(WavFileTest, SixteenBitRoundTripKeepsSamplesChannelsAndRate) {
   for (std::size_t i = 0; i < 200; ++i) EXPECT_NEAR(clip->Samples()[i], samples[i], 1.0f / 16000);
   EXPECT_NEAR(clip->Samples()[200], 1.0f, 1e-3f);
   EXPECT_NEAR(clip->Samples()[201], -1.0f, 1e-3f);
-  EXPECT_THROW(game::WavFile::Encode(samples, 3, 22050), std::invalid_argument);
+  EXPECT_THROW(engine::WavFile::Encode(samples, 3, 22050), std::invalid_argument);
 }
 
 TEST(WavFileTest, MalformedFilesAreArgumentErrors) {
   const std::vector<float> one = {0.5f, -0.5f};
-  const auto good = game::WavFile::Encode(one, 1, 8000);
+  const auto good = engine::WavFile::Encode(one, 1, 8000);
   auto patched = [&](std::size_t at, std::uint8_t value) {
     auto b = good;
     b[at] = value;
@@ -43,8 +43,8 @@ TEST(WavFileTest, MalformedFilesAreArgumentErrors) {
       {"no channels", patched(22, 0)},
       {"only the header", std::vector<std::uint8_t>(good.begin(), good.begin() + 12)},
   };
-  for (const auto& [what, bytes] : cases) EXPECT_THROW(game::WavFile::Decode(bytes, "Bad"), std::invalid_argument) << what;
-  EXPECT_THROW(game::WavFile::Load("/nonexistent/x.wav", "X"), std::runtime_error);
+  for (const auto& [what, bytes] : cases) EXPECT_THROW(engine::WavFile::Decode(bytes, "Bad"), std::invalid_argument) << what;
+  EXPECT_THROW(engine::WavFile::Load("/nonexistent/x.wav", "X"), std::runtime_error);
 }
 
 TEST(SynthesisedSoundsTest, EveryClipTheSoundSetsNameIsBuiltWithItsLength) {
@@ -62,7 +62,7 @@ TEST(SynthesisedSoundsTest, EveryClipTheSoundSetsNameIsBuiltWithItsLength) {
   };
   for (const auto& [name, spec] : expected) {
     SCOPED_TRACE(name);
-    auto clip = game::WavFile::Load((dir / (name + ".wav")).string(), name);
+    auto clip = engine::WavFile::Load((dir / (name + ".wav")).string(), name);
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_NEAR(clip->Length(), spec.first, 1.0f / clip->SampleRate());
     float peak = 0, end = std::abs(clip->Samples().back());

@@ -86,7 +86,7 @@ class AudioScenario : public GarageScenario {
     start.entrance = "ProcedureLaunch";
     start.seed = 5;
     start.save = save;
-    StartGame(start);
+    ASSERT_NO_FATAL_FAILURE(StartGame(start));
   }
   bool GarageLoaded() {
     auto* garage = dynamic_cast<game::ProcedureMerge*>(Current());
@@ -96,7 +96,7 @@ class AudioScenario : public GarageScenario {
 };
 
 TEST_F(AudioScenario, EverySoundTheGameCallsForPlaysTheClipOfItsSet) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   // The garage has the common and the garage set; the race set waits for a race.
   ASSERT_NE(SoundSets::CommonSoundSet(), nullptr);
   ASSERT_NE(SoundSets::MainSoundSet(), nullptr);
@@ -151,7 +151,7 @@ TEST_F(AudioScenario, EverySoundTheGameCallsForPlaysTheClipOfItsSet) {
 TEST_F(AudioScenario, TheGarageHasItsMusicAndMergesSalesButtonsAndAFullGarageSound) {
   game::PersistenceData save = Garage({1, 1, 2, 2});
   save.coinCount = "100000";
-  Start(save);
+  ASSERT_NO_FATAL_FAILURE(Start(save));
   EXPECT_TRUE(Contains(PlayingClips(), "GarageMusic"));
   EXPECT_GT(Loudest(60), 0.05f) << "the music is heard";
 
@@ -282,7 +282,7 @@ TEST_F(AudioScenario, WithSoundOffTheCarBorrowsNothing) {
   game::testing::GameStart start;
   start.entrance = "ProcedureNormalMatchTest";
   start.save = save;
-  StartGame(start);
+  ASSERT_NO_FATAL_FAILURE(StartGame(start));
   ASSERT_TRUE(RunUntil([] {
     auto* race = dynamic_cast<game::RaceProcedureBase*>(Current());
     return race && race->IsRacing();

@@ -285,8 +285,8 @@ class SoundSetsTest : public AudioSystemTest {
 };
 
 TEST_F(SoundSetsTest, AMissingClipOrABrokenSetIsSilentAndTheRestPlays) {
-  CopyShipped("Sound/ButtonClick.wav");
-  CopyShipped("Sound/CarMerge.wav");
+  ASSERT_NO_FATAL_FAILURE(CopyShipped("Sound/ButtonClick.wav"));
+  ASSERT_NO_FATAL_FAILURE(CopyShipped("Sound/CarMerge.wav"));
   WriteContent("Setting/SoundResourceSet/MainSoundSet.asset",
                R"({"soundProperties": [{"index": 4, "clip": "CarMerge"}, {"index": 6, "clip": "NoSuchClip"}]})");
   WriteContent("Setting/SoundResourceSet/MatchSoundSet.asset", R"({"soundProperties": [{"index": 1, "clip": "CarMerge"},)");

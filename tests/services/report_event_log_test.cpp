@@ -285,7 +285,7 @@ TEST_F(ReportSessionTest, AShortSessionLeavesOneParsableLinePerEventWithoutKeys)
   start.seed = 3;
   start.save = save;
   start.ads = "off";
-  StartGame(start);
+  ASSERT_NO_FATAL_FAILURE(StartGame(start));
   ASSERT_TRUE(RunUntil([&] {
     auto* garage = dynamic_cast<game::ProcedureMerge*>(framework::Framework::Get().Procedures().CurrentProcedure());
     return garage && garage->IsLoaded() && Form();

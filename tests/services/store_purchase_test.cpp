@@ -141,7 +141,7 @@ class StoreFormScenario : public GarageScenario {
 };
 
 TEST_F(StoreFormScenario, ThePlayerBuysAPackCancelsOneAndRemovesAdvertisementsForGood) {
-  Start(Garage({1}));
+  ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));
   game::ScriptedAdProvider& ads = UseScriptedAds();
   ASSERT_TRUE(RunUntil([&] { return ads.BannerShown(); }, 1800));
   OpenStore();
@@ -191,7 +191,7 @@ TEST_F(StoreFormScenario, ThePlayerBuysAPackCancelsOneAndRemovesAdvertisementsFo
   game.reset();
   game::testing::GameStart start;
   start.entrance = "ProcedureMergeTest";
-  StartGame(start);
+  ASSERT_NO_FATAL_FAILURE(StartGame(start));
   ASSERT_TRUE(RunUntil([&] { return Form() != nullptr; }));
   EXPECT_TRUE(Data().IsAdsRemoved());
   EXPECT_EQ(Data().Diamonds(), before + 330);

@@ -45,11 +45,13 @@ class HeadlessGameTest : public ::testing::Test {
   void StartGame(const std::string& entrance) {
     GameStart start;
     start.entrance = entrance;
-    StartGame(start);
+    ASSERT_NO_FATAL_FAILURE(StartGame(start));
   }
 
   void StartGame(const GameStart& start) {
-    if (start.save) WriteSave(*start.save);
+    if (start.save) {
+      ASSERT_NO_FATAL_FAILURE(WriteSave(*start.save));
+    }
     app::LaunchOptions options;
     options.headless = true;
     options.seedGiven = true;

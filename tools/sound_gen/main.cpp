@@ -8,7 +8,7 @@
 #include <set>
 
 #include "framework/serialization/json_reader.h"
-#include "services/art/wav_file.h"
+#include "engine/audio/wav_file.h"
 #include "sound_catalog.h"
 
 namespace {
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     std::string manifest;
     for (const auto& recipe : soundgen::SoundCatalog()) {
       soundgen::Synth synth = recipe.make();
-      auto bytes = game::WavFile::Encode(synth.Samples(), 1, synth.SampleRate());
+      auto bytes = engine::WavFile::Encode(synth.Samples(), 1, synth.SampleRate());
       std::ofstream file(out / (recipe.name + ".wav"), std::ios::binary);
       file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
       if (!file) throw std::runtime_error("cannot write " + (out / (recipe.name + ".wav")).string());

@@ -5,7 +5,7 @@
 namespace soundgen {
 
 namespace {
-constexpr int kRate = 22050;
+constexpr int Rate = 22050;
 
 Voice Tone(Wave wave, float freq, float volume, float release = 0.05f) {
   Voice v;
@@ -42,7 +42,7 @@ void Melody(Synth& s, float start, float beat, std::initializer_list<std::pair<f
 }
 
 Synth Click() {
-  Synth s(0.08f, kRate, false);
+  Synth s(0.08f, Rate, false);
   Voice v = Tone(Wave::Square, 1400, 0.5f, 0.02f);
   v.slideTo = 700;
   v.decay = 0.03f;
@@ -53,7 +53,7 @@ Synth Click() {
 }
 
 Synth Coin() {
-  Synth s(0.4f, kRate, false);
+  Synth s(0.4f, Rate, false);
   Voice v = Pitched(Wave::Square, 83, 0.35f, 0.2f);
   v.duty = 0.25f;
   s.Note(0, 0.06f, v);
@@ -64,7 +64,7 @@ Synth Coin() {
 }
 
 Synth Tick() {
-  Synth s(0.04f, kRate, false);
+  Synth s(0.04f, Rate, false);
   Voice v = Tone(Wave::Noise, 6000, 0.5f, 0.01f);
   v.decay = 0.02f;
   v.sustain = 0;
@@ -74,7 +74,7 @@ Synth Tick() {
 }
 
 Synth GiftOpen() {
-  Synth s(0.7f, kRate, false);
+  Synth s(0.7f, Rate, false);
   Voice pop = Tone(Wave::Noise, 3000, 0.4f, 0.05f);
   pop.brightness = 0.5f;
   pop.decay = 0.05f;
@@ -87,7 +87,7 @@ Synth GiftOpen() {
 }
 
 Synth Merge() {
-  Synth s(0.8f, kRate, false);
+  Synth s(0.8f, Rate, false);
   Voice whoosh = Tone(Wave::Noise, 2000, 0.25f, 0.05f);
   whoosh.slideTo = 8000;
   whoosh.brightness = 0.3f;
@@ -106,7 +106,7 @@ Synth Merge() {
 }
 
 Synth Sold() {
-  Synth s(0.55f, kRate, false);
+  Synth s(0.55f, Rate, false);
   Voice v = Pitched(Wave::Square, 79, 0.3f, 0.08f);
   v.duty = 0.25f;
   Melody(s, 0, 0.07f, {{79, 1}, {76, 1}, {84, 2}}, v);
@@ -117,7 +117,7 @@ Synth Sold() {
 }
 
 Synth Purchase() {
-  Synth s(0.5f, kRate, false);
+  Synth s(0.5f, Rate, false);
   Voice v = Pitched(Wave::Square, 72, 0.3f, 0.1f);
   v.duty = 0.25f;
   Melody(s, 0, 0.06f, {{72, 1}, {79, 1}, {84, 2}}, v);
@@ -126,7 +126,7 @@ Synth Purchase() {
 }
 
 Synth GarageFull() {
-  Synth s(0.4f, kRate, false);
+  Synth s(0.4f, Rate, false);
   Voice v = Pitched(Wave::Square, 52, 0.35f, 0.05f);
   v.duty = 0.4f;
   s.Note(0, 0.12f, v);
@@ -137,7 +137,7 @@ Synth GarageFull() {
 }
 
 Synth Fanfare(float seconds, std::initializer_list<std::pair<float, float>> notes, float beat) {
-  Synth s(seconds, kRate, false);
+  Synth s(seconds, Rate, false);
   Voice lead = Pitched(Wave::Square, 72, 0.3f, 0.2f);
   lead.duty = 0.25f;
   lead.vibrato = 0.15f;
@@ -152,7 +152,7 @@ Synth Fanfare(float seconds, std::initializer_list<std::pair<float, float>> note
 }
 
 Synth Whoosh() {
-  Synth s(0.9f, kRate, false);
+  Synth s(0.9f, Rate, false);
   Voice v = Tone(Wave::Noise, 800, 0.5f, 0.3f);
   v.slideTo = 9000;
   v.attack = 0.15f;
@@ -166,7 +166,7 @@ Synth Whoosh() {
 }
 
 Synth Land() {
-  Synth s(0.5f, kRate, false);
+  Synth s(0.5f, Rate, false);
   Voice thud = Tone(Wave::Sine, 140, 0.8f, 0.15f);
   thud.slideTo = 45;
   thud.decay = 0.1f;
@@ -181,7 +181,7 @@ Synth Land() {
 }
 
 Synth Crash(float pitch, float seconds) {
-  Synth s(seconds, kRate, false);
+  Synth s(seconds, Rate, false);
   Voice bang = Tone(Wave::Noise, 5000 * pitch, 0.7f, seconds * 0.6f);
   bang.decay = 0.08f;
   bang.sustain = 0.35f;
@@ -200,7 +200,7 @@ Synth Crash(float pitch, float seconds) {
 
 Synth EngineLoop() {
   // Frequencies with whole cycles per second, so the one-second loop joins seamlessly.
-  Synth s(1.0f, kRate, true);
+  Synth s(1.0f, Rate, true);
   Voice rumble = Held(Wave::Saw, 55, 0.35f);
   s.Note(0, 1.0f, rumble);
   Voice growl = Held(Wave::Square, 110, 0.15f);
@@ -217,7 +217,7 @@ Synth EngineLoop() {
 }
 
 Synth SkidLoop() {
-  Synth s(1.0f, kRate, true);
+  Synth s(1.0f, Rate, true);
   Voice squeal = Held(Wave::Noise, 7000, 0.4f);
   squeal.brightness = 0.7f;
   s.Note(0, 1.0f, squeal);
@@ -229,7 +229,7 @@ Synth SkidLoop() {
 }
 
 Synth JumpLoop() {
-  Synth s(1.0f, kRate, true);
+  Synth s(1.0f, Rate, true);
   Voice wind = Held(Wave::Noise, 3000, 0.5f);
   wind.brightness = 0.08f;
   s.Note(0, 1.0f, wind);
@@ -238,7 +238,7 @@ Synth JumpLoop() {
 }
 
 Synth Countdown(bool go) {
-  Synth s(go ? 0.6f : 0.25f, kRate, false);
+  Synth s(go ? 0.6f : 0.25f, Rate, false);
   Voice v = Pitched(Wave::Square, go ? 84 : 72, 0.4f, 0.05f);
   v.duty = 0.5f;
   s.Note(0, go ? 0.45f : 0.15f, v);
@@ -248,7 +248,7 @@ Synth Countdown(bool go) {
 
 Synth RaceStart() {
   // Played the moment the cars go: an engine rev climbing under a bright two-note "go".
-  Synth s(1.1f, kRate, false);
+  Synth s(1.1f, Rate, false);
   Voice rev = Tone(Wave::Saw, 90, 0.3f, 0.25f);
   rev.slideTo = 420;
   rev.attack = 0.02f;
@@ -276,7 +276,7 @@ Synth MusicLoop(float bpm, const std::array<Chord, 4>& chords, const std::vector
                 float leadVolume) {
   const float beat = 60.0f / bpm;
   const int bars = 8;
-  Synth s(beat * 4 * bars, kRate, true);
+  Synth s(beat * 4 * bars, Rate, true);
   Voice kick = Tone(Wave::Sine, 150, 0.55f, 0.08f);
   kick.slideTo = 45;
   kick.decay = 0.08f;

@@ -14,10 +14,7 @@ class GlSurface {
   /** Shows the back buffer (its content is undefined afterwards). */
   virtual void Present() = 0;
   /** An OpenGL ES extension function by name, or null: a surface need not offer any. */
-  virtual void* ProcAddress(const char* name) const {
-    (void)name;
-    return nullptr;
-  }
+  virtual void* ProcAddress(const char* /*name*/) const { return nullptr; }
 };
 
 }  // namespace platform

@@ -37,7 +37,7 @@ void CarAudioPlayer::OnComponentAttach() {
   jumpSource = BorrowLoop(RaceSound::Jump, false);
   CarEntity* car = OwnerLogic();
   GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
-    const auto* reached = dynamic_cast<const CarReachFinishLineEventArgs*>(&e);
+    const auto* reached = EventAs<CarReachFinishLineEventArgs>(e);
     if (!reached || reached->Car() != subscribedCar || !SourcesAlive()) return;
     if (engineSource) engineSource->Stop();
   });

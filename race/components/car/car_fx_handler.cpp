@@ -19,7 +19,7 @@ void CarFxHandler::OnComponentAttach() {
   isBrakePrinting = false;
   firePathTimer = 0;
   GameEvents::Subscribe(ComboEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
-    if (const auto* combo = dynamic_cast<const ComboEventArgs*>(&e)) OnCombo(combo->ComboCount());
+    if (const auto* combo = EventAs<ComboEventArgs>(e)) OnCombo(combo->ComboCount());
   });
 }
 

@@ -10,7 +10,7 @@ namespace game {
 void CarInput::OnComponentAttach() {
   TypedEntityComponentBase::OnComponentAttach();
   GameEvents::Subscribe(ControlDragEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
-    const auto* drag = dynamic_cast<const ControlDragEventArgs*>(&e);
+    const auto* drag = EventAs<ControlDragEventArgs>(e);
     CarEntity* car = OwnerLogic();
     if (!drag || !car) return;
     if (auto* logic = car->Get<CarLogicMove>(EntityComponentID::CarLogicMove)) logic->SetSideInput(drag->Stick().x);

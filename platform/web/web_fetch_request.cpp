@@ -1,4 +1,4 @@
-#include "engine/net/fetch_web_request.h"
+#include "platform/web/web_fetch_request.h"
 
 #include <emscripten/fetch.h>
 
@@ -9,10 +9,15 @@
 
 #include "engine/core/log.h"
 
-namespace engine {
+namespace platform {
+using engine::WebHeaders;
+using engine::WebResponse;
+using engine::Log;
+using engine::Guarded;
+
 namespace {
 struct Context {
-  FetchWebRequest* owner;
+  WebFetchRequest* owner;
   int id;
   std::size_t maxResponseBytes;
 };
@@ -39,23 +44,23 @@ void OnSuccess(emscripten_fetch_t* fetch) { Done(fetch, true); }
 void OnError(emscripten_fetch_t* fetch) { Done(fetch, fetch->status != 0); }
 }  // namespace
 
-FetchWebRequest::~FetchWebRequest() {
+WebFetchRequest::~WebFetchRequest() {
   for (auto& [id, t] : transfers)
     if (t.fetch && !t.done) static_cast<Context*>(static_cast<emscripten_fetch_t*>(t.fetch)->userData)->owner = nullptr;
 }
 
-int FetchWebRequest::Get(const std::string& url, const WebHeaders& headers, Callback callback) {
+int WebFetchRequest::Get(const std::string& url, const WebHeaders& headers, Callback callback) {
   return Start("GET", url, headers, {}, std::move(callback));
 }
 
-int FetchWebRequest::Post(const std::string& url, const WebHeaders& headers, std::string body,
+int WebFetchRequest::Post(const std::string& url, const WebHeaders& headers, std::string body,
                           const std::string& contentType, Callback callback) {
   WebHeaders all = headers;
   all.emplace_back("Content-Type", contentType);
   return Start("POST", url, std::move(all), std::move(body), std::move(callback));
 }
 
-int FetchWebRequest::Start(const char* method, const std::string& url, WebHeaders headers, std::string body,
+int WebFetchRequest::Start(const char* method, const std::string& url, WebHeaders headers, std::string body,
                            Callback callback) {
   const int id = nextId++;
   Transfer& t = transfers[id];
@@ -91,7 +96,7 @@ int FetchWebRequest::Start(const char* method, const std::string& url, WebHeader
   return id;
 }
 
-void FetchWebRequest::Finished(int id, WebResponse response) {
+void WebFetchRequest::Finished(int id, WebResponse response) {
   auto it = transfers.find(id);
   if (it == transfers.end()) return;
   it->second.done = true;
@@ -99,7 +104,7 @@ void FetchWebRequest::Finished(int id, WebResponse response) {
   it->second.response = std::move(response);
 }
 
-void FetchWebRequest::Cancel(int id) {
+void WebFetchRequest::Cancel(int id) {
   auto it = transfers.find(id);
   if (it == transfers.end()) return;
   if (it->second.fetch && !it->second.done) {
@@ -109,7 +114,7 @@ void FetchWebRequest::Cancel(int id) {
   transfers.erase(it);
 }
 
-void FetchWebRequest::Update() {
+void WebFetchRequest::Update() {
   // Collect first, call afterwards: a callback may start or cancel requests.
   std::vector<std::pair<Callback, WebResponse>> done;
   for (auto it = transfers.begin(); it != transfers.end();) {
@@ -124,4 +129,4 @@ void FetchWebRequest::Update() {
     if (entry.first) Guarded("web request callback", [&entry] { entry.first(entry.second); });
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -10,16 +10,16 @@
 
 #include "engine/audio/audio_clip.h"
 
-namespace game {
+namespace engine {
 
 class WavFile {
  public:
   /** The bytes of a 16-bit PCM file; samples (interleaved, -1..1, clamped) must fill whole frames. */
   static std::vector<std::uint8_t> Encode(std::span<const float> samples, int channels, int sampleRate);
   /** A clip from a file's bytes; std::invalid_argument naming name for anything malformed. */
-  static std::shared_ptr<engine::AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name);
+  static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name);
   /** Reads and decodes a file; std::runtime_error when it cannot be read. */
-  static std::shared_ptr<engine::AudioClip> Load(const std::string& path, std::string name);
+  static std::shared_ptr<AudioClip> Load(const std::string& path, std::string name);
 };
 
-}  // namespace game
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "services/art/wav_file.h"
+#include "engine/audio/wav_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace game {
+namespace engine {
 
 namespace {
 /** Writes little-endian fields into a buffer sized up front. */
@@ -62,7 +62,7 @@ std::vector<std::uint8_t> WavFile::Encode(std::span<const float> samples, int ch
   return std::move(out.bytes);
 }
 
-std::shared_ptr<engine::AudioClip> WavFile::Decode(std::span<const std::uint8_t> b, std::string name) {
+std::shared_ptr<AudioClip> WavFile::Decode(std::span<const std::uint8_t> b, std::string name) {
   auto fail = [&](const std::string& why) -> std::invalid_argument {
     return std::invalid_argument(fmt::format("sound '{0}': {1}", name, why));
   };
@@ -107,14 +107,14 @@ std::shared_ptr<engine::AudioClip> WavFile::Decode(std::span<const std::uint8_t>
       samples[i] = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
     }
   }
-  return engine::AudioClip::Create(std::move(name), std::move(samples), channels, rate);
+  return AudioClip::Create(std::move(name), std::move(samples), channels, rate);
 }
 
-std::shared_ptr<engine::AudioClip> WavFile::Load(const std::string& path, std::string name) {
+std::shared_ptr<AudioClip> WavFile::Load(const std::string& path, std::string name) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(fmt::format("sound file {0} cannot be read", path));
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Decode(bytes, std::move(name));
 }
 
-}  // namespace game
+}  // namespace engine
