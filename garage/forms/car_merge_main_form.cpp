@@ -1,4 +1,6 @@
 #include "garage/forms/car_merge_main_form.h"
+
+#include "engine/ui/input_field.h"
 #include "garage/forms/garage_guide_targets.h"
 #include "services/guide/guide_targets.h"
 
@@ -98,6 +100,15 @@ void CarMergeMainForm::OnInit(const framework::UserData& userData) {
   buyCarButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::BuyCarForm); });
   settingButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::SettingForm); });
   raceButton->OnClick().AddListener([this] { OnRaceButton(); });
+  if (playerNameText) {
+    // The name is edited where it is shown; a tap on it starts the edit.
+    playerNameText->SetRaycastTarget(true);
+    playerNameField = &playerNameText->GetGameObject().AddComponent<engine::InputField>();
+    playerNameField->SetTransition(engine::SelectionTransition::None);
+    playerNameField->SetTextComponent(playerNameText);
+    playerNameField->SetCharacterLimit(PlayerNameLimit);
+    playerNameField->OnEndEdit().AddListener([this](const std::string& name) { SubmitPlayerName(name); });
+  }
   coinCounter.Attach(coinCountText);
   coinBurst = std::make_unique<BurstAnimator>(*coinTemplate);
   diamondBurst = std::make_unique<BurstAnimator>(*diamondTemplate);
@@ -111,7 +122,7 @@ void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
   Subscribe();
   RefreshLevelAndExperience();
   RefreshCounters();
-  if (GameDataSystem* data = GameDataSystem::Get(); data && playerNameText) playerNameText->SetText(data->PlayerName());
+  if (GameDataSystem* data = GameDataSystem::Get(); data && playerNameField) playerNameField->SetText(data->PlayerName());
   EarningSystem* earning = EarningSystem::Get();
   SetCoinRain(earning && earning->IsMultipleActive());
   for (GarageFormElement* element : elements) element->OnOpen();
@@ -268,9 +279,14 @@ void CarMergeMainForm::OnRaceButton() {
 
 void CarMergeMainForm::SubmitPlayerName(const std::string& name) {
   GameDataSystem* data = GameDataSystem::Get();
-  if (name.empty() || !data) return;
-  data->SetPlayerName(name);
-  if (playerNameText) playerNameText->SetText(name);
+  if (!data) return;
+  const bool blank = name.find_first_not_of(' ') == std::string::npos;
+  if (!blank && name != data->PlayerName()) {
+    data->SetPlayerName(name);
+    data->RequestSave();
+  }
+  // An empty edit keeps the stored name, and the field shows it again.
+  if (playerNameField && !playerNameField->IsFocused()) playerNameField->SetText(data->PlayerName());
 }
 
 float CarMergeMainForm::CanvasToWorld() const {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class InputField;
 class Image;
 class ParticleSystem;
 class RectTransform;
@@ -65,6 +66,9 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   void BurstAndGainDiamondAnimation(int diamonds, engine::Vector3 worldStart);
   /** Keeps a new player name; an empty one is ignored. */
   void SubmitPlayerName(const std::string& name);
+  /** Characters a player name may hold (it must fit the results' rows and the race badges). */
+  static constexpr int PlayerNameLimit = 14;
+  engine::InputField* PlayerNameField() const { return playerNameField; }
   /** The experience bar's fill: experience over the level's need, full when nothing is needed. */
   static float ExperienceFill(const BigInteger& experience, int playerLevel);
 
@@ -100,6 +104,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   engine::Text* diamondCountText = nullptr;
   engine::Text* idleCoinEarningText = nullptr;
   engine::Text* playerNameText = nullptr;
+  engine::InputField* playerNameField = nullptr;
   engine::Button* raceButton = nullptr;
   game::MergeController* mergeController = nullptr;
   engine::Button* buyCarButton = nullptr;

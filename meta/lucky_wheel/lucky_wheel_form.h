@@ -29,6 +29,7 @@ namespace game {
 
 class LuckyWheelForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   static constexpr int SectorCount = 6;
   /** The rewarded advertisement's placement name in the analytics. */
   static constexpr const char* AdPlacement = "TurntableReward";
