@@ -1,5 +1,6 @@
 #include "garage/forms/car_merge_main_form.h"
 
+#include "core/ui/reward_counters.h"
 #include "engine/ui/input_field.h"
 #include "garage/forms/garage_guide_targets.h"
 #include "services/guide/guide_targets.h"
@@ -50,6 +51,18 @@ BigInteger NeededExperience(int playerLevel) {
   return BigNumberUtility::ParseBigInteger(row->exp);
 }
 
+/** The garage's counters as a pop-up paying a prize sees them. */
+class GarageRewardCounters final : public RewardCounters {
+ public:
+  explicit GarageRewardCounters(CarMergeMainForm& form) : form(form) {}
+  engine::Vector3 CoinCounterPosition() const override { return form.CoinCountTextRectTransform()->Position(); }
+  engine::Vector3 DiamondCounterPosition() const override { return form.DiamondCountTextRectTransform()->Position(); }
+  void HoldCounters(bool hold) override { form.SetStopRefreshingCoinAndDiamondCount(hold); }
+
+ private:
+  CarMergeMainForm& form;
+};
+
 float IntervalSeconds() {
   const auto& setting = SettingRegistry::GameSetting();
   return setting ? setting->IdleCoinEarningIntervalTime() : 3.0f;
@@ -60,6 +73,7 @@ CarMergeMainForm::CarMergeMainForm() = default;
 CarMergeMainForm::~CarMergeMainForm() {
   Unsubscribe();
   GuideTargets::UnregisterGarage(guideTargets.get());
+  RewardCounters::Unregister(rewardCounters.get());
 }
 
 void CarMergeMainForm::Bind(framework::TemplateBinder& b) {
@@ -115,6 +129,7 @@ void CarMergeMainForm::OnInit(const framework::UserData& userData) {
   GameObject()->GetComponentsInChildren(elements, true);
   for (GarageFormElement* element : elements) element->OnInit();
   guideTargets = std::make_unique<GarageGuideTargets>(*this);
+  rewardCounters = std::make_unique<GarageRewardCounters>(*this);
 }
 
 void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
@@ -127,6 +142,7 @@ void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
   SetCoinRain(earning && earning->IsMultipleActive());
   for (GarageFormElement* element : elements) element->OnOpen();
   GuideTargets::RegisterGarage(guideTargets.get());
+  RewardCounters::Register(rewardCounters.get());
 }
 
 void CarMergeMainForm::OnUpdate(float elapsed, float realElapsed) {
@@ -141,6 +157,7 @@ void CarMergeMainForm::OnClose(bool isShutdown, const framework::UserData& userD
   if (diamondBurst && !diamondBurst->IsIdle()) diamondBurst->Stop(true);
   Unsubscribe();
   GuideTargets::UnregisterGarage(guideTargets.get());
+  RewardCounters::Unregister(rewardCounters.get());
   for (GarageFormElement* element : elements) element->OnClose(isShutdown);
   UIFormLogic::OnClose(isShutdown, userData);
 }

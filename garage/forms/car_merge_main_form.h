@@ -27,6 +27,7 @@ class GameEventArgs;
 namespace game {
 
 class BurstAnimator;
+class RewardCounters;
 class GarageFormElement;
 class GarageGuideTargets;
 class MergeController;
@@ -124,7 +125,8 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   std::unique_ptr<BurstAnimator> coinBurst, diamondBurst;
   RollingNumber coinCounter;
   std::vector<GarageFormElement*> elements;
-  std::unique_ptr<GarageGuideTargets> guideTargets;  // what the tutorial may lift while the form is open
+  std::unique_ptr<GarageGuideTargets> guideTargets;
+  std::unique_ptr<RewardCounters> rewardCounters;  // where a pop-up's prize icons fly  // what the tutorial may lift while the form is open
   bool stopRefreshing = false;
   bool subscribed = false;
   int garageFullListener = 0;

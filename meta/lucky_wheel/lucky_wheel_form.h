@@ -67,6 +67,8 @@ class LuckyWheelForm final : public framework::UIFormLogic {
 
  private:
   void RefreshButtons();
+  /** Lets the garage's counters show the record again (once the icons have landed). */
+  void ReleaseCounters();
   void FillPrizes();
   void OnDiamondClicked();
   void OnWatchAdClicked();
@@ -133,6 +135,7 @@ class LuckyWheelForm final : public framework::UIFormLogic {
   std::optional<Prize> lastPrize;
   std::string lastError;
   tween::TweenPtr openTween, pulseTween;
+  bool holdingCounters = false;  // the garage's counters wait for this spin's icons
   std::vector<tween::TweenPtr> burstTweens;
 };
 
