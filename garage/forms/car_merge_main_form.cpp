@@ -5,6 +5,7 @@
 #include "garage/forms/garage_guide_targets.h"
 #include "services/guide/guide_targets.h"
 
+#include "core/events/car_recycled_event_args.h"
 #include "core/events/coin_changed_event_args.h"
 #include "core/events/diamond_changed_event_args.h"
 #include "core/events/earning_rate_changed_event_args.h"
@@ -183,6 +184,7 @@ void CarMergeMainForm::Subscribe() {
   GameEvents::Subscribe(EarningRateChangedEventArgs::EventId, this, bind(&CarMergeMainForm::OnEarningRateChanged));
   GameEvents::Subscribe(MultipleEarningChangedEventArgs::EventId, this,
                         bind(&CarMergeMainForm::OnMultipleEarningChanged));
+  GameEvents::Subscribe(CarRecycledEventArgs::EventId, this, bind(&CarMergeMainForm::OnCarRecycled));
   garageFullListener = VehicleEconomy::GarageFull().AddListener([this] {
     if (mergeController) mergeController->ShakeAllSlots();
   });
@@ -193,7 +195,7 @@ void CarMergeMainForm::Unsubscribe() {
   subscribed = false;
   for (int id : {PlayerLevelUpEventArgs::EventId, ExperienceChangedEventArgs::EventId, CoinChangedEventArgs::EventId,
                  DiamondChangedEventArgs::EventId, EarningRateChangedEventArgs::EventId,
-                 MultipleEarningChangedEventArgs::EventId})
+                 MultipleEarningChangedEventArgs::EventId, CarRecycledEventArgs::EventId})
     GameEvents::Unsubscribe(id, this);
   VehicleEconomy::GarageFull().RemoveListener(garageFullListener);
   garageFullListener = 0;
@@ -322,6 +324,15 @@ void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, e
       },
       start, burstStartRandomPositionRange * k, burstStartControlPointRange * k, target.Position(),
       burstEndRandomPositionRange * k, burstEndControlPointRange * k, burstAnimDuration, eachBurstInterval);
+}
+
+void CarMergeMainForm::OnCarRecycled(const framework::GameEventArgs&) {
+  // The sold car's coins are in the record already: a few coins fly from the can to the counter,
+  // which shows the new total as they land. A burst already flying there says it for them.
+  if (!coinBurst || !coinBurst->IsIdle() || !mergeController || !mergeController->TrashCanRootRectTrans()) return;
+  SetStopRefreshingCoinAndDiamondCount(true);
+  StartBurst(*coinBurst, mergeController->TrashCanRootRectTrans()->Position(), *CoinCountTextRectTransform(),
+             [this] { SetStopRefreshingCoinAndDiamondCount(false); });
 }
 
 void CarMergeMainForm::BurstAndGainCoinsAnimation(const BigInteger& coins) {

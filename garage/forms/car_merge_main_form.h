@@ -96,6 +96,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   void Unsubscribe();
   /** Burst ranges are authored in canvas units; paths fly in world units. */
   float CanvasToWorld() const;
+  void OnCarRecycled(const framework::GameEventArgs& e);
   void StartBurst(BurstAnimator& burst, engine::Vector3 start, engine::RectTransform& target, std::function<void()> onEnd);
 
   engine::Button* settingButton = nullptr;
