@@ -317,10 +317,17 @@ void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, e
                                   std::function<void()> onEnd) {
   const float k = CanvasToWorld();
   SoundSets::PlayCommonSound(CommonSound::Coins);
+  // Coins flying into the held coin counter are counted in as they land, not all at the end.
+  const bool countCoins = &burst == coinBurst.get() && stopRefreshing;
+  if (countCoins) {
+    coinsLanded = 0;
+    coinsBeforeBurst = coinCounter.Target();
+  }
   burst.Burst(
       burstCount, std::move(onEnd),
-      [] {
+      [this, countCoins] {
         if (VibrationSystem* vibration = VibrationSystem::Get()) vibration->VibrateLight();
+        if (countCoins) CountLandedCoin();
       },
       start, burstStartRandomPositionRange * k, burstStartControlPointRange * k, target.Position(),
       burstEndRandomPositionRange * k, burstEndControlPointRange * k, burstAnimDuration, eachBurstInterval);
@@ -333,6 +340,14 @@ void CarMergeMainForm::OnCarRecycled(const framework::GameEventArgs&) {
   SetStopRefreshingCoinAndDiamondCount(true);
   StartBurst(*coinBurst, mergeController->TrashCanRootRectTrans()->Position(), *CoinCountTextRectTransform(),
              [this] { SetStopRefreshingCoinAndDiamondCount(false); });
+}
+
+void CarMergeMainForm::CountLandedCoin() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data || !stopRefreshing || burstCount <= 0) return;
+  coinsLanded = std::min(coinsLanded + 1, burstCount);
+  const BigInteger gained = data->Coins() - coinsBeforeBurst;
+  coinCounter.RollTo(coinsBeforeBurst + gained * coinsLanded / burstCount, eachBurstInterval * 2);
 }
 
 void CarMergeMainForm::BurstAndGainCoinsAnimation(const BigInteger& coins) {

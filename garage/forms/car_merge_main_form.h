@@ -97,6 +97,8 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   /** Burst ranges are authored in canvas units; paths fly in world units. */
   float CanvasToWorld() const;
   void OnCarRecycled(const framework::GameEventArgs& e);
+  /** One coin of a burst reached the held counter: it shows that share of the burst's coins. */
+  void CountLandedCoin();
   void StartBurst(BurstAnimator& burst, engine::Vector3 start, engine::RectTransform& target, std::function<void()> onEnd);
 
   engine::Button* settingButton = nullptr;
@@ -127,7 +129,9 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   RollingNumber coinCounter;
   std::vector<GarageFormElement*> elements;
   std::unique_ptr<GarageGuideTargets> guideTargets;
-  std::unique_ptr<RewardCounters> rewardCounters;  // where a pop-up's prize icons fly  // what the tutorial may lift while the form is open
+  std::unique_ptr<RewardCounters> rewardCounters;
+  BigInteger coinsBeforeBurst = 0;  // what the coin counter showed when the burst started
+  int coinsLanded = 0;  // where a pop-up's prize icons fly  // what the tutorial may lift while the form is open
   bool stopRefreshing = false;
   bool subscribed = false;
   int garageFullListener = 0;

@@ -27,3 +27,27 @@ TEST_F(GarageScenario, ASoldCarSendsItsCoinsFlyingIntoTheCounter) {
 
 }  // namespace
 }  // namespace garage_test
+
+namespace garage_test {
+namespace {
+
+TEST_F(GarageScenario, ABurstsCoinsAreCountedInAsTheyLandNotAllAtTheEnd) {
+  game::PersistenceData save = Garage({1});
+  save.coinCount = "6";
+  Start(save);
+  auto shown = [&] { return Form()->CoinCountTextRectTransform()->GetGameObject().GetComponent<engine::Text>()->GetText(); };
+  ASSERT_EQ(shown(), "6");
+  Form()->BurstAndGainCoinsAnimation(game::BigInteger(2124));
+  std::vector<std::string> seen;
+  while (!Form()->CoinBurst()->IsIdle()) {
+    if (seen.empty() || seen.back() != shown()) seen.push_back(shown());
+    Frames(1);
+  }
+  Frames(40);
+  EXPECT_EQ(shown(), "2.13K");
+  EXPECT_GE(seen.size(), 5u) << "the counter climbs while the coins arrive";
+  EXPECT_EQ(seen.front(), "6") << "nothing shows before the first coin lands";
+}
+
+}  // namespace
+}  // namespace garage_test
