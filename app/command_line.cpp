@@ -54,6 +54,7 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
       if (s < 0) throw std::invalid_argument("--seconds must not be negative");
       o.seconds = s;
     } else if (a == "--screenshot") o.screenshot = value();
+    else if (a == "--transparent-screenshot") o.transparentScreenshot = value();
     else if (a == "--entrance") {
       o.entrance = value();
       if (o.entrance != "ProcedureLaunch" && o.entrance != "ProcedureMergeTest" && o.entrance != "ProcedureNormalMatchTest")
@@ -82,6 +83,7 @@ LaunchOptions ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "usage: torqueyard [--headless] [--bot] [--seed N] [--data-dir DIR] [--content-dir DIR]\n"
          "                  [--frames N | --seconds S] [--screenshot FILE.png] [--size WxH]\n"
+         "                  [--transparent-screenshot FILE.png]\n"
          "                  [--entrance ProcedureLaunch|ProcedureMergeTest|ProcedureNormalMatchTest]\n"
          "                  [--ads instant|off] [--ad-share PERCENT]\n";
 }

@@ -18,6 +18,8 @@ struct LaunchOptions {
   std::optional<long> frames;
   std::optional<double> seconds;
   std::string screenshot;
+  /** The scene alone, without its background, with transparency (a store page's picture). */
+  std::string transparentScreenshot;
   std::string entrance = "ProcedureLaunch";
   std::string ads;           // "", "instant" or "off": the scripted advertisement provider
   std::optional<int> adShare;  // the bot watches this percentage of the advertisements offered

@@ -7,6 +7,9 @@
 #include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/ui_event_system.h"
 #include "framework/entity/entity_manager.h"
 #include "framework/framework.h"
@@ -32,7 +35,27 @@ void FrameLoop::DeliverInput() {
   if (appEvents.keySteer) engine::SteeringInput::SetKeyAxis(*appEvents.keySteer);
   if (appEvents.controllerStick) engine::SteeringInput::SetControllerStick(*appEvents.controllerStick);
   if (appEvents.quit) engine::Application::RequestQuit();
-  for (const engine::PointerInput& p : pointers) engine::UIEventSystem::Get().ProcessPointer(p);
+  // While a text field is edited, back ends the edit and keys type into it.
+  if (appEvents.back) {
+    if (engine::InputField* field = engine::InputField::Focused())
+      field->EndEdit();
+    else
+      engine::Application::NotifyBack();
+  }
+  engine::InputField::DeliverTyping(appEvents);
+  for (const engine::PointerInput& p : pointers) {
+    if (p.phase == engine::PointerPhase::Down) engine::InputField::NotePointerDown(p.screenPosition);
+    engine::UIEventSystem::Get().ProcessPointer(p);
+  }
+  engine::InputField* field = engine::InputField::Focused();
+  if ((field != nullptr) != textInputOn) {
+    textInputOn = field != nullptr;
+    engine::Rect area{};
+    if (field)
+      if (auto* rect = field->GetGameObject().GetTransformAs<engine::RectTransform>())
+        area = engine::RectTransformUtility::GetScreenRect(*rect);
+    if (engine::IInputSource* input = platform.InputSource()) input->SetTextInput(textInputOn, area);
+  }
 }
 
 void FrameLoop::Step(float realSeconds) {

@@ -31,6 +31,7 @@ class FrameLoop {
   game::SystemEntry& systems;
   std::vector<engine::PointerInput> pointers;  // reused every frame: an idle frame allocates nothing
   engine::AppEvents appEvents;
+  bool textInputOn = false;  // what the input source was last told
   bool rendering = true;
 };
 

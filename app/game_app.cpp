@@ -145,6 +145,10 @@ int GameApp::Run() {
     engine::IRenderer* renderer = platform->Renderer();
     if (!renderer || !renderer->Screenshot(options.screenshot)) code = 1;
   }
+  if (!options.transparentScreenshot.empty()) {
+    engine::IRenderer* renderer = platform->Renderer();
+    if (!renderer || !renderer->TransparentScreenshot(options.transparentScreenshot, 1.0f)) code = 1;
+  }
   std::printf("%s\n", Summary().c_str());
   std::fflush(stdout);
   Shutdown();

@@ -24,6 +24,7 @@ void BlackForm::OnClose(bool isShutdown, const framework::UserData& userData) {
 void BlackForm::ShowBlackMask(float seconds) {
   if (fade) fade->Kill();
   blackImage->GetGameObject().SetActive(true);
+  blackImage->SetRaycastTarget(true);
   if (seconds <= 0) {
     blackImage->SetColor(engine::Colors::Black);
     return;
@@ -33,6 +34,8 @@ void BlackForm::ShowBlackMask(float seconds) {
 
 void BlackForm::HideBlackMask(float seconds) {
   if (fade) fade->Kill();
+  // What lies under a black that is going away is there to be tapped.
+  blackImage->SetRaycastTarget(false);
   if (seconds <= 0) {
     blackImage->GetGameObject().SetActive(false);
     return;

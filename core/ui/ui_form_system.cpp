@@ -8,7 +8,12 @@
 #include "core/events/ui_form_opened_event_args.h"
 #include "core/ui/open_ui_data.h"
 #include "core/ui/ui_form_id.h"
+#include "engine/app/application.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_event_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "framework/event/framework_events.h"
@@ -33,12 +38,15 @@ UIFormSystem::UIFormSystem() {
                         [this](const void*, const framework::GameEventArgs& e) { OnOpenSuccess(e); });
   GameEvents::Subscribe(framework::OpenUIFormFailureEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnOpenFailure(e); });
+  backListener = engine::Application::BackPressed().AddListener([this] { PressBack(); });
 }
 
 void UIFormSystem::OnShutdown() {
   GameSystemBase::OnShutdown();
   GameEvents::Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId, this);
   GameEvents::Unsubscribe(framework::OpenUIFormFailureEventArgs::EventId, this);
+  engine::Application::BackPressed().RemoveListener(backListener);
+  backListener = 0;
   tasks.CancelAll();
 }
 
@@ -135,6 +143,27 @@ void UIFormSystem::OnOpenFailure(const framework::GameEventArgs& e) {
   framework::ReferencePool::Release(data);
   // A queued form that cannot open must not block the notices queued after it.
   AdvanceQueue(formId);
+}
+
+bool UIFormSystem::PressBack() {
+  for (auto it = sortedForms.rbegin(); it != sortedForms.rend(); ++it) {
+    framework::UIFormLogic* logic = (*it)->Logic();
+    if (!logic || !logic->Visible()) continue;
+    engine::Button* button = logic->BackButton();
+    if (!button) continue;
+    // Only the topmost closable form is asked, and only if a tap on its button would land there.
+    if (!button->IsInteractable() || !button->IsActiveAndEnabled()) return false;
+    auto* rect = button->GetGameObject().GetTransformAs<engine::RectTransform>();
+    if (!rect) return false;
+    const engine::Rect area = engine::RectTransformUtility::GetScreenRect(*rect);
+    const engine::RaycastResult hit = engine::UIEventSystem::Get().RaycastFirst(area.Center());
+    if (!hit.gameObject || !(hit.gameObject == &button->GetGameObject() ||
+                             hit.gameObject->GetTransform().IsChildOf(button->GetTransform())))
+      return false;
+    button->OnClick().Invoke();
+    return true;
+  }
+  return false;
 }
 
 void UIFormSystem::ArrangeFormDepths() {

@@ -50,6 +50,9 @@ class UIFormSystem final : public GameSystemBase {
   std::size_t QueuedCount() const { return openQueue.size(); }
   /** The open forms, lowest sorting order first. */
   const std::vector<framework::UIForm*>& SortedForms() const { return sortedForms; }
+  /** The back gesture: presses the back button of the topmost form that has one, as a finger
+   *  would (nothing when something covers it, an advertisement or a lesson); true if pressed. */
+  bool PressBack();
 
  private:
   struct QueuedOpen {
@@ -67,6 +70,7 @@ class UIFormSystem final : public GameSystemBase {
   // queue's head: the same form queued twice must not meet its own closing instance.
   framework::Task<void> ReopenQueuedWhenGone(int formId);
 
+  int backListener = 0;
   std::set<int> openingForms;
   std::map<int, framework::UIForm*> openForms;
   std::deque<QueuedOpen> openQueue;

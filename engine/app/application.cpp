@@ -172,6 +172,7 @@ void Application::Reset() {
   focusChanged.RemoveAllListeners();
   pauseChanged.RemoveAllListeners();
   quitting.RemoveAllListeners();
+  backPressed.RemoveAllListeners();
   focused = true;
   paused = false;
   quitRequested = false;

@@ -62,6 +62,9 @@ class Application {
   static Signal<bool>& PauseChanged() { return pauseChanged; }
   /** Invoked once just before the application ends. */
   static Signal<>& Quitting() { return quitting; }
+  /** The phone's back gesture or the desktop's Escape key. */
+  static Signal<>& BackPressed() { return backPressed; }
+  static void NotifyBack() { backPressed.Invoke(); }
   static bool IsFocused() { return focused; }
   static bool IsPaused() { return paused; }
 
@@ -98,6 +101,7 @@ class Application {
   static inline Signal<bool> focusChanged;
   static inline Signal<bool> pauseChanged;
   static inline Signal<> quitting;
+  static inline Signal<> backPressed;
   static inline bool focused = true;
   static inline bool paused = false;
   static inline bool quitRequested = false;

@@ -1,10 +1,15 @@
 #pragma once
 // Window and system happenings an input source reports alongside pointer samples.
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/math/types.h"
 
 namespace engine {
+
+/** Keys that edit a text field. */
+enum class EditKey { Left, Right, Home, End, Backspace, Delete, Enter };
 
 struct AppEvents {
   /** The user closed the window or the system asked the app to end. */
@@ -23,7 +28,26 @@ struct AppEvents {
   /** Set when a game controller's stick moved (up positive, -1..1 per axis). */
   std::optional<Vector2> controllerStick;
 
-  void Clear() { *this = AppEvents{}; }
+  /** Text typed or pasted while text input was on (UTF-8). */
+  std::string typed;
+  /** Set when the text being composed by an input method changed (empty: composing ended). */
+  std::optional<std::string> composition;
+  /** Editing keys pressed while text input was on, in order (repeats included). */
+  std::vector<EditKey> editKeys;
+  /** Empties the notices; the strings keep their storage, so an idle frame allocates nothing. */
+  void Clear() {
+    quit = false;
+    focus.reset();
+    pause.reset();
+    resizedWidth.reset();
+    resizedHeight.reset();
+    back = false;
+    keySteer.reset();
+    controllerStick.reset();
+    typed.clear();
+    composition.reset();
+    editKeys.clear();
+  }
 };
 
 }  // namespace engine

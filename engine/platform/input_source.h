@@ -13,6 +13,9 @@ class IInputSource {
   /** Appends what happened since the last poll, in order, to pointers, and sets the fields of
    *  events that happened; neither is cleared first. */
   virtual void Poll(std::vector<PointerInput>& pointers, AppEvents& events) = 0;
+  /** Text input on (a phone shows its keyboard, an input method may compose) while a text field
+   *  is being edited; area is the field's screen rectangle. */
+  virtual void SetTextInput(bool on, Rect area) { (void)on, (void)area; }
 };
 
 }  // namespace engine

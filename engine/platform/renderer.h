@@ -14,6 +14,12 @@ class IRenderer {
   virtual void Render() = 0;
   /** Writes the last drawn frame as a PNG; false (with a log line) when it could not. */
   virtual bool Screenshot(const std::string& pngPath) = 0;
+  /** Writes what the first window camera sees, without the interface and with the background
+   *  left transparent, at scale times the window's size; false (with a log line) when it could not. */
+  virtual bool TransparentScreenshot(const std::string& pngPath, float scale) {
+    (void)pngPath, (void)scale;
+    return false;
+  }
   /** The drawable area changed to width x height pixels. */
   virtual void Resize(int width, int height) = 0;
   /** Prepares the named shader programs now, so the first frame that uses them does not stall. */

@@ -8,6 +8,10 @@
 #include "framework/reference/user_data.h"
 #include "framework/templates/template_logic.h"
 
+namespace engine {
+class Button;
+}
+
 namespace framework {
 
 class UIForm;
@@ -24,6 +28,9 @@ class UIFormLogic : public TemplateLogic {
   /** The form's own canvas; it overrides sorting, so the form draws at its own depth. */
   engine::Canvas* CachedCanvas() const { return canvas; }
   engine::RectTransform* CachedRectTransform() const { return GameObject()->GetTransformAs<engine::RectTransform>(); }
+  /** The control the phone's back gesture (Escape on a desktop) presses; none for a form that
+   *  back does not close. */
+  virtual engine::Button* BackButton() const { return nullptr; }
 
  protected:
   friend class UIManager;

@@ -30,6 +30,7 @@ class GameSetting;
 
 class BuyCarForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   /** Which car levels the shop sells and how. */
   struct ShopWindow {
     int maxUnlockLevel = 0;

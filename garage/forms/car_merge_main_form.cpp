@@ -1,7 +1,11 @@
 #include "garage/forms/car_merge_main_form.h"
+
+#include "core/ui/reward_counters.h"
+#include "engine/ui/input_field.h"
 #include "garage/forms/garage_guide_targets.h"
 #include "services/guide/guide_targets.h"
 
+#include "core/events/car_recycled_event_args.h"
 #include "core/events/coin_changed_event_args.h"
 #include "core/events/diamond_changed_event_args.h"
 #include "core/events/earning_rate_changed_event_args.h"
@@ -48,6 +52,18 @@ BigInteger NeededExperience(int playerLevel) {
   return BigNumberUtility::ParseBigInteger(row->exp);
 }
 
+/** The garage's counters as a pop-up paying a prize sees them. */
+class GarageRewardCounters final : public RewardCounters {
+ public:
+  explicit GarageRewardCounters(CarMergeMainForm& form) : form(form) {}
+  engine::Vector3 CoinCounterPosition() const override { return form.CoinCountTextRectTransform()->Position(); }
+  engine::Vector3 DiamondCounterPosition() const override { return form.DiamondCountTextRectTransform()->Position(); }
+  void HoldCounters(bool hold) override { form.SetStopRefreshingCoinAndDiamondCount(hold); }
+
+ private:
+  CarMergeMainForm& form;
+};
+
 float IntervalSeconds() {
   const auto& setting = SettingRegistry::GameSetting();
   return setting ? setting->IdleCoinEarningIntervalTime() : 3.0f;
@@ -58,6 +74,7 @@ CarMergeMainForm::CarMergeMainForm() = default;
 CarMergeMainForm::~CarMergeMainForm() {
   Unsubscribe();
   GuideTargets::UnregisterGarage(guideTargets.get());
+  RewardCounters::Unregister(rewardCounters.get());
 }
 
 void CarMergeMainForm::Bind(framework::TemplateBinder& b) {
@@ -98,12 +115,22 @@ void CarMergeMainForm::OnInit(const framework::UserData& userData) {
   buyCarButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::BuyCarForm); });
   settingButton->OnClick().AddListener([] { UIUtility::OpenUIForm(UIFormId::SettingForm); });
   raceButton->OnClick().AddListener([this] { OnRaceButton(); });
+  if (playerNameText) {
+    // The name is edited where it is shown; a tap on it starts the edit.
+    playerNameText->SetRaycastTarget(true);
+    playerNameField = &playerNameText->GetGameObject().AddComponent<engine::InputField>();
+    playerNameField->SetTransition(engine::SelectionTransition::None);
+    playerNameField->SetTextComponent(playerNameText);
+    playerNameField->SetCharacterLimit(PlayerNameLimit);
+    playerNameField->OnEndEdit().AddListener([this](const std::string& name) { SubmitPlayerName(name); });
+  }
   coinCounter.Attach(coinCountText);
   coinBurst = std::make_unique<BurstAnimator>(*coinTemplate);
   diamondBurst = std::make_unique<BurstAnimator>(*diamondTemplate);
   GameObject()->GetComponentsInChildren(elements, true);
   for (GarageFormElement* element : elements) element->OnInit();
   guideTargets = std::make_unique<GarageGuideTargets>(*this);
+  rewardCounters = std::make_unique<GarageRewardCounters>(*this);
 }
 
 void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
@@ -111,11 +138,12 @@ void CarMergeMainForm::OnOpen(const framework::UserData& userData) {
   Subscribe();
   RefreshLevelAndExperience();
   RefreshCounters();
-  if (GameDataSystem* data = GameDataSystem::Get(); data && playerNameText) playerNameText->SetText(data->PlayerName());
+  if (GameDataSystem* data = GameDataSystem::Get(); data && playerNameField) playerNameField->SetText(data->PlayerName());
   EarningSystem* earning = EarningSystem::Get();
   SetCoinRain(earning && earning->IsMultipleActive());
   for (GarageFormElement* element : elements) element->OnOpen();
   GuideTargets::RegisterGarage(guideTargets.get());
+  RewardCounters::Register(rewardCounters.get());
 }
 
 void CarMergeMainForm::OnUpdate(float elapsed, float realElapsed) {
@@ -130,6 +158,7 @@ void CarMergeMainForm::OnClose(bool isShutdown, const framework::UserData& userD
   if (diamondBurst && !diamondBurst->IsIdle()) diamondBurst->Stop(true);
   Unsubscribe();
   GuideTargets::UnregisterGarage(guideTargets.get());
+  RewardCounters::Unregister(rewardCounters.get());
   for (GarageFormElement* element : elements) element->OnClose(isShutdown);
   UIFormLogic::OnClose(isShutdown, userData);
 }
@@ -155,6 +184,7 @@ void CarMergeMainForm::Subscribe() {
   GameEvents::Subscribe(EarningRateChangedEventArgs::EventId, this, bind(&CarMergeMainForm::OnEarningRateChanged));
   GameEvents::Subscribe(MultipleEarningChangedEventArgs::EventId, this,
                         bind(&CarMergeMainForm::OnMultipleEarningChanged));
+  GameEvents::Subscribe(CarRecycledEventArgs::EventId, this, bind(&CarMergeMainForm::OnCarRecycled));
   garageFullListener = VehicleEconomy::GarageFull().AddListener([this] {
     if (mergeController) mergeController->ShakeAllSlots();
   });
@@ -165,7 +195,7 @@ void CarMergeMainForm::Unsubscribe() {
   subscribed = false;
   for (int id : {PlayerLevelUpEventArgs::EventId, ExperienceChangedEventArgs::EventId, CoinChangedEventArgs::EventId,
                  DiamondChangedEventArgs::EventId, EarningRateChangedEventArgs::EventId,
-                 MultipleEarningChangedEventArgs::EventId})
+                 MultipleEarningChangedEventArgs::EventId, CarRecycledEventArgs::EventId})
     GameEvents::Unsubscribe(id, this);
   VehicleEconomy::GarageFull().RemoveListener(garageFullListener);
   garageFullListener = 0;
@@ -266,6 +296,18 @@ void CarMergeMainForm::OnRaceButton() {
   if (auto* garage = GarageProcedureBase::Current()) garage->EnterRace();
 }
 
+void CarMergeMainForm::SubmitPlayerName(const std::string& name) {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data) return;
+  const bool blank = name.find_first_not_of(' ') == std::string::npos;
+  if (!blank && name != data->PlayerName()) {
+    data->SetPlayerName(name);
+    data->RequestSave();
+  }
+  // An empty edit keeps the stored name, and the field shows it again.
+  if (playerNameField && !playerNameField->IsFocused()) playerNameField->SetText(data->PlayerName());
+}
+
 float CarMergeMainForm::CanvasToWorld() const {
   engine::Canvas* canvas = CachedCanvas();
   return canvas ? canvas->ScaleFactor() : 1.0f;
@@ -275,13 +317,37 @@ void CarMergeMainForm::StartBurst(BurstAnimator& burst, engine::Vector3 start, e
                                   std::function<void()> onEnd) {
   const float k = CanvasToWorld();
   SoundSets::PlayCommonSound(CommonSound::Coins);
+  // Coins flying into the held coin counter are counted in as they land, not all at the end.
+  const bool countCoins = &burst == coinBurst.get() && stopRefreshing;
+  if (countCoins) {
+    coinsLanded = 0;
+    coinsBeforeBurst = coinCounter.Target();
+  }
   burst.Burst(
       burstCount, std::move(onEnd),
-      [] {
+      [this, countCoins] {
         if (VibrationSystem* vibration = VibrationSystem::Get()) vibration->VibrateLight();
+        if (countCoins) CountLandedCoin();
       },
       start, burstStartRandomPositionRange * k, burstStartControlPointRange * k, target.Position(),
       burstEndRandomPositionRange * k, burstEndControlPointRange * k, burstAnimDuration, eachBurstInterval);
+}
+
+void CarMergeMainForm::OnCarRecycled(const framework::GameEventArgs&) {
+  // The sold car's coins are in the record already: a few coins fly from the can to the counter,
+  // which shows the new total as they land. A burst already flying there says it for them.
+  if (!coinBurst || !coinBurst->IsIdle() || !mergeController || !mergeController->TrashCanRootRectTrans()) return;
+  SetStopRefreshingCoinAndDiamondCount(true);
+  StartBurst(*coinBurst, mergeController->TrashCanRootRectTrans()->Position(), *CoinCountTextRectTransform(),
+             [this] { SetStopRefreshingCoinAndDiamondCount(false); });
+}
+
+void CarMergeMainForm::CountLandedCoin() {
+  GameDataSystem* data = GameDataSystem::Get();
+  if (!data || !stopRefreshing || burstCount <= 0) return;
+  coinsLanded = std::min(coinsLanded + 1, burstCount);
+  const BigInteger gained = data->Coins() - coinsBeforeBurst;
+  coinCounter.RollTo(coinsBeforeBurst + gained * coinsLanded / burstCount, eachBurstInterval * 2);
 }
 
 void CarMergeMainForm::BurstAndGainCoinsAnimation(const BigInteger& coins, CoinSource source) {

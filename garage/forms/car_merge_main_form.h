@@ -14,6 +14,7 @@
 
 namespace engine {
 class Button;
+class InputField;
 class Image;
 class ParticleSystem;
 class RectTransform;
@@ -27,6 +28,7 @@ class GameEventArgs;
 namespace game {
 
 class BurstAnimator;
+class RewardCounters;
 class GarageFormElement;
 class GarageGuideTargets;
 class MergeController;
@@ -64,6 +66,11 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   void BurstAndGainDiamondAnimation(int diamonds);
   /** Shows diamonds that were already credited flying from a world point; the counter waits. */
   void BurstAndGainDiamondAnimation(engine::Vector3 worldStart);
+  /** Keeps a new player name; an empty one is ignored. */
+  void SubmitPlayerName(const std::string& name);
+  /** Characters a player name may hold (it must fit the results' rows and the race badges). */
+  static constexpr int PlayerNameLimit = 14;
+  engine::InputField* PlayerNameField() const { return playerNameField; }
   /** The experience bar's fill: experience over the level's need, full when nothing is needed. */
   static float ExperienceFill(const BigInteger& experience, int playerLevel);
 
@@ -90,6 +97,9 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   void Unsubscribe();
   /** Burst ranges are authored in canvas units; paths fly in world units. */
   float CanvasToWorld() const;
+  void OnCarRecycled(const framework::GameEventArgs& e);
+  /** One coin of a burst reached the held counter: it shows that share of the burst's coins. */
+  void CountLandedCoin();
   void StartBurst(BurstAnimator& burst, engine::Vector3 start, engine::RectTransform& target, std::function<void()> onEnd);
 
   engine::Button* settingButton = nullptr;
@@ -99,6 +109,7 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   engine::Text* diamondCountText = nullptr;
   engine::Text* idleCoinEarningText = nullptr;
   engine::Text* playerNameText = nullptr;
+  engine::InputField* playerNameField = nullptr;
   engine::Button* raceButton = nullptr;
   game::MergeController* mergeController = nullptr;
   engine::Button* buyCarButton = nullptr;
@@ -118,7 +129,10 @@ class CarMergeMainForm final : public framework::UIFormLogic {
   std::unique_ptr<BurstAnimator> coinBurst, diamondBurst;
   RollingNumber coinCounter;
   std::vector<GarageFormElement*> elements;
-  std::unique_ptr<GarageGuideTargets> guideTargets;  // what the tutorial may lift while the form is open
+  std::unique_ptr<GarageGuideTargets> guideTargets;
+  std::unique_ptr<RewardCounters> rewardCounters;
+  BigInteger coinsBeforeBurst = 0;  // what the coin counter showed when the burst started
+  int coinsLanded = 0;  // where a pop-up's prize icons fly  // what the tutorial may lift while the form is open
   bool stopRefreshing = false;
   bool subscribed = false;
   int garageFullListener = 0;

@@ -14,6 +14,7 @@ namespace game {
 
 class CarUnlockedForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   static constexpr float BarFillSeconds = 0.5f;
 
   void Bind(framework::TemplateBinder& b) override;

@@ -23,6 +23,7 @@ class RewardAdButtonInteractUpdater;
 
 class LevelUpForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   /** The advertisement's factor, a constant of this notice. */
   static constexpr int WatchAdFactor = 3;
 

@@ -18,6 +18,7 @@ namespace game {
 
 class OfflineEarningsForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   ~OfflineEarningsForm() override;
   void Bind(framework::TemplateBinder& b) override;
 

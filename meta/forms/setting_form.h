@@ -19,6 +19,7 @@ class ToggleButton;
 
 class SettingForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   static constexpr float OpenSeconds = 0.3f;
 
   void Bind(framework::TemplateBinder& b) override;

@@ -1,5 +1,8 @@
 #include "meta/lucky_wheel/lucky_wheel_form.h"
 
+#include "core/ui/reward_counters.h"
+#include "tween/sequence.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -126,8 +129,15 @@ void LuckyWheelForm::OnClose(bool isShutdown, const framework::UserData& userDat
   burstTweens.clear();
   tween::KillTweensOf(&freeButton->GetTransform());
   tween::KillTweensOf(&diamondButton->GetTransform());
+  ReleaseCounters();
   phase = Phase::Idle;
   UIFormLogic::OnClose(isShutdown, userData);
+}
+
+void LuckyWheelForm::ReleaseCounters() {
+  if (!holdingCounters) return;
+  holdingCounters = false;
+  if (RewardCounters* counters = RewardCounters::Current()) counters->HoldCounters(false);
 }
 
 void LuckyWheelForm::RefreshButtons() {
@@ -142,6 +152,15 @@ void LuckyWheelForm::RefreshButtons() {
   if (first) pulseTween = tween::DoScale(freeButton->GetTransform(), 1.2f, 1.0f)->SetLoops(-1, tween::LoopType::Yoyo);
   const bool diamonds = !first && data && data->Diamonds() >= cost;
   diamondButton->GetGameObject().SetActive(diamonds);
+  // The diamond spin nods at the player: a little twist, a pause, again.
+  tween::KillTweensOf(&diamondButton->GetTransform());
+  diamondButton->GetTransform().SetLocalEulerAngles({0, 0, 0});
+  if (diamonds)
+    tween::Sequence::Create()
+        ->Append(tween::DoPunchRotation(diamondButton->GetTransform(), {0, 0, 10}, 1.0f, 5, 1.0f))
+        ->AppendInterval(1.0f)
+        ->SetLoops(-1)
+        ->SetTarget(&diamondButton->GetTransform());
   watchAdButton->GetGameObject().SetActive(!first && !diamonds);
   if (diamondCostText) diamondCostText->SetText(std::to_string(cost));
 }
@@ -279,6 +298,12 @@ bool LuckyWheelForm::Spin(bool adSpin, int diamondCost) {
   }
   data->IncreaseLuckyWheelPlayedCount();
   data->MarkLuckyWheelDrawnToday();
+  // The record has the prize now; the garage's counters wait for its icons to land.
+  if (prize->kind != PrizeKind::GiftBoxes)
+    if (RewardCounters* counters = RewardCounters::Current()) {
+      counters->HoldCounters(true);
+      holdingCounters = true;
+    }
   Credit(*prize);
   data->RequestSave();
   ReportIfRunning([&](ReportEventSystem& report) { report.ReportSpin(prize->index + 1); });
@@ -411,7 +436,9 @@ void LuckyWheelForm::UpdateShowing(float dt) {
     if (lastPrize->kind != PrizeKind::GiftBoxes) SoundSets::PlayCommonSound(CommonSound::Coins);
     // The prize's icons fly from the card towards the player's counters.
     const engine::Vector3 from = rewardIcon->GetTransform().Position();
-    const engine::Vector3 to = burstTarget ? burstTarget->Position() : from + engine::Vector3(0, 600, 0);
+    engine::Vector3 to = burstTarget ? burstTarget->Position() : from + engine::Vector3(0, 600, 0);
+    if (const RewardCounters* counters = RewardCounters::Current(); counters && lastPrize->kind != PrizeKind::GiftBoxes)
+      to = lastPrize->kind == PrizeKind::Coins ? counters->CoinCounterPosition() : counters->DiamondCounterPosition();
     burstTweens.clear();
     for (std::size_t k = 0; k < burstIcons.size(); ++k) {
       engine::RectTransform& icon = *burstIcons[k];
@@ -427,6 +454,7 @@ void LuckyWheelForm::UpdateShowing(float dt) {
   }
   const float end = burstAt + BurstSeconds + BurstInterval * static_cast<float>(burstIcons.size());
   if (phaseTime >= end) {
+    ReleaseCounters();
     for (auto* icon : burstIcons) icon->GetGameObject().SetActive(false);
     rewardCard->SetActive(false);
     phase = Phase::FadingIn;

@@ -30,6 +30,7 @@ namespace game {
 
 class LuckyWheelForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   static constexpr int SectorCount = 6;
   /** The rewarded advertisement's placement name in the analytics. */
   static constexpr const char* AdPlacement = "TurntableReward";
@@ -67,6 +68,8 @@ class LuckyWheelForm final : public framework::UIFormLogic {
 
  private:
   void RefreshButtons();
+  /** Lets the garage's counters show the record again (once the icons have landed). */
+  void ReleaseCounters();
   void FillPrizes();
   void OnDiamondClicked();
   void OnWatchAdClicked();
@@ -133,6 +136,7 @@ class LuckyWheelForm final : public framework::UIFormLogic {
   std::optional<Prize> lastPrize;
   std::string lastError;
   tween::TweenPtr openTween, pulseTween;
+  bool holdingCounters = false;  // the garage's counters wait for this spin's icons
   std::vector<tween::TweenPtr> burstTweens;
   RewardedAdOffer adOffer{AdPlacement};
 };

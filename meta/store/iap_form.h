@@ -27,6 +27,7 @@ class GoodsPurchaseButton;
 
 class IAPForm final : public framework::UIFormLogic {
  public:
+  engine::Button* BackButton() const override { return closeButton; }
   static constexpr float OpenSeconds = 0.3f;
 
   ~IAPForm() override;

@@ -20,6 +20,11 @@ void HeadlessInput::Poll(std::vector<engine::PointerInput>& pointers, engine::Ap
   }
   if (quitRequested) events.quit = true;
   if (pendingFocus) events.focus = std::exchange(pendingFocus, std::nullopt);
+  if (std::exchange(pendingBack, false)) events.back = true;
+  if (!pendingTyped.empty()) events.typed += std::exchange(pendingTyped, std::string());
+  if (pendingComposition) events.composition = std::exchange(pendingComposition, std::nullopt);
+  events.editKeys.insert(events.editKeys.end(), pendingEditKeys.begin(), pendingEditKeys.end());
+  pendingEditKeys.clear();
   if (pendingPause) events.pause = std::exchange(pendingPause, std::nullopt);
   if (pendingKeySteer) events.keySteer = std::exchange(pendingKeySteer, std::nullopt);
   if (pendingControllerStick) events.controllerStick = std::exchange(pendingControllerStick, std::nullopt);

@@ -24,6 +24,15 @@ class HeadlessInput final : public engine::IInputSource {
   void RequestQuit() { quitRequested = true; }
   void SetFocus(bool focus) { pendingFocus = focus; }
   void SetPause(bool pause) { pendingPause = pause; }
+  /** Typing, delivered with the next poll as a keyboard would. */
+  void Type(std::string utf8) { pendingTyped += utf8; }
+  void Compose(std::string utf8) { pendingComposition = std::move(utf8); }
+  void PressEditKey(engine::EditKey key) { pendingEditKeys.push_back(key); }
+  void SetTextInput(bool on, engine::Rect area) override { textInputOn = on, textInputArea = area; }
+  /** Whether the game last asked for text input (a phone would show its keyboard). */
+  bool TextInputOn() const { return textInputOn; }
+  /** The back gesture, delivered with the next poll. */
+  void PressBack() { pendingBack = true; }
   /** The steering keys as the next poll reports them: -1 left, 0 none, 1 right. */
   void SetKeySteer(float axis) { pendingKeySteer = axis; }
   void SetControllerStick(engine::Vector2 stick) { pendingControllerStick = stick; }
@@ -35,6 +44,12 @@ class HeadlessInput final : public engine::IInputSource {
   bool quitRequested = false;
   std::optional<bool> pendingFocus;
   std::optional<bool> pendingPause;
+  bool pendingBack = false;
+  std::string pendingTyped;
+  std::optional<std::string> pendingComposition;
+  std::vector<engine::EditKey> pendingEditKeys;
+  bool textInputOn = false;
+  engine::Rect textInputArea{};
   std::optional<float> pendingKeySteer;
   std::optional<engine::Vector2> pendingControllerStick;
 };

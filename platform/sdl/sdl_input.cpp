@@ -16,9 +16,49 @@ void SdlInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& even
   if (!controllersStarted) {
     controllersStarted = true;
     controllers->Start();
+    // SDL starts with text input on for desktops; it is on only while a field is edited.
+    if (!textInputOn) SDL_StopTextInput();
   }
   SDL_Event event;
   while (SDL_PollEvent(&event)) Translate(event, pointers, events);
+}
+
+void SdlInput::SetTextInput(bool on, engine::Rect area) {
+  textInputOn = on;
+  if (!on) {
+    SDL_StopTextInput();
+    return;
+  }
+  float sx = window ? window->PixelScaleX() : 1.0f, sy = window ? window->PixelScaleY() : 1.0f;
+  if (sx <= 0) sx = 1;
+  if (sy <= 0) sy = 1;
+  const float h = static_cast<float>(engine::Screen::Height());
+  SDL_Rect rect{static_cast<int>(area.x / sx), static_cast<int>((h - area.YMax()) / sy), static_cast<int>(area.width / sx),
+                static_cast<int>(area.height / sy)};
+  SDL_SetTextInputRect(&rect);
+  SDL_StartTextInput();
+}
+
+bool SdlInput::EditKey(const SDL_KeyboardEvent& key, engine::AppEvents& events) {
+  switch (key.keysym.sym) {
+    case SDLK_LEFT: events.editKeys.push_back(engine::EditKey::Left); return true;
+    case SDLK_RIGHT: events.editKeys.push_back(engine::EditKey::Right); return true;
+    case SDLK_HOME: events.editKeys.push_back(engine::EditKey::Home); return true;
+    case SDLK_END: events.editKeys.push_back(engine::EditKey::End); return true;
+    case SDLK_BACKSPACE: events.editKeys.push_back(engine::EditKey::Backspace); return true;
+    case SDLK_DELETE: events.editKeys.push_back(engine::EditKey::Delete); return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: events.editKeys.push_back(engine::EditKey::Enter); return true;
+    case SDLK_v:
+      if ((key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) == 0) return false;
+      if (char* clip = SDL_GetClipboardText()) {
+        events.typed += clip;
+        SDL_free(clip);
+      }
+      return true;
+    case SDLK_ESCAPE: return false;  // back: ends the edit
+    default: return key.keysym.sym >= SDLK_SPACE && key.keysym.sym < SDLK_DELETE;  // typed letters, not steering
+  }
 }
 
 engine::Vector2 SdlInput::MouseToPixels(int x, int y) const {
@@ -123,7 +163,14 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<PointerInput>& pointers
     case SDL_CONTROLLERBUTTONUP:
       if (auto stick = controllers->Translate(e)) events.controllerStick = *stick;
       break;
+    case SDL_TEXTINPUT:
+      if (textInputOn) events.typed += e.text.text;
+      break;
+    case SDL_TEXTEDITING:
+      if (textInputOn) events.composition = std::string(e.edit.text);
+      break;
     case SDL_KEYDOWN:
+      if (textInputOn && EditKey(e.key, events)) break;
       if (e.key.repeat) break;
       SteerKey(e.key.keysym.sym, true, events);
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) events.back = true;

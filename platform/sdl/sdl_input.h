@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_game_controllers.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace platform {
 
@@ -24,6 +25,8 @@ class SdlInput : public engine::IInputSource {
   explicit SdlInput(SdlWindow* window) : window(window), controllers(std::make_unique<SdlGameControllers>()) {}
 
   void Poll(std::vector<engine::PointerInput>& pointers, engine::AppEvents& events) override;
+  /** SDL's text input, with the input method's window placed by the field. */
+  void SetTextInput(bool on, engine::Rect area) override;
   /** Handles one SDL event as Poll does (tests feed events through it). */
   void Translate(const SDL_Event& event, std::vector<engine::PointerInput>& pointers, engine::AppEvents& events);
 
@@ -39,11 +42,14 @@ class SdlInput : public engine::IInputSource {
   void CancelAll(std::vector<engine::PointerInput>& pointers, engine::AppEvents& events);
   void SteerKey(int keycode, bool down, engine::AppEvents& events);
   void ReportKeys(engine::AppEvents& events);
+  /** A key while text is edited: editing keys and the paste shortcut; true if it was one. */
+  bool EditKey(const SDL_KeyboardEvent& key, engine::AppEvents& events);
 
   SdlWindow* window;
   std::function<void(int, int)> onResize;
   std::function<void()> onScreenshot;
   bool mouseDown = false;
+  bool textInputOn = false;
   engine::Vector2 mousePosition{0, 0};
   struct HeldFinger {
     int pointerId;

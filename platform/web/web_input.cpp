@@ -27,6 +27,67 @@ EM_JS(double, CanvasTop, (const char* selector), {
   return canvas ? canvas.getBoundingClientRect().top : 0;
 });
 
+// Text goes into a hidden input element, so that a phone shows its keyboard and an input method
+// can compose; what it receives is collected for the next poll.
+EM_JS(void, TextInputSet, (int on), {
+  var input = document.getElementById("ty-text-input");
+  if (!input) {
+    input = document.createElement("input");
+    input.id = "ty-text-input";
+    input.type = "text";
+    input.autocomplete = "off";
+    input.setAttribute("autocapitalize", "off");
+    input.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;font-size:16px";
+    var t = {typed: "", keys: [], composition: null, composing: false};
+    Module.tyText = t;
+    input.addEventListener("compositionstart", function() { t.composing = true; });
+    input.addEventListener("compositionupdate", function(e) { t.composition = e.data || ""; });
+    input.addEventListener("compositionend", function(e) {
+      t.composing = false;
+      t.composition = "";
+      t.typed += e.data || "";
+      input.value = "";
+    });
+    input.addEventListener("input", function(e) {
+      if (t.composing || e.isComposing) return;
+      t.typed += input.value;
+      input.value = "";
+    });
+    // Codes are the engine's editing keys plus one: left, right, home, end, backspace, delete, enter.
+    var codes = {ArrowLeft: 1, ArrowRight: 2, Home: 3, End: 4, Backspace: 5, Delete: 6, Enter: 7};
+    input.addEventListener("keydown", function(e) {
+      if (t.composing || !codes[e.key]) return;
+      t.keys.push(codes[e.key]);
+      e.preventDefault();
+    });
+    document.body.appendChild(input);
+  }
+  if (on) {
+    input.value = "";
+    input.focus();
+  } else {
+    input.blur();
+  }
+});
+EM_JS(int, TextInputTakeTyped, (char* buffer, int size), {
+  var t = Module.tyText;
+  if (!t || !t.typed.length) return 0;
+  var text = t.typed;
+  t.typed = "";
+  return stringToUTF8(text, buffer, size);
+});
+EM_JS(int, TextInputTakeComposition, (char* buffer, int size), {
+  var t = Module.tyText;
+  if (!t || t.composition === null) return -1;
+  var text = t.composition;
+  t.composition = null;
+  return stringToUTF8(text, buffer, size);
+});
+EM_JS(int, TextInputTakeKey, (), {
+  var t = Module.tyText;
+  return t && t.keys.length ? t.keys.shift() : 0;
+});
+
 WebInput& Self(void* userData) { return *static_cast<WebInput*>(userData); }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
@@ -130,6 +191,17 @@ void WebInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& even
   }
   if (queuedEvents.keySteer) events.keySteer = queuedEvents.keySteer;
   queuedEvents.Clear();
+  if (!textInputOn) return;
+  char text[512];
+  if (int n = TextInputTakeTyped(text, sizeof text); n > 0) events.typed.append(text, static_cast<std::size_t>(n));
+  if (int n = TextInputTakeComposition(text, sizeof text); n >= 0) events.composition = std::string(text, static_cast<std::size_t>(n));
+  for (int code = TextInputTakeKey(); code > 0; code = TextInputTakeKey())
+    if (code <= 7) events.editKeys.push_back(static_cast<engine::EditKey>(code - 1));
+}
+
+void WebInput::SetTextInput(bool on, engine::Rect) {
+  textInputOn = on;
+  TextInputSet(on ? 1 : 0);
 }
 
 engine::Vector2 WebInput::CanvasToPixels(double canvasX, double canvasY) const {
@@ -189,6 +261,8 @@ void WebInput::Finger(long identifier, PointerPhase phase, double canvasX, doubl
 }
 
 bool WebInput::Key(const char* code, bool down, bool repeat) {
+  // While a field is edited the keys belong to the hidden input; Escape still ends the edit.
+  if (textInputOn && std::strcmp(code, "Escape") != 0) return false;
   int slot = -1;
   if (std::strcmp(code, "ArrowLeft") == 0) slot = 0;
   else if (std::strcmp(code, "KeyA") == 0) slot = 1;

@@ -23,6 +23,8 @@ class WebInput : public engine::IInputSource {
   ~WebInput() override;
 
   void Poll(std::vector<engine::PointerInput>& pointers, engine::AppEvents& events) override;
+  /** Focuses (or lets go of) a hidden input element, which opens a phone's keyboard. */
+  void SetTextInput(bool on, engine::Rect area) override;
 
   // What the browser's handlers report, in page terms (CSS pixels from the page's top-left);
   // public so the handlers, which are plain functions, can call them.
@@ -56,6 +58,7 @@ class WebInput : public engine::IInputSource {
   /** Held steering keys: left arrow, A, right arrow, D. */
   bool steerKeys[4] = {false, false, false, false};
   float reportedKeyAxis = 0;
+  bool textInputOn = false;
 };
 
 }  // namespace platform

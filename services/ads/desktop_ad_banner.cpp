@@ -31,6 +31,10 @@ DesktopAdBanner::~DesktopAdBanner() {
   }
 }
 
+void DesktopAdBanner::SetShown(bool value) { strip->GetGameObject().SetActive(value); }
+
+bool DesktopAdBanner::Shown() const { return strip->GetGameObject().ActiveSelf(); }
+
 float DesktopAdBanner::HeightPixels() const { return Height * canvas->ScaleFactor(); }
 
 void DesktopAdBanner::ReserveBand() { engine::Screen::SetReservedBottom(HeightPixels()); }

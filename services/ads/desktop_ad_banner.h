@@ -25,6 +25,10 @@ class DesktopAdBanner {
 
   engine::GameObject* Root() const { return root; }
   engine::RectTransform* Strip() const { return strip; }
+  /** The strip shows once the banner has loaded; its band is kept free from the start, so the
+   *  game never jumps to make room when it arrives. */
+  void SetShown(bool value);
+  bool Shown() const;
   /** The banner's height on screen, in pixels: the band it keeps free. */
   float HeightPixels() const;
 

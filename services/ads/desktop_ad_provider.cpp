@@ -25,7 +25,10 @@ void DesktopAdProvider::LoadInterstitial() {
 }
 
 void DesktopAdProvider::LoadBanner() {
-  if (!initialized || banner || bannerLoad >= 0) return;
+  if (!initialized || (banner && banner->Shown()) || bannerLoad >= 0) return;
+  // The band is kept from the request on; the banner fills it when it has loaded.
+  if (!banner) banner = std::make_unique<DesktopAdBanner>();
+  banner->SetShown(false);
   bannerLoad = LoadSeconds;
 }
 
@@ -66,7 +69,8 @@ void DesktopAdProvider::Tick(float unscaledSeconds) {
     queue.Post([](IAdProviderListener& l) { l.OnInterstitialReady(); });
   }
   if (bannerLoad >= 0 && (bannerLoad -= unscaledSeconds) < 0) {
-    banner = std::make_unique<DesktopAdBanner>();
+    if (!banner) banner = std::make_unique<DesktopAdBanner>();
+    banner->SetShown(true);
     queue.Post([](IAdProviderListener& l) { l.OnBannerLoaded(); });
   }
   if (!screen) return;

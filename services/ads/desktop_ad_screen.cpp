@@ -40,7 +40,7 @@ DesktopAdScreen::DesktopAdScreen(Kind kind, float seconds, std::function<void()>
   C::AddImage(*stripe, CardShade, false);
   auto* name = C::CreateRect("Name", &card->GetGameObject(), {0, 0.55f}, {1, 0.9f});
   C::AddText(*name, "GLOSSMAX CAR WAX", 96, Ink, true);
-  auto* slogan = C::CreateRect("Slogan", &card->GetGameObject(), {0, 0.3f}, {1, 0.55f});
+  auto* slogan = C::CreateRect("Slogan", &card->GetGameObject(), {0, 0.3f}, {1, 0.55f}, {48, 0}, {-48, 0});
   C::AddText(*slogan, "A showroom shine in sixty seconds", 52, Ink);
   auto* cta = C::CreateRect("Offer", &stripe->GetGameObject(), {0, 0}, {1, 1});
   C::AddText(*cta, "Try it free this weekend", 56, engine::Colors::White, true);

@@ -21,6 +21,7 @@
 #include "services/guide/guide_garage.h"
 #include "services/guide/guide_lessons.h"
 #include "services/guide/guide_targets.h"
+#include "services/report/report_event_system.h"
 
 namespace game {
 namespace {
@@ -98,7 +99,7 @@ framework::Task<void> GuideSystem::RunFirstRaceGuideAsync() {
   const auto& setting = SettingRegistry::GameSetting();
   engine::Time::SetTimeScale(setting ? setting->GuideControlInFirstRaceTimeScale() : 0.2f);
   NormalSpeedOnExit normalSpeed;
-  Report("StartGuide");
+  ReportIfRunning([](ReportEventSystem& report) { report.ReportGuideStart(1); });
   co_await lessons->ShowControlGuidanceAsync();
   engine::Time::SetTimeScale(1);
   StoreSteeringLessonDone();
@@ -129,12 +130,12 @@ framework::Task<void> GuideSystem::RunGarageGuideAsync() {
     const bool shown = co_await RunGarageLesson(s);
     s = CompleteStep(s);
     if (s - 1 == TutorialStep::FirstMerge) {
-      Report("CompleteFirstGuide");
+      ReportIfRunning([](ReportEventSystem& report) { report.ReportGuideComplete(1); });
       // Only a merge that made a new best car brings its notice; the next lesson waits for it.
       const GameDataSystem* record = GameDataSystem::Get();
       if (shown && record && record->MaxUnlockCarLevel() > unlockedBefore) co_await WaitForCarUnlockedNotice();
     } else if (s - 1 == TutorialStep::ThirdMerge) {
-      Report("CompleteSecondGuide");
+      ReportIfRunning([](ReportEventSystem& report) { report.ReportGuideComplete(2); });
     }
   }
 }
@@ -152,7 +153,7 @@ framework::Task<bool> GuideSystem::RunGarageLesson(int step) {
       co_await RequireLessons().ShowMergeCarGuideAsync(1, FirstMergeCaption);
       co_return true;
     case TutorialStep::PurchaseSecondCar:
-      Report("StartSecondGuide");
+      ReportIfRunning([](ReportEventSystem& report) { report.ReportGuideStart(2); });
       co_await RequireLessons().ShowQuickPurchaseCarGuideAsync("");
       co_return true;
     case TutorialStep::PurchaseThirdCar:
@@ -249,10 +250,5 @@ framework::Task<void> GuideSystem::WaitForCarUnlockedNotice() {
   co_await framework::WaitWhile(shown);
 }
 
-void GuideSystem::Report(std::string_view eventName) {
-  // The guide's analytics events; they reach the event log once the reporting system is part of
-  // the game.
-  engine::Log::Info("analytics event {0}", eventName);
-}
 
 }  // namespace game

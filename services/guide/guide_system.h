@@ -63,7 +63,6 @@ class GuideSystem final : public GameSystemBase {
   static framework::Task<void> WaitForCarUnlockedNotice();
   /** The lesson of one garage step; false when its merge has no pair and it was passed over. */
   static framework::Task<bool> RunGarageLesson(int step);
-  static void Report(std::string_view eventName);
   /** The garage's first lesson is next (the record asks for its save). */
   static void StoreSteeringLessonDone();
 

@@ -1,8 +1,13 @@
 // The scripted player from a first launch: it steers through the first race's lesson and does
-// what every garage lesson shows, through pointer events only, and plays on from there.
+// what every garage lesson shows, through pointer events only, and plays on from there; each
+// lesson's start and end reach the analytics log.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
 #include "data/game_data_system.h"
@@ -33,7 +38,16 @@ TEST(TutorialBot, AFirstLaunchEndsTheLessonsAndRacesOn) {
   EXPECT_EQ(data->GuideStep(), game::TutorialStep::NeedToRaceWhenCoinNotEnough) << summary;
   EXPECT_GE(data->RaceLevel(), 2) << summary;
   EXPECT_NE(summary.find("guide step 8 (6 lessons followed)"), std::string::npos) << summary;
-  run.Shutdown();
+  run.Shutdown();  // the event log is written out
+
+  std::vector<std::string> guideEvents;
+  std::ifstream log(folder.Path() / "events.jsonl");
+  for (std::string line; std::getline(log, line);) {
+    const std::string name = nlohmann::json::parse(line)["event"].get<std::string>();
+    if (name.find("Guide") != std::string::npos) guideEvents.push_back(name);
+  }
+  EXPECT_EQ(guideEvents, (std::vector<std::string>{"StartGuide", "CompleteFirstGuide", "StartSecondGuide",
+                                                   "CompleteSecondGuide"}));
 }
 
 }  // namespace

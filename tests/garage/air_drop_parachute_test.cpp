@@ -140,3 +140,33 @@ TEST_F(AirDropScenario, NoDropBelowItsLevelAndAMissedOrRaceHiddenDropWaitsTheSho
 
 }  // namespace
 }  // namespace garage_test
+
+namespace garage_test {
+namespace {
+
+TEST_F(AirDropScenario, TheCanopyTakesTheTapAndTheBoxNeverFallsIntoTheBottomBar) {
+  game::PersistenceData save = Garage({1, 2});
+  save.playerLevel = 3;
+  Start(save);
+  UseScriptedAds();
+  ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((Setting().AirDropSpawnWhenNotClicked() + 2) * 60)));
+  const auto bar = engine::RectTransformUtility::GetScreenRect(
+      *Form()->CachedRectTransform()->Find("Bottom/Panel")->GetGameObject().GetTransformAs<engine::RectTransform>());
+  float lowest = 1e9f;
+  for (int frame = 0; frame < 60 * 40 && Showing(); ++frame) {
+    const engine::Transform* badge = Drop()->Box()->Find("AdBadge");
+    lowest = std::min(lowest, engine::RectTransformUtility::GetScreenRect(*badge->GetGameObject().GetTransformAs<engine::RectTransform>()).y);
+    Frames(1);
+  }
+  EXPECT_GT(lowest, bar.YMax()) << "the box and its label stay above the RACE button's bar";
+
+  ASSERT_TRUE(RunUntil([&] { return Showing(); }, static_cast<int>((Setting().AirDropSpawnWhenNotClicked() + 2) * 60)));
+  Seconds(1);
+  const engine::Transform* canopy = Drop()->Box()->Find("Parachute");
+  Tap(Centre(*canopy->GetGameObject().GetTransformAs<engine::RectTransform>()) + engine::Vector2{0, 40});
+  Frames(5);
+  EXPECT_FALSE(Data().ExtraCarLevels().empty()) << "a tap on the canopy takes the drop";
+}
+
+}  // namespace
+}  // namespace garage_test

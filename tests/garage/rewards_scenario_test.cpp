@@ -77,7 +77,7 @@ TEST_F(GarageScenario, EarningsArePaidEachIntervalAndMultipliedWhileTheMultiplie
   EXPECT_EQ(Data().Coins() - before, perInterval * 6);
 }
 
-TEST_F(GarageScenario, CoinsFromABurstWaitOnTheCounterUntilTheLastCoinHasLanded) {
+TEST_F(GarageScenario, CoinsFromABurstReachTheCounterAsTheyLand) {
   game::PersistenceData save = Garage({0});
   save.coinCount = "500";
   ASSERT_NO_FATAL_FAILURE(Start(save));
@@ -86,8 +86,10 @@ TEST_F(GarageScenario, CoinsFromABurstWaitOnTheCounterUntilTheLastCoinHasLanded)
   EXPECT_EQ(Data().Coins(), BigInteger(1500));
   EXPECT_TRUE(Form()->StopRefreshingCoinAndDiamondCount());
   EXPECT_EQ(Form()->CoinBurst()->FlyingCount(), 1u);  // the first coin leaves at once
+  EXPECT_EQ(Form()->CoinCountText()->GetText(), shown) << "nothing shows before a coin lands";
   Seconds(4.6f);
-  EXPECT_EQ(Form()->CoinCountText()->GetText(), shown);
+  // Each landed coin counted its share in; with the last one the counter holds the total.
+  EXPECT_EQ(Form()->CoinCountText()->GetText(), game::BigNumberUtility::FormatBigInteger(1500));
   EXPECT_EQ(Form()->CoinBurst()->FlyingCount(), 0u);  // the last landed at 2.9 s
   Seconds(0.4f);
   EXPECT_FALSE(Form()->StopRefreshingCoinAndDiamondCount());

@@ -276,3 +276,33 @@ TEST_F(RaceScenario, ARoadShorterThanItsPartsFailsTheLoadAndLeavesNothingBehind)
 
 }  // namespace
 }  // namespace garage_test
+
+namespace garage_test {
+namespace {
+
+TEST_F(RaceScenario, TheFirstTapInTheGarageAfterTheResultsInterstitialPressesWhatItLandsOn) {
+  game::PersistenceData save = Garage({1, 1, 2});
+  save.raceLevel = 6;
+  save.playerLevel = 6;
+  Launch(save);
+  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  Seconds(40);  // the desktop interstitial loads and its cool-down from the launch passes
+  Tap(Centre(*Form()->RaceButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  ASSERT_TRUE(RunUntil([] { return dynamic_cast<game::ProcedureRace*>(Current()) != nullptr; }));
+  auto* race = static_cast<game::ProcedureRace*>(Current());
+  ASSERT_TRUE(RunUntil([&] { return race->IsRaceEvaluation(); }, kRaceFrames + 1200));
+  TakeReward();
+  bool sawInterstitial = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (game::AdSystem* ads = game::AdSystem::Get(); ads && ads->IsShowing()) sawInterstitial = true;
+    return GarageLoaded();
+  }, 60 * 30));
+  ASSERT_TRUE(sawInterstitial) << "the results are followed by an interstitial here";
+  Frames(6);  // the garage is there, the black still fading from it
+  Tap(Centre(*Form()->BuyCarButton()->GetGameObject().GetTransformAs<engine::RectTransform>()));
+  Seconds(1);
+  EXPECT_TRUE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::BuyCarForm)) << "interstitial shown: " << sawInterstitial;
+}
+
+}  // namespace
+}  // namespace garage_test

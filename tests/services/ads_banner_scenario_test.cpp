@@ -30,7 +30,7 @@ class BannerScenario : public GarageScenario {
     auto owned = std::make_unique<game::DesktopAdProvider>();
     provider = owned.get();
     game::SystemEntry::AddSystem(std::make_unique<game::AdSystem>(std::move(owned)));
-    ASSERT_TRUE(RunUntil([&] { return provider->Banner() != nullptr; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return provider->Banner() != nullptr && provider->Banner()->Shown(); }, 600));
     Frames(2);
   }
 
@@ -48,6 +48,21 @@ class BannerScenario : public GarageScenario {
 
   game::DesktopAdProvider* provider = nullptr;
 };
+
+TEST_F(BannerScenario, TheBandIsKeptFromTheRequestSoTheGarageDoesNotJumpWhenTheBannerArrives) {
+  Start(Garage({1, 1}));
+  auto owned = std::make_unique<game::DesktopAdProvider>();
+  provider = owned.get();
+  game::SystemEntry::AddSystem(std::make_unique<game::AdSystem>(std::move(owned)));
+  ASSERT_TRUE(RunUntil([&] { return provider->Banner() != nullptr; }, 600));
+  Frames(2);
+  ASSERT_FALSE(provider->Banner()->Shown()) << "still loading";
+  EXPECT_GT(engine::Screen::ReservedBottom(), 0.0f);
+  const engine::Rect race = ScreenRect(*Form()->RaceButton());
+  ASSERT_TRUE(RunUntil([&] { return provider->Banner()->Shown(); }, 600));
+  Frames(2);
+  EXPECT_EQ(ScreenRect(*Form()->RaceButton()), race);
+}
 
 TEST_F(BannerScenario, TheBottomBarLiesAboveTheBannerAtEveryWindowShape) {
   ASSERT_NO_FATAL_FAILURE(Start(Garage({1})));

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -105,6 +106,67 @@ bool GlesRenderer::Screenshot(const std::string& pngPath) {
     return false;
   }
   return WritePng(pngPath, w, h, readback);
+}
+
+bool GlesRenderer::TransparentScreenshot(const std::string& pngPath, float scale) {
+  int w = 0, h = 0;
+  if (!RenderTransparent(scale, readback, w, h)) {
+    engine::Log::Error("transparent screenshot {0}: no camera draws the window, or its picture could not be read", pngPath);
+    return false;
+  }
+  if (!WritePng(pngPath, w, h, readback)) return false;
+  engine::Log::Info("transparent screenshot written to {0}", pngPath);
+  return true;
+}
+
+bool GlesRenderer::RenderTransparent(float scale, std::vector<std::uint8_t>& rgba, int& w, int& h) {
+  engine::Camera* camera = nullptr;
+  for (engine::Camera* c : engine::Camera::AllCameras())
+    if (!camera && c->IsActiveAndEnabled() && !c->targetTexture) camera = c;
+  if (!camera) return false;
+  w = std::max(1, static_cast<int>(std::lround(static_cast<float>(surface.DrawableWidth()) * scale)));
+  h = std::max(1, static_cast<int>(std::lround(static_cast<float>(surface.DrawableHeight()) * scale)));
+  // The camera draws once into a picture of its own, cleared to nothing, and gets its target back.
+  const auto picture = std::make_shared<engine::RenderTexture>(w, h);
+  const engine::Rect viewport = camera->rect;
+  const engine::CameraClearFlags clearFlags = camera->clearFlags;
+  camera->targetTexture = picture;
+  camera->rect = {0, 0, 1, 1};
+  if (clearFlags != engine::CameraClearFlags::Nothing) camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  stats = FrameStats{};
+  width = w;
+  height = h;
+  CollectScene();
+  transparentClear = true;
+  DrawCamera(*camera);
+  transparentClear = false;
+  camera->targetTexture = nullptr;
+  camera->rect = viewport;
+  camera->clearFlags = clearFlags;
+  auto slot = targets.find(picture->Id());
+  bool ok = slot != targets.end() && slot->second;
+  if (ok) {
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    rgba.resize(rowBytes * static_cast<std::size_t>(h));
+    glBindFramebuffer(GL_FRAMEBUFFER, slot->second->Id());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    ok = glGetError() == GL_NO_ERROR;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL keeps rows from the bottom up; the picture is stored from the top.
+    std::vector<std::uint8_t> row(rowBytes);
+    for (int y = 0; ok && y < h / 2; ++y) {
+      std::uint8_t* a = rgba.data() + static_cast<std::size_t>(y) * rowBytes;
+      std::uint8_t* b = rgba.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes;
+      std::copy(a, a + rowBytes, row.data());
+      std::copy(b, b + rowBytes, a);
+      std::copy(row.data(), row.data() + rowBytes, b);
+    }
+    targets.erase(slot);
+  }
+  width = surface.DrawableWidth();
+  height = surface.DrawableHeight();
+  return ok;
 }
 
 bool GlesRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {
@@ -314,7 +376,10 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   if (clearBits) {
     engine::Color bg = camera.backgroundColor;
     glEnable(GL_SCISSOR_TEST);
-    glClearColor(bg.r, bg.g, bg.b, 1);
+    if (transparentClear && (clearBits & GL_COLOR_BUFFER_BIT))
+      glClearColor(0, 0, 0, 0);
+    else
+      glClearColor(bg.r, bg.g, bg.b, 1);
     glDepthMask(GL_TRUE);
     glClear(clearBits);
     glDisable(GL_SCISSOR_TEST);

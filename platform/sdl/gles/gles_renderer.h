@@ -77,6 +77,10 @@ class GlesRenderer : public engine::IRenderer {
   void Render() override;
   /** Draws the current world again and writes it, so the file matches the last presented frame. */
   bool Screenshot(const std::string& pngPath) override;
+  bool TransparentScreenshot(const std::string& pngPath, float scale) override;
+  /** Draws the first window camera alone into rgba (rows from the top), its background cleared
+   *  to transparent; false when no camera draws the window or the picture could not be read. */
+  bool RenderTransparent(float scale, std::vector<std::uint8_t>& rgba, int& width, int& height);
   void Resize(int width, int height) override;
   /** Compiles the programs these engine shader names use, before the first frame needs them. */
   void WarmUpShaders(const std::vector<std::string>& shaderNames) override;
@@ -213,6 +217,7 @@ class GlesRenderer : public engine::IRenderer {
   GLuint instanceBuffer = 0;
   std::vector<std::uint8_t> readback;
   std::string pendingScreenshot;
+  bool transparentClear = false;  // cameras clear to no colour at all (the transparent picture)
   FrameStats stats;
   int width = 0, height = 0;
 };
