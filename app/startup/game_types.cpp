@@ -18,7 +18,7 @@
 #include "race/track/track_types.h"
 #include "services/ads/ad_types.h"
 #include "meta/store/iap_form.h"
-#include "services/art/builtin_art.h"
+#include "art/builtin_art.h"
 #include "services/net/net_types.h"
 #include "services/store/store_types.h"
 

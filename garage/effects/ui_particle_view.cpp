@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/templates/template_binder.h"
-#include "services/art/particle_presets.h"
+#include "art/particle_presets.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
-#include "services/art/art_library.h"
+#include "art/art_library.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"

@@ -34,7 +34,7 @@
 #include "framework/task/task.h"
 #include "framework/task/task_scheduler.h"
 #include "framework/templates/template_binder.h"
-#include "services/art/art_library.h"
+#include "art/art_library.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"

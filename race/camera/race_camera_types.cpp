@@ -10,7 +10,7 @@
 #include "race/camera/camera_post_process.h"
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/shader_property_ids.h"
-#include "services/art/art_library.h"
+#include "art/art_library.h"
 
 namespace game {
 

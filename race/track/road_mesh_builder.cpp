@@ -19,8 +19,8 @@
 #include "race/track/road_part.h"
 #include "race/track/roadside_dressing.h"
 #include "race/track/straight_road_entity.h"
-#include "services/art/car_model_builder.h"
-#include "services/art/mesh_builder.h"
+#include "art/car_model_builder.h"
+#include "art/mesh_builder.h"
 
 namespace game {
 namespace {

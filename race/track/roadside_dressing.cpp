@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/math/vector_math.h"
-#include "services/art/mesh_builder.h"
+#include "art/mesh_builder.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/task/task_waits.h"
-#include "services/art/audio_clip_asset.h"
+#include "art/audio_clip_asset.h"
 #include "services/audio/audio_system.h"
 
 namespace game {

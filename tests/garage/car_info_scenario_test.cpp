@@ -15,7 +15,7 @@
 #include "garage/forms/car_info.h"
 #include "garage/forms/right_top_buttons.h"
 #include "garage_scenario.h"
-#include "services/art/art_library.h"
+#include "art/art_library.h"
 
 namespace garage_test {
 namespace {

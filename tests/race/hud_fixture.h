@@ -20,7 +20,7 @@
 #include "tests/data/data_test_tables.h"
 #include "data/table/vehicle_table.h"
 #include "race/hud/race_standings.h"
-#include "services/art/builtin_art.h"
+#include "art/builtin_art.h"
 #include "core/events/game_events.h"
 #include "core/system/system_entry.h"
 #include "core/ui/ui_form_system.h"

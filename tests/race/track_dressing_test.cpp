@@ -12,7 +12,7 @@
 #include "race/entities/car_shadow.h"
 #include "race/track/road_look.h"
 #include "race/track/roadside_dressing.h"
-#include "services/art/mesh_builder.h"
+#include "art/mesh_builder.h"
 
 namespace game::testing {
 namespace {

@@ -14,10 +14,10 @@
 
 #include <fmt/format.h>
 
-#include "services/art/car_icon_renderer.h"
-#include "services/art/car_model_builder.h"
-#include "services/art/car_style.h"
-#include "services/art/vector_canvas.h"
+#include "art/car_icon_renderer.h"
+#include "art/car_model_builder.h"
+#include "art/car_style.h"
+#include "art/vector_canvas.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "framework/templates/logic_registry.h"
 #include "framework/templates/template_asset.h"
 #include "race/entities/car_model_entity.h"
-#include "services/art/art_library.h"
-#include "services/art/builtin_art.h"
-#include "services/art/car_model_template.h"
+#include "art/art_library.h"
+#include "art/builtin_art.h"
+#include "art/car_model_template.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "services/art/mesh_builder.h"
+#include "art/mesh_builder.h"
 
 #include <cmath>
 #include <fmt/format.h>

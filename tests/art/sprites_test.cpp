@@ -6,11 +6,11 @@
 #include "engine/scene/world.h"
 #include "framework/serialization/json_reader.h"
 #include "framework/templates/named_asset_lookup.h"
-#include "services/art/art_library.h"
-#include "services/art/builtin_art.h"
-#include "services/art/flag_painter.h"
-#include "services/art/particle_presets.h"
-#include "services/art/vector_canvas.h"
+#include "art/art_library.h"
+#include "art/builtin_art.h"
+#include "art/flag_painter.h"
+#include "art/particle_presets.h"
+#include "art/vector_canvas.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "art_test_support.h"
 #include "engine/render/sprite_registry.h"
-#include "services/art/art_library.h"
-#include "services/art/car_icon_renderer.h"
-#include "services/art/soft_rasterizer.h"
-#include "services/art/mesh_factory.h"
+#include "art/art_library.h"
+#include "art/car_icon_renderer.h"
+#include "art/soft_rasterizer.h"
+#include "art/mesh_factory.h"
 
 namespace {
 

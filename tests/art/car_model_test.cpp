@@ -5,7 +5,7 @@
 #include "art_test_support.h"
 #include "data/table/vehicle_table.h"
 #include "engine/scene/world.h"
-#include "services/art/car_model_builder.h"
+#include "art/car_model_builder.h"
 
 namespace {
 

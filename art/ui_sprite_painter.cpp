@@ -1,9 +1,9 @@
-#include "services/art/ui_sprite_painter.h"
+#include "art/ui_sprite_painter.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "services/art/vector_canvas.h"
+#include "art/vector_canvas.h"
 
 namespace game {
 

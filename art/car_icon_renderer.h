@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/render/texture.h"
-#include "services/art/car_blueprint.h"
+#include "art/car_blueprint.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "services/art/mesh_factory.h"
+#include "art/mesh_factory.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "services/art/mesh_builder.h"
+#include "art/mesh_builder.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "services/art/flag_painter.h"
+#include "art/flag_painter.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "services/art/vector_canvas.h"
+#include "art/vector_canvas.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "services/art/car_style.h"
+#include "art/car_style.h"
 
 namespace art_test {
 

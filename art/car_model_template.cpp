@@ -1,8 +1,8 @@
-#include "services/art/car_model_template.h"
+#include "art/car_model_template.h"
 
 #include <cmath>
 
-#include "services/art/art_library.h"
+#include "art/art_library.h"
 
 namespace game {
 

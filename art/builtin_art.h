@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/transform.h"
-#include "services/art/car_model_builder.h"
+#include "art/car_model_builder.h"
 
 namespace game {
 

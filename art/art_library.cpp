@@ -1,10 +1,10 @@
-#include "services/art/art_library.h"
+#include "art/art_library.h"
 
 #include <charconv>
 #include <fmt/format.h>
 
 #include "engine/render/sprite_registry.h"
-#include "services/art/car_icon_renderer.h"
+#include "art/car_icon_renderer.h"
 
 namespace game {
 

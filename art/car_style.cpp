@@ -1,4 +1,4 @@
-#include "services/art/car_style.h"
+#include "art/car_style.h"
 
 #include <fmt/format.h>
 #include <map>

@@ -1,4 +1,4 @@
-#include "services/art/car_model_builder.h"
+#include "art/car_model_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/render/texture.h"
-#include "services/art/mesh_builder.h"
+#include "art/mesh_builder.h"
 
 namespace game {
 

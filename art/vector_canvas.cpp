@@ -1,4 +1,4 @@
-#include "services/art/vector_canvas.h"
+#include "art/vector_canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "services/art/car_icon_renderer.h"
+#include "art/car_icon_renderer.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
-#include "services/art/soft_rasterizer.h"
+#include "art/soft_rasterizer.h"
 
 namespace game {
 

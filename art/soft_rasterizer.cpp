@@ -1,4 +1,4 @@
-#include "services/art/soft_rasterizer.h"
+#include "art/soft_rasterizer.h"
 
 #include <algorithm>
 #include <cmath>

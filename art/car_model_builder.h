@@ -10,8 +10,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
-#include "services/art/car_blueprint.h"
-#include "services/art/car_style.h"
+#include "art/car_blueprint.h"
+#include "art/car_style.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // scenery beside it (towers in the city, dunes and a cactus in the desert, pines in the snow).
 #include <vector>
 
-#include "services/art/ui_sprite_painter.h"
+#include "art/ui_sprite_painter.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
-#include "services/art/car_model_builder.h"
+#include "art/car_model_builder.h"
 
 namespace game {
 

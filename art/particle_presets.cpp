@@ -1,6 +1,6 @@
-#include "services/art/particle_presets.h"
+#include "art/particle_presets.h"
 
-#include "services/art/ui_sprite_painter.h"
+#include "art/ui_sprite_painter.h"
 
 namespace game {
 

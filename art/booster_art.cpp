@@ -1,4 +1,4 @@
-#include "services/art/booster_art.h"
+#include "art/booster_art.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_registry.h"
 #include "engine/render/texture.h"
-#include "services/art/art_library.h"
+#include "art/art_library.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "services/art/builtin_art.h"
+#include "art/builtin_art.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,14 +12,14 @@
 #include "engine/render/sprite_registry.h"
 #include "framework/framework.h"
 #include "framework/templates/named_asset_lookup.h"
-#include "services/art/art_library.h"
-#include "services/art/booster_art.h"
-#include "services/art/audio_clip_asset.h"
-#include "services/art/flag_painter.h"
-#include "services/art/mesh_factory.h"
-#include "services/art/particle_presets.h"
-#include "services/art/road_style_icon_painter.h"
-#include "services/art/ui_sprite_painter.h"
+#include "art/art_library.h"
+#include "art/booster_art.h"
+#include "art/audio_clip_asset.h"
+#include "art/flag_painter.h"
+#include "art/mesh_factory.h"
+#include "art/particle_presets.h"
+#include "art/road_style_icon_painter.h"
+#include "art/ui_sprite_painter.h"
 #include "engine/audio/wav_file.h"
 
 namespace game {

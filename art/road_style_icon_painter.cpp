@@ -1,6 +1,6 @@
-#include "services/art/road_style_icon_painter.h"
+#include "art/road_style_icon_painter.h"
 
-#include "services/art/vector_canvas.h"
+#include "art/vector_canvas.h"
 
 namespace game {
 

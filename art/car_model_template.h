@@ -5,7 +5,7 @@
 // and the fire-path emitters, and the CarModelEntity fields that point at them.
 #include <nlohmann/json.hpp>
 
-#include "services/art/car_blueprint.h"
+#include "art/car_blueprint.h"
 
 namespace game {
 
