@@ -56,7 +56,10 @@ CareerCheckpoint CareerSimulator::Look(int session, double calendarSeconds) cons
     for (std::size_t i = 0; i < game::CoinSourceCount; ++i)
       look.coinsBySource[i] += data->CoinsEarnedFrom(static_cast<game::CoinSource>(i));
   }
-  if (const game::AdSystem* ads = game::AdSystem::Get()) look.adsWatched += ads->RewardedVideosWatched() + ads->InterstitialsShown();
+  if (const game::AdSystem* ads = game::AdSystem::Get()) {
+    look.adsWatched += ads->RewardedVideosWatched();
+    look.interstitials += ads->InterstitialsShown();
+  }
   return look;
 }
 
