@@ -241,6 +241,7 @@ def plot(out, careers, args):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    import matplotlib.ticker
 
     share = "bot's habit" if args.ad_share is None else "%d%% of offered ads watched" % args.ad_share
     title = "%s, %s, %d seeds" % (args.pattern, share, len(careers))
@@ -248,14 +249,21 @@ def plot(out, careers, args):
                     ("race level", "race_level", "#55a868")]
 
     def draw_levels(ax, x_of, label):
+        # The race level climbs far faster than the others: it has its own scale on the right.
+        race_axis = ax.twinx()
+        lines = []
         for name, field, colour in level_series:
+            on = race_axis if field == "race_level" else ax
             for i, c in enumerate(careers):
-                ax.step(x_of(c), getattr(c, field), where="post", color=colour, lw=1, alpha=0.7,
-                        label=name if i == 0 else None)
+                lines += on.step(x_of(c), getattr(c, field), where="post", color=colour, lw=1, alpha=0.7,
+                                 label=name if i == 0 else "_")
         ax.set_xlabel(label)
-        ax.set_ylabel("level")
+        ax.set_ylabel("player and car level")
+        race_axis.set_ylabel("race level", color=level_series[2][2])
+        race_axis.tick_params(axis="y", colors=level_series[2][2])
         ax.grid(alpha=0.3)
-        ax.legend(loc="upper left", fontsize=7)
+        ax.legend(handles=[line for line in lines if not line.get_label().startswith("_")], loc="upper left",
+                  fontsize=7)
 
     minutes = bin_minutes(careers)
     stretch = {60: "hour", 1: "minute"}.get(minutes, "%d minutes" % minutes)
@@ -268,8 +276,12 @@ def plot(out, careers, args):
         for s in SOURCES:
             series = [statistics.fmean(c.per_hour(c.income[s], minutes)[b] for c in careers) for b in range(count)]
             if any(v > 0 for v in series):
-                ax.plot(stretch_ends(count), series, marker=".", ms=3, lw=1, color=SOURCE_COLOURS[s], label=s)
-        ax.set_yscale("symlog", linthresh=100)
+                # A stretch without income from a source leaves a gap in its line on the log scale.
+                shown = [v if v > 0 else float("nan") for v in series]
+                ax.plot(stretch_ends(count), shown, marker=".", ms=3, lw=1, color=SOURCE_COLOURS[s], label=s)
+        ax.set_yscale("log")
+        ax.yaxis.set_major_locator(matplotlib.ticker.LogLocator(numticks=8))
+        ax.yaxis.set_minor_locator(matplotlib.ticker.NullLocator())
         ax.set_xlabel("hours of play (each point: the %s before)" % stretch)
         ax.set_ylabel("coins earned per hour (mean)")
         ax.grid(alpha=0.3)
