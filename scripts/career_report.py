@@ -14,7 +14,7 @@ unlocks.csv, summary.txt, log.txt and the save):
     progress_calendar.png  the same against days on the calendar
     income.png             coins earned in each hour of play, by source
     unlock_gaps.png        minutes of play between one car level and the next (a wall is a spike)
-    ads.png                advertisements watched in each hour of play
+    ads.png                rewarded videos watched and interstitials shown per hour of play
 
 The plots use Debian's matplotlib (bash scripts/install_deps.sh --report installs it) with Debian's
 python3.
@@ -133,6 +133,7 @@ class Career:
         self.car_level = [int(r["car_level"]) for r in rows]
         self.race_level = [int(r["race_level"]) for r in rows]
         self.ads = [int(r["ads_watched"]) for r in rows]
+        self.interstitials = [int(r["interstitials"]) for r in rows]
         self.races = [int(r["races"]) for r in rows]
         self.coins = [float(r["coins"]) for r in rows]
         self.income = {s: [float(r["coins_" + s]) for r in rows] for s in SOURCES}
@@ -197,13 +198,14 @@ def share_text(args):
 def write_table(path, careers, args):
     lines = ["Career report: sessions %s, advertisements watched: %s, seeds %s" % (
         args.pattern, share_text(args), ",".join(str(c.seed) for c in careers)), ""]
-    head = ["seed", "play h", "days", "player lv", "car lv", "race lv", "races", "ads", "ads/h", "coins"]
+    head = ["seed", "play h", "days", "player lv", "car lv", "race lv", "races", "videos", "videos/h",
+            "interstitials/h", "coins"]
     rows = []
     for c in careers:
         hours = c.hours()
         rows.append([str(c.seed), "%.1f" % hours, "%.1f" % c.calendar_d[-1], str(c.player_level[-1]),
                      str(c.car_level[-1]), str(c.race_level[-1]), str(c.races[-1]), str(c.ads[-1]),
-                     "%.1f" % (c.ads[-1] / hours if hours else 0), number(c.coins[-1])])
+                     "%.1f" % (c.ads[-1] / hours), "%.1f" % (c.interstitials[-1] / hours), number(c.coins[-1])])
     lines += format_rows(head, rows)
     lines += ["", "Coins earned per hour of play, by source (mean over the seeds)"]
     head = ["hour"] + SOURCES + ["total"]
@@ -239,6 +241,7 @@ def plot(out, careers, args):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    import matplotlib.ticker
 
     share = "bot's habit" if args.ad_share is None else "%d%% of offered ads watched" % args.ad_share
     title = "%s, %s, %d seeds" % (args.pattern, share, len(careers))
@@ -246,14 +249,21 @@ def plot(out, careers, args):
                     ("race level", "race_level", "#55a868")]
 
     def draw_levels(ax, x_of, label):
+        # The race level climbs far faster than the others: it has its own scale on the right.
+        race_axis = ax.twinx()
+        lines = []
         for name, field, colour in level_series:
+            on = race_axis if field == "race_level" else ax
             for i, c in enumerate(careers):
-                ax.step(x_of(c), getattr(c, field), where="post", color=colour, lw=1, alpha=0.7,
-                        label=name if i == 0 else None)
+                lines += on.step(x_of(c), getattr(c, field), where="post", color=colour, lw=1, alpha=0.7,
+                                 label=name if i == 0 else "_")
         ax.set_xlabel(label)
-        ax.set_ylabel("level")
+        ax.set_ylabel("player and car level")
+        race_axis.set_ylabel("race level", color=level_series[2][2])
+        race_axis.tick_params(axis="y", colors=level_series[2][2])
         ax.grid(alpha=0.3)
-        ax.legend(loc="upper left", fontsize=7)
+        ax.legend(handles=[line for line in lines if not line.get_label().startswith("_")], loc="upper left",
+                  fontsize=7)
 
     minutes = bin_minutes(careers)
     stretch = {60: "hour", 1: "minute"}.get(minutes, "%d minutes" % minutes)
@@ -266,8 +276,12 @@ def plot(out, careers, args):
         for s in SOURCES:
             series = [statistics.fmean(c.per_hour(c.income[s], minutes)[b] for c in careers) for b in range(count)]
             if any(v > 0 for v in series):
-                ax.plot(stretch_ends(count), series, marker=".", ms=3, lw=1, color=SOURCE_COLOURS[s], label=s)
-        ax.set_yscale("symlog", linthresh=100)
+                # A stretch without income from a source leaves a gap in its line on the log scale.
+                shown = [v if v > 0 else float("nan") for v in series]
+                ax.plot(stretch_ends(count), shown, marker=".", ms=3, lw=1, color=SOURCE_COLOURS[s], label=s)
+        ax.set_yscale("log")
+        ax.yaxis.set_major_locator(matplotlib.ticker.LogLocator(numticks=8))
+        ax.yaxis.set_minor_locator(matplotlib.ticker.NullLocator())
         ax.set_xlabel("hours of play (each point: the %s before)" % stretch)
         ax.set_ylabel("coins earned per hour (mean)")
         ax.grid(alpha=0.3)
@@ -285,11 +299,16 @@ def plot(out, careers, args):
         ax.legend(fontsize=7)
 
     def draw_ads(ax):
-        for c in careers:
+        for i, c in enumerate(careers):
+            colour = "C%d" % i
             per = c.per_hour(c.ads, minutes)
-            ax.plot(stretch_ends(len(per)), per, marker=".", ms=3, lw=1, alpha=0.8, label="seed %d" % c.seed)
+            ax.plot(stretch_ends(len(per)), per, marker=".", ms=3, lw=1, alpha=0.8, color=colour,
+                    label="seed %d: videos watched" % c.seed)
+            per = c.per_hour(c.interstitials, minutes)
+            ax.plot(stretch_ends(len(per)), per, ls="--", lw=1, alpha=0.8, color=colour,
+                    label="seed %d: interstitials" % c.seed)
         ax.set_xlabel("hours of play (each point: the %s before)" % stretch)
-        ax.set_ylabel("advertisements watched per hour")
+        ax.set_ylabel("advertisements per hour")
         ax.grid(alpha=0.3)
         ax.legend(fontsize=7)
 
@@ -299,8 +318,9 @@ def plot(out, careers, args):
         for c in careers:
             hours = c.hours()
             income = sum(c.income[s][-1] for s in SOURCES) / hours if hours else 0
-            rows.append("seed %d: player %d, car %d, race %d,\n         %d ads, %s coins per hour" % (
-                c.seed, c.player_level[-1], c.car_level[-1], c.race_level[-1], c.ads[-1], number(income)))
+            rows.append("seed %d: player %d, car %d, race %d,\n         %d videos, %d interstitials,\n"
+                        "         %s coins per hour" % (c.seed, c.player_level[-1], c.car_level[-1], c.race_level[-1],
+                                                       c.ads[-1], c.interstitials[-1], number(income)))
         ax.text(0, 1, "after %.1f h of play over %.1f days\n\n" % (careers[0].hours(), careers[0].calendar_d[-1]) +
                 "\n".join(rows), va="top", family="monospace", fontsize=8)
 
@@ -328,31 +348,7 @@ def plot(out, careers, args):
     plt.close(fig)
 
 
-def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--seeds", type=parse_seeds, default=[1, 2, 3, 4], help="e.g. 1-4 or 1,5,9 (default 1-4)")
-    parser.add_argument("--pattern", default="7d:6x8m", help="the sessions (see career_sim; default 7d:6x8m)")
-    parser.add_argument("--ad-share", type=int, choices=range(0, 101), metavar="PERCENT",
-                        help="the share of offered advertisements watched; without it, the bot's own habit")
-    parser.add_argument("--out", required=True, help="the report folder")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="careers played at once")
-    parser.add_argument("--build", default=os.path.join(root, "build"), help="the build folder with career_sim")
-    parser.add_argument("--no-plots", action="store_true", help="the table only")
-    args = parser.parse_args()
-
-    sim = os.path.join(args.build, "tools", "career_sim")
-    if not os.access(sim, os.X_OK):
-        sys.exit("career_report: %s is not built (cmake --build %s --target career_sim content)" % (sim, args.build))
-    if not args.no_plots:
-        try:
-            import matplotlib  # noqa: F401
-        except ImportError:
-            sys.exit("career_report: the plots need Debian's matplotlib (bash scripts/install_deps.sh --report) "
-                     "and Debian's python3 (/usr/bin/python3) to run them")
-    content = os.path.join(args.build, "content")
-    os.makedirs(args.out, exist_ok=True)
-    folders = {seed: os.path.join(args.out, "seed-%d" % seed) for seed in args.seeds}
+def play_all(sim, content, args, folders):
     for folder in folders.values():
         shutil.rmtree(folder, ignore_errors=True)
     progress = Progress(args.seeds)
@@ -367,6 +363,37 @@ def main():
     progress.close()
     if failed:
         sys.exit("\n".join(sorted(failed)))
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--seeds", type=parse_seeds, default=[1, 2, 3, 4], help="e.g. 1-4 or 1,5,9 (default 1-4)")
+    parser.add_argument("--pattern", default="7d:6x8m", help="the sessions (see career_sim; default 7d:6x8m)")
+    parser.add_argument("--ad-share", type=int, choices=range(0, 101), metavar="PERCENT",
+                        help="the share of offered advertisements watched; without it, the bot's own habit")
+    parser.add_argument("--out", required=True, help="the report folder")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="careers played at once")
+    parser.add_argument("--build", default=os.path.join(root, "build"), help="the build folder with career_sim")
+    parser.add_argument("--no-plots", action="store_true", help="the table only")
+    parser.add_argument("--replot", action="store_true",
+                        help="play nothing: the table and plots again from the seeds' folders already in --out")
+    args = parser.parse_args()
+
+    sim = os.path.join(args.build, "tools", "career_sim")
+    if not args.replot and not os.access(sim, os.X_OK):
+        sys.exit("career_report: %s is not built (cmake --build %s --target career_sim content)" % (sim, args.build))
+    if not args.no_plots:
+        try:
+            import matplotlib  # noqa: F401
+        except ImportError:
+            sys.exit("career_report: the plots need Debian's matplotlib (bash scripts/install_deps.sh --report) "
+                     "and Debian's python3 (/usr/bin/python3) to run them")
+    content = os.path.join(args.build, "content")
+    os.makedirs(args.out, exist_ok=True)
+    folders = {seed: os.path.join(args.out, "seed-%d" % seed) for seed in args.seeds}
+    if not args.replot:
+        play_all(sim, content, args, folders)
     careers = [Career(seed, folders[seed]) for seed in args.seeds]
     if any(not c.play_h for c in careers):
         sys.exit("career_report: a career shorter than a minute of play has nothing to report")

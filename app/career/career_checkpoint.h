@@ -19,7 +19,8 @@ struct CareerCheckpoint {
   std::string coins;        // the balance, exactly
   int diamonds = 0;
   int races = 0;            // finished, reward taken
-  int adsWatched = 0;       // rewarded videos to their reward and interstitials
+  int adsWatched = 0;       // rewarded videos watched to their reward
+  int interstitials = 0;    // advertisements shown between screens, never offered
   int adOffers = 0;         // offers the bot decided on (with a share)
   std::array<double, game::CoinSourceCount> coinsBySource{};
 

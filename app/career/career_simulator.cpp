@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 
 #include "app/bot/garage_bot.h"
 #include "app/game_app.h"
 #include "core/utility/wall_clock.h"
 #include "data/game_data_system.h"
+#include "data/table/vehicle_table.h"
 #include "engine/core/time.h"
 #include "platform/headless/headless_platform.h"
 #include "services/ads/ad_system.h"
@@ -56,7 +58,10 @@ CareerCheckpoint CareerSimulator::Look(int session, double calendarSeconds) cons
     for (std::size_t i = 0; i < game::CoinSourceCount; ++i)
       look.coinsBySource[i] += data->CoinsEarnedFrom(static_cast<game::CoinSource>(i));
   }
-  if (const game::AdSystem* ads = game::AdSystem::Get()) look.adsWatched += ads->RewardedVideosWatched() + ads->InterstitialsShown();
+  if (const game::AdSystem* ads = game::AdSystem::Get()) {
+    look.adsWatched += ads->RewardedVideosWatched();
+    look.interstitials += ads->InterstitialsShown();
+  }
   return look;
 }
 
@@ -117,7 +122,11 @@ void CareerSimulator::Run() {
       end.adOffers += bot->Ads().Offers();
     }
     lastSummary = game.Summary();
+    // A game without its tables plays nothing, and a report of it would only mislead.
+    const bool played = !game::VehicleTable::Rows().empty();
     game.Shutdown();
+    if (!played)
+      throw std::runtime_error("the game found no vehicle table: is " + options.contentDir + " the built content?");
     framesBefore += game.FramesRun();
     end.playFrames = framesBefore;
     before = end;

@@ -42,6 +42,7 @@ TEST(CareerSimulator, AnAbsenceOnTheSimulatedCalendarPaysOfflineEarnings) {
   EXPECT_GT(looks[3].coinsBySource[kOffline], 0);
   // Nothing offered was watched, and no coin came through an advertisement.
   EXPECT_GT(looks[3].adOffers, 0);
+  EXPECT_EQ(looks[3].adsWatched, 0);
   EXPECT_EQ(looks[3].coinsBySource[kAds], 0);
   // Counts carry on from session to session; the levels never fall back.
   for (std::size_t i = 1; i < looks.size(); ++i) {

@@ -8,14 +8,14 @@ namespace career_sim {
 
 void WriteCheckpointsCsv(std::ostream& out, const app::CareerSimulator& career) {
   out << "session,play_s,calendar_s,player_level,car_level,race_level,guide_step,coins,diamonds,races,ads_watched,"
-         "ad_offers";
+         "ad_offers,interstitials";
   for (std::size_t i = 0; i < game::CoinSourceCount; ++i)
     out << ",coins_" << game::CoinSourceName(static_cast<game::CoinSource>(i));
   out << '\n';
   for (const app::CareerCheckpoint& c : career.Checkpoints()) {
-    out << fmt::format("{0},{1},{2:.0f},{3},{4},{5},{6},{7},{8},{9},{10},{11}", c.session, c.playFrames / 60,
+    out << fmt::format("{0},{1},{2:.0f},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12}", c.session, c.playFrames / 60,
                        c.calendarSeconds, c.playerLevel, c.carLevel, c.raceLevel, c.guideStep, c.coins, c.diamonds,
-                       c.races, c.adsWatched, c.adOffers);
+                       c.races, c.adsWatched, c.adOffers, c.interstitials);
     for (double coins : c.coinsBySource) out << fmt::format(",{0:.0f}", coins);
     out << '\n';
   }

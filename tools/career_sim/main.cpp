@@ -113,7 +113,11 @@ int main(int argc, char** argv) {
     engine::Log::SetSink([&log](engine::LogLevel, std::string_view message) { log << message << '\n'; });
   }
   args.career.dataDir = dataDir.string();
-  if (args.career.contentDir.empty()) args.career.contentDir = app::DefaultContentDir();
+  if (args.career.contentDir.empty()) {
+    // The built content lies in the build folder, one up from tools/.
+    const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "content";
+    args.career.contentDir = !ec && fs::is_directory(beside / "Table") ? beside.string() : app::DefaultContentDir();
+  }
   app::CareerSimulator career(args.career);
   if (args.progress)
     career.SetProgress([](double done, double total) {
