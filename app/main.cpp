@@ -16,6 +16,8 @@
 #include <string>
 
 #include "app/screen_probe.h"
+#include "core/utility/wall_clock.h"
+#include "data/game_data_system.h"
 #include "data/save/save_settings.h"
 #include "engine/app/persistent_storage.h"
 #include "platform/web/web_folder_lock.h"
@@ -121,6 +123,14 @@ int main(int argc, char** argv) {
         webGame->DeliverInputNow();
       } catch (const std::exception& e) {
         engine::Log::Error("torqueyard: a change of the page's focus failed: {}", e.what());
+      }
+    });
+    // Hidden or left, the game has stopped here: the leave time is now, and the save is made now.
+    web->Input().SetLeaveHandler([] {
+      if (!webStarted) return;
+      if (game::GameDataSystem* data = game::GameDataSystem::Get()) {
+        data->SetLastLeaveGameUtcTime(game::WallClock::NowUnixSeconds());
+        data->Save();
       }
     });
   }

@@ -105,7 +105,8 @@ std::string ScreenProbe::Describe() {
                      {"raceLevel", data->RaceLevel()},
                      {"coins", data->Coins().get_str()},
                      {"saves", data->CanSave()},
-                     {"slots", data->GetSlotCarLevels()}};
+                     {"slots", data->GetSlotCarLevels()},
+                     {"waitingCars", data->ExtraCarLevels()}};
   else
     out["player"] = nullptr;
   out["garage"] = Garage();

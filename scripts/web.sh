@@ -19,6 +19,11 @@ PORT=${PORT:-8017}
 HOST=${HOST:-127.0.0.1}
 SERVE_PYTHON=/usr/bin/python3  # Debian's, which has brotli
 
+if [ "${1:-}" != "--build-only" ]; then
+  # A taken port is refused now rather than after the build.
+  "$SERVE_PYTHON" scripts/web_serve.py check "$HOST" "$PORT" || exit 1
+fi
+
 bash scripts/install_deps.sh
 web_install_packages
 web_build_deps

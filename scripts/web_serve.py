@@ -3,6 +3,7 @@
 
   web_serve.py compress <folder>          writes <file>.gz (and <file>.br where Python has brotli)
                                           beside every file of the page that compresses well
+  web_serve.py check <host> <port>        says (in one line) and fails when the port is taken
   web_serve.py serve <folder> <host> <port>
                                           serves the folder: a browser that accepts brotli or gzip
                                           gets the precompressed copy, with the right types
@@ -54,7 +55,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def do_HEAD(self):
+        self.answer(body=False)
+
     def do_GET(self):
+        self.answer(body=True)
+
+    def answer(self, body):
         name = self.path.split('?', 1)[0].split('#', 1)[0].lstrip('/') or 'torqueyard.html'
         path = os.path.join(self.directory, os.path.normpath(name))
         if not os.path.realpath(path).startswith(os.path.realpath(self.directory)) or not os.path.isfile(path):
@@ -73,8 +80,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             if token in accepted and os.path.isfile(path + suffix):
                 encoding, served = token, path + suffix
                 break
-        with open(served, 'rb') as f:
-            body = f.read()
+        size = os.path.getsize(served)
         self.send_response(200)
         self.send_header('Content-Type', TYPES.get(os.path.splitext(name)[1], 'application/octet-stream'))
         if encoding:
@@ -82,19 +88,25 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Vary', 'Accept-Encoding')
         self.send_header('Cache-Control', 'no-cache')
         self.send_header('Last-Modified', modified)
-        self.send_header('Content-Length', str(len(body)))
+        self.send_header('Content-Length', str(size))
         self.end_headers()
-        self.wfile.write(body)
+        if body:
+            with open(served, 'rb') as f:
+                self.wfile.write(f.read())
 
 
-def serve(folder, host, port):
+def open_server(folder, host, port):
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
     try:
-        server = http.server.ThreadingHTTPServer((host, port), handler)
+        return http.server.ThreadingHTTPServer((host, port), handler)
     except OSError as e:
         if e.errno == errno.EADDRINUSE:
             sys.exit(f'web.sh: port {port} on {host} is taken; choose another with PORT=<number>')
         sys.exit(f'web.sh: cannot serve on {host}:{port}: {e.strerror}')
+
+
+def serve(folder, host, port):
+    server = open_server(folder, host, port)
     shown = host
     if host in ('0.0.0.0', ''):
         try:
@@ -115,6 +127,8 @@ def serve(folder, host, port):
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == 'compress':
         compress(sys.argv[2])
+    elif len(sys.argv) == 4 and sys.argv[1] == 'check':
+        open_server('.', sys.argv[2], int(sys.argv[3])).server_close()
     elif len(sys.argv) == 5 and sys.argv[1] == 'serve':
         serve(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     else:

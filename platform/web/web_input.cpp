@@ -276,6 +276,7 @@ void WebInput::Visibility(bool hidden) {
     Changed();
     queuedEvents.pause = true;
     Changed();
+    if (leaveHandler) leaveHandler();
   } else {
     queuedEvents.pause = false;
     Changed();

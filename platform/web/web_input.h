@@ -32,6 +32,10 @@ class WebInput : public engine::IInputSource {
   /** Runs right after each change of focus or visibility was queued; it should Poll (through the
    *  frame loop's input step) so the game hears the change before anything else happens. */
   void SetChangeHandler(std::function<void()> handler) { changeHandler = std::move(handler); }
+  /** Runs when the page is hidden or left, after the focus loss was handed over: the game then
+   *  writes its leave time and its save even when the focus had gone before (the page kept
+   *  running, unfocused, until now). */
+  void SetLeaveHandler(std::function<void()> handler) { leaveHandler = std::move(handler); }
 
   // What the browser's handlers report, in page terms (CSS pixels from the page's top-left);
   // public so the handlers, which are plain functions, can call them.
@@ -71,6 +75,7 @@ class WebInput : public engine::IInputSource {
   bool steerKeys[4] = {false, false, false, false};
   float reportedKeyAxis = 0;
   std::function<void()> changeHandler;
+  std::function<void()> leaveHandler;
   static constexpr double kMouseCopyMs = 800;
   double lastTouchMs = -1e9;
 };

@@ -161,8 +161,11 @@ async function frameTimes(page, seconds) {
 }
 
 function cars(state) { return state.garage.slots.filter(s => s.status === 'car'); }
-/** The garage's car levels in the record (what a save holds), lowest first. */
-function levels(state) { return state.player.slots.filter(level => level > 0).sort((a, b) => a - b); }
+/** The car levels in the record (what a save holds): the garage's and those waiting for a free
+ *  slot, lowest first. */
+function levels(state) {
+  return state.player.slots.filter(level => level > 0).concat(state.player.waitingCars).sort((a, b) => a - b);
+}
 
 /** Waits until the game started in the page (the saved data read, the lock answered). */
 async function started(page, seconds = 120) {

@@ -102,6 +102,8 @@ async function reload(page, what) {
   const leftText = await page.evaluate(() => sessionStorage.getItem('tyTestLeftWith'));
   const left = leftText ? levels(JSON.parse(leftText)) : null;
   await started(page);
+  // The record as loaded, before anything is pressed (an offer answered later may bring a car).
+  const found = levels(await until(page, 'the loaded record', s => s.player, 30));
   let welcomeBack = null;
   const watch = s => { if (s.welcomeBack && !welcomeBack) welcomeBack = s.welcomeBack; };
   let state = await garage(page, 120, watch);
@@ -109,9 +111,9 @@ async function reload(page, what) {
   const end = Date.now() + 4000;
   while (Date.now() < end) { state = await probe(page); watch(state); await sleep(250); }
   state = await garage(page, 30, watch);
-  console.log(`${what}: left with ${JSON.stringify(left)}, found ${JSON.stringify(levels(state))}, ` +
+  console.log(`${what}: left with ${JSON.stringify(left)}, found ${JSON.stringify(found)}, ` +
               `welcome back ${JSON.stringify(welcomeBack)}`);
-  return {state, welcomeBack, left};
+  return {state, welcomeBack, left, found};
 }
 
 async function mergeTwo(page) {
@@ -202,18 +204,22 @@ async function desktop(browser, url, messages) {
   check(`cars are bought (${JSON.stringify(beforeBuying)}, then ${JSON.stringify(bought)})`, bought.length > beforeBuying.length);
   let after = await reload(page, 'after the reload at once');
   check(`a reload at once keeps the bought cars (${JSON.stringify(bought)} bought, ${JSON.stringify(after.left)} as the ` +
-        `page was left, ${JSON.stringify(levels(after.state))} after)`,
-        JSON.stringify(levels(after.state)) === JSON.stringify(after.left) &&
+        `page was left, ${JSON.stringify(after.found)} after)`,
+        JSON.stringify(after.found) === JSON.stringify(after.left) &&
         bought.every(level => after.left.includes(level)));
   check('a reload at once offers no welcome-back reward', after.welcomeBack === null);
   await screenshot(page, 'garage-after-reload');
   await sleep(5000);
   after = await reload(page, 'after the reload seconds later');
   check('a reload seconds later offers no welcome-back reward', after.welcomeBack === null);
-  check(`and keeps the garage (${JSON.stringify(after.left)} as the page was left, ${JSON.stringify(levels(after.state))} after)`,
-        JSON.stringify(levels(after.state)) === JSON.stringify(after.left));
+  check(`and keeps the garage (${JSON.stringify(after.left)} as the page was left, ${JSON.stringify(after.found)} after)`,
+        JSON.stringify(after.found) === JSON.stringify(after.left));
 
-  // A hidden tab is silent, and sounds again when shown.
+  // A hidden tab is silent, and sounds again when shown (a key the game does not use is this
+  // page's first gesture since the reload).
+  await page.keyboard.press('KeyQ');
+  await page.waitForFunction('Module.tyAudio && Module.tyAudio.context && Module.tyAudio.context.state === "running"',
+                             {timeout: 10000}).catch(() => null);
   await page.evaluate(() => tyTestSetHidden(true));
   await sleep(600);
   const hidden = await audioState(page);
@@ -295,8 +301,8 @@ async function secondTab(browser, first, url) {
         messages.length === 0);
   await page.close();
   const after = await reload(first, 'the first tab after the second');
-  check(`the first tab's career is intact (${JSON.stringify(after.left)} as it was left, ${JSON.stringify(levels(after.state))} after)`,
-        JSON.stringify(levels(after.state)) === JSON.stringify(after.left));
+  check(`the first tab's career is intact (${JSON.stringify(after.left)} as it was left, ${JSON.stringify(after.found)} after)`,
+        JSON.stringify(after.found) === JSON.stringify(after.left));
 }
 
 // A phone: 390 x 844 CSS pixels at a ratio of 3, by finger, in a profile of its own.
