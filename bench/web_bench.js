@@ -6,7 +6,7 @@
 // - a phone (390 x 844 CSS pixels at a device pixel ratio of 3, touch): the animation-frame times
 //   (mean and 95th percentile) over five seconds of the first race and five of the garage.
 // Builds nothing: run scripts/web_test.sh (or scripts/web.sh --build-only and the npm install it
-// does) first, then
+// does) first, then (WEB_BENCH_NO_PHONE=1 for the first visits alone)
 //   NODE_PATH=build-web/node/node_modules node bench/web_bench.js [build-web/game] [runs]
 'use strict';
 const fs = require('fs');
@@ -46,10 +46,13 @@ async function firstVisit(url) {
     await page.waitForFunction('document.getElementById("loader").hidden === true', {timeout: 300000, polling: 'raf'});
     const firstFrame = await page.evaluate(() => performance.now());
     const wireAtFirstFrame = wire;
+    // The race on screen: its steering area is up and the loading screen gone.
+    await until(page, 'the first race on screen', s => s.steer && !s.loading, 300);
+    const raceShown = await page.evaluate(() => performance.now());
     // Steerable: the first race is on and its steering lesson's hand shows (a finger counts).
     await until(page, 'the steerable first race', s => s.steer && !s.loading && s.lesson && s.lesson.kind === 'steer', 300);
     const steerable = await page.evaluate(() => performance.now());
-    return {firstFrame, steerable, wireAtFirstFrame, wireAtSteerable: wire};
+    return {firstFrame, raceShown, steerable, wireAtFirstFrame, wireAtSteerable: wire};
   });
 }
 
@@ -82,10 +85,10 @@ async function main() {
     for (let i = 0; i < runs; ++i) {
       const v = await firstVisit(url);
       console.log(`9 Mbit/s, 60 ms: first frame ${ms(v.firstFrame)} (${mb(v.wireAtFirstFrame)} on the wire), ` +
-                  `steerable first race ${ms(v.steerable)} (${mb(v.wireAtSteerable)})`);
+                  `first race on screen ${ms(v.raceShown)}, steerable ${ms(v.steerable)} (${mb(v.wireAtSteerable)})`);
     }
     console.log('files as sent:', JSON.stringify(server.files));
-    for (let i = 0; i < runs; ++i) {
+    for (let i = 0; i < (process.env.WEB_BENCH_NO_PHONE ? 0 : runs); ++i) {
       const p = await phone(url);
       const f = t => `mean ${t.mean.toFixed(1)} ms, p95 ${t.p95.toFixed(1)} ms (${t.frames} frames)`;
       console.log(`phone ${p.buffer[0]} x ${p.buffer[1]}: race ${f(p.race)}; garage ${f(p.garage)}`);
