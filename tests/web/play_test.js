@@ -276,6 +276,24 @@ async function hiddenAway(page) {
   await garage(page, 30);
 }
 
+// The service worker kept the page: without a network it starts all the same, with its career.
+async function offline(page) {
+  const kept = await page.evaluate(() => navigator.serviceWorker.ready.then(() => true)).catch(() => false);
+  check('the page installs its service worker', kept);
+  if (!kept) return;
+  // The worker keeps the page as it installs; wait until every file is in its cache.
+  await page.waitForFunction(() => caches.open('torqueyard-page').then(cache => cache.keys()).then(keys => keys.length >= 8),
+                             {timeout: 60000, polling: 500}).catch(() => null);
+  await page.setOfflineMode(true);
+  try {
+    const after = await reload(page, 'the reload without a network');
+    check(`without a network the page starts with its career (${JSON.stringify(after.left)} as it was left, ` +
+          `${JSON.stringify(after.found)} after)`, JSON.stringify(after.found) === JSON.stringify(after.left));
+  } finally {
+    await page.setOfflineMode(false);
+  }
+}
+
 // A second tab of the same browser profile plays, says so, and writes nothing.
 async function secondTab(browser, first, url) {
   const messages = [];
@@ -352,6 +370,7 @@ async function main() {
     const first = await desktop(browser, url, messages);
     await secondTab(browser, first, url);
     await hiddenAway(first);
+    await offline(first);
     await first.close();
     await phone(browser, url, messages);
   } catch (error) {
