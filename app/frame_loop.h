@@ -23,10 +23,12 @@ class FrameLoop {
   const engine::AppEvents& LastAppEvents() const { return appEvents; }
   /** Draws with the platform's renderer unless turned off (benchmarks of the CPU side). */
   void SetRendering(bool on) { rendering = on; }
-
- private:
+  /** Step's first step: what the input source reported becomes pointer events and focus, pause
+   *  and quit notices. A backend whose page runs no frames while hidden also runs it between
+   *  frames, so a change of focus reaches the game when it happens. */
   void DeliverInput();
 
+ private:
   engine::IPlatform& platform;
   game::SystemEntry& systems;
   std::vector<engine::PointerInput> pointers;  // reused every frame: an idle frame allocates nothing

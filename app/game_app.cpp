@@ -126,6 +126,10 @@ void GameApp::Step() {
   ++framesRun;
 }
 
+void GameApp::DeliverInputNow() {
+  if (loop) loop->DeliverInput();
+}
+
 bool GameApp::Finished() const {
   if (engine::Application::IsQuitRequested()) return true;
   if (options.frames && framesRun >= *options.frames) return true;

@@ -29,6 +29,8 @@ class GameApp {
   void Start();
   /** Runs one frame with the platform clock's time. */
   void Step();
+  /** Hands what the input source reported to the game now, between frames (nothing before Start). */
+  void DeliverInputNow();
   /** Runs frames until Finished(). */
   void RunFrames();
   /** Stop after --frames or --seconds, or when the player closed the window. */

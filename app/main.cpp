@@ -10,24 +10,53 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/screen_probe.h"
+#include "core/utility/wall_clock.h"
+#include "data/game_data_system.h"
+#include "data/save/save_settings.h"
 #include "engine/app/persistent_storage.h"
 #include "engine/net/web_request.h"
 #include "platform/web/web_fetch_request.h"
+#include "platform/web/web_folder_lock.h"
 #include "platform/web/web_log.h"
+#include "platform/web/web_platform.h"
 #include "platform/web/web_storage.h"
+#if TY_WEB_SOUNDS
+#include "art/sound/sound_catalog.h"
+#include "engine/audio/wav_file.h"
+#endif
 
 namespace {
 // In a page the browser owns the loop: main() hands each animation frame to the game and
-// returns. The game starts once the saved data folder has been read back from the browser.
+// returns. The game starts once the saved data folder has been read back from the browser and
+// the folder's lock has answered. A change of the page's focus or visibility reaches the game
+// when it happens, between frames: a hidden page runs none.
 constexpr const char* WebDataDir = "/persist";
 std::unique_ptr<app::GameApp> webGame;
 bool webStarted = false;
 // The browser has no libcurl: the page's own fetch sends the game's web requests.
 platform::WebFetchRequest webFetch;
+
+#if TY_WEB_SOUNDS
+// The page downloads no sounds: the synthesiser makes them where the content keeps them, as the
+// native build's sound_gen does at build time.
+void MakeSounds(const std::string& contentDir) {
+  const std::filesystem::path folder = std::filesystem::path(contentDir) / "Sound";
+  std::filesystem::create_directories(folder);
+  for (const soundgen::SoundRecipe& recipe : soundgen::SoundCatalog()) {
+    const soundgen::Synth synth = recipe.make();
+    const std::vector<std::uint8_t> bytes = engine::WavFile::Encode(synth.Samples(), 1, synth.SampleRate());
+    std::ofstream file(folder / (recipe.name + ".wav"), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) engine::Log::Error("the sound {0} could not be made: it stays silent", recipe.name);
+  }
+}
+#endif
 
 void WebFrame() {
   try {
@@ -38,6 +67,7 @@ void WebFrame() {
       EM_ASM({ Module.tyStarted = true; });
     }
     webGame->Step();
+    if (webGame->FramesRun() == 1) EM_ASM({ if (Module.tyFirstFrame) Module.tyFirstFrame(); });
     if (webGame->Finished()) {
       emscripten_cancel_main_loop();
       webGame->Shutdown();
@@ -74,14 +104,40 @@ int main(int argc, char** argv) {
   platform::WebLog::Install();
   engine::WebRequest::SetPlatformRequest(&webFetch);
   if (options.dataDir.empty()) options.dataDir = WebDataDir;
-  platform::WebStorage::Mount(options.dataDir);
+  platform::WebStorage::Mount(options.dataDir, game::SaveSettings::FileName);
+#if TY_WEB_SOUNDS
+  try {
+    MakeSounds(options.contentDir.empty() ? app::DefaultContentDir() : options.contentDir);
+  } catch (const std::exception& e) {
+    engine::Log::Error("the sounds could not be made ({}): the game plays silent", e.what());
+  }
+#endif
+  platform::WebFolderLock::Install();
   // Every atomic save write is copied to the browser's storage.
-  engine::PersistentStorage::SetWrittenHandler([] { platform::WebStorage::Persist(); });
+  engine::PersistentStorage::SetWrittenHandler([] { platform::WebStorage::Written(); });
   try {
     webGame = std::make_unique<app::GameApp>(options, app::CreatePlatform(options));
   } catch (const std::exception& e) {
     engine::Log::Error("torqueyard cannot start: {}", e.what());
     return 1;
+  }
+  if (auto* web = dynamic_cast<platform::WebPlatform*>(&webGame->Platform())) {
+    web->Input().SetChangeHandler([] {
+      if (!webStarted) return;
+      try {
+        webGame->DeliverInputNow();
+      } catch (const std::exception& e) {
+        engine::Log::Error("torqueyard: a change of the page's focus failed: {}", e.what());
+      }
+    });
+    // Hidden or left, the game has stopped here: the leave time is now, and the save is made now.
+    web->Input().SetLeaveHandler([] {
+      if (!webStarted) return;
+      if (game::GameDataSystem* data = game::GameDataSystem::Get()) {
+        data->SetLastLeaveGameUtcTime(game::WallClock::NowUnixSeconds());
+        data->Save();
+      }
+    });
   }
   emscripten_set_main_loop(WebFrame, 0, false);
   return 0;

@@ -19,6 +19,9 @@
 #include "garage/forms/quick_buy_button.h"
 #include "garage/merge/car_merge_slot.h"
 #include "garage/merge/merge_controller.h"
+#include "garage/offers/offline_earning_system.h"
+#include "garage/offers/offline_earnings_form.h"
+#include "garage/rewards/earning_system.h"
 #include "meta/guide/control_guide.h"
 #include "meta/guide/guide_form.h"
 #include "meta/guide/merge_car_guide.h"
@@ -100,11 +103,22 @@ std::string ScreenProbe::Describe() {
     out["player"] = {{"level", data->PlayerLevel()},
                      {"maxCarLevel", data->MaxUnlockCarLevel()},
                      {"raceLevel", data->RaceLevel()},
-                     {"coins", data->Coins().get_str()}};
+                     {"coins", data->Coins().get_str()},
+                     {"saves", data->CanSave()},
+                     {"slots", data->GetSlotCarLevels()},
+                     {"waitingCars", data->ExtraCarLevels()}};
   else
     out["player"] = nullptr;
   out["garage"] = Garage();
   out["lesson"] = Lesson();
+  // The welcome-back offer: its reward, and what one second away pays, to tell the absence by.
+  out["welcomeBack"] = nullptr;
+  if (auto* back = game::UIUtility::GetUIForm<game::OfflineEarningsForm>(game::UIFormId::OfflineEarningsForm)) {
+    const game::EarningSystem* earning = game::EarningSystem::Get();
+    const game::BigInteger perSecond =
+        earning ? earning->EarningPerInterval() / game::OfflineEarningSystem::OfflineSecondsDivisor : game::BigInteger(0);
+    out["welcomeBack"] = {{"reward", back->Reward().get_str()}, {"perSecond", perSecond.get_str()}};
+  }
   std::optional<engine::Vector2> offer = OfferBot::NextTap();
   out["offer"] = offer ? Point(*offer) : json(nullptr);
   out["racing"] = game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::RaceMatchForm);

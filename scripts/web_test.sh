@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: builds the page (scripts/web.sh --build-only), installs the pinned browser
 # driver from tests/web/package-lock.json into build-web/node, and plays the page in headless
-# Chromium (tests/web/play_test.js). Screenshots land in build-web/test-output.
+# Chromium with its default autoplay policy, on a desktop and on a phone (tests/web/play_test.js,
+# served precompressed by tests/web/page_driver.js). Screenshots land in build-web/test-output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web.sh --build-only

@@ -26,7 +26,8 @@ web_log() { echo "web: $*" >&2; }
 
 web_install_packages() {
   local packages=(emscripten chromium autoconf automake libtool dpkg-dev python3 cmake ninja-build
-                  nlohmann-json3-dev libglm-dev fonts-dejavu-core)
+                  nlohmann-json3-dev libglm-dev fonts-dejavu-core fonts-wqy-microhei python3-fonttools
+                  python3-brotli)
   local missing=() p
   # The machine's Node.js carries its own npm; Debian's npm is only for Debian's nodejs.
   command -v npm >/dev/null || packages+=(npm)

@@ -8,19 +8,82 @@
 namespace platform {
 namespace {
 constexpr int Channels = 2;
-constexpr int BlockFrames = 2048;  // about 43 ms at 48 kHz: long enough for a busy frame
+// How far ahead of the speaker the page mixes: enough for a slow frame, short enough to answer.
+constexpr double LeadSeconds = 0.1;
+// A script processor's block (the fallback where the page has no AudioWorklet): about 43 ms.
+constexpr int FallbackBlockFrames = 2048;
 
-// Returns 0 when the page has no Web Audio. The node pulls from the device through the exported
-// ty_web_audio_fill, which hands back where the interleaved samples are.
-EM_JS(int, WebAudioArm, (void* device, int blockFrames), {
+// Returns 0 when the page has no Web Audio. The mixer runs on the page's main thread, through the
+// exported ty_web_audio_fill, which hands back where the interleaved samples are. With an
+// AudioWorklet (secure pages) the main thread mixes ahead on a timer and posts the blocks to the worklet, which plays them in order; elsewhere a script
+// processor node asks for each block. A hidden page is silent: its context is suspended while
+// hidden and resumed when it shows.
+EM_JS(int, WebAudioArm, (void* device, double leadSeconds, int fallbackBlockFrames), {
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
   if (!AudioContextType) return 0;
   var audio = Module.tyAudio = Module.tyAudio || {};
   audio.device = device;
   if (audio.armed) return 1;
   audio.armed = true;
+  audio.framesPosted = 0;
+  audio.wanted = false;  // the player has touched the page: sound may play while it shows
+  var mix = function(frames) {
+    var at = Module._ty_web_audio_fill(audio.device, frames, audio.context.sampleRate) >> 2;
+    return HEAPF32.subarray(at, at + 2 * frames);
+  };
+  var pump = function() {
+    var context = audio.context;
+    if (!audio.device || !audio.worklet || context.state !== "running") return;
+    var ahead = audio.framesPosted - Math.floor(context.currentTime * context.sampleRate);
+    if (ahead < 0) { audio.framesPosted -= ahead; ahead = 0; }  // the worklet ran dry: start again from now
+    var frames = Math.ceil(leadSeconds * context.sampleRate) - ahead;
+    if (frames < 128) return;
+    frames = Math.ceil(frames / 128) * 128;
+    var block = new Float32Array(mix(frames));
+    audio.worklet.port.postMessage(block, [block.buffer]);
+    audio.framesPosted += frames;
+  };
+  var processor =
+    "registerProcessor('torqueyard-mixer', class extends AudioWorkletProcessor {" +
+    "  constructor() { super(); this.blocks = []; this.at = 0;" +
+    "    this.port.onmessage = (e) => { this.blocks.push(e.data); }; }" +
+    "  process(inputs, outputs) {" +
+    "    const left = outputs[0][0], right = outputs[0][1] || outputs[0][0];" +
+    "    for (let i = 0; i < left.length; ++i) {" +
+    "      const block = this.blocks[0];" +
+    "      if (!block) { left[i] = 0; right[i] = 0; continue; }" +
+    "      left[i] = block[this.at]; right[i] = block[this.at + 1]; this.at += 2;" +
+    "      if (this.at >= block.length) { this.blocks.shift(); this.at = 0; }" +
+    "    }" +
+    "    return true; } });";
+  var startWorklet = function(context) {
+    var url = URL.createObjectURL(new Blob([processor], {type: "text/javascript"}));
+    return context.audioWorklet.addModule(url).then(function() {
+      URL.revokeObjectURL(url);
+      audio.worklet = new AudioWorkletNode(context, "torqueyard-mixer", {numberOfInputs: 0, outputChannelCount: [2]});
+      audio.worklet.connect(context.destination);
+      audio.framesPosted = Math.floor(context.currentTime * context.sampleRate);
+      audio.timer = setInterval(pump, 25);
+      pump();
+    });
+  };
+  var startScriptProcessor = function(context) {
+    audio.node = context.createScriptProcessor(fallbackBlockFrames, 0, 2);
+    audio.node.onaudioprocess = function(event) {
+      var out = event.outputBuffer;
+      var left = out.getChannelData(0), right = out.getChannelData(1);
+      if (!audio.device) { left.fill(0); right.fill(0); return; }
+      var samples = mix(out.length);
+      for (var i = 0; i < out.length; ++i) {
+        left[i] = samples[2 * i];
+        right[i] = samples[2 * i + 1];
+      }
+    };
+    audio.node.connect(context.destination);
+  };
   audio.wake = function() {
     if (!audio.device) return;
+    audio.wanted = true;
     if (!audio.context) {
       try {
         audio.context = new AudioContextType();
@@ -29,24 +92,27 @@ EM_JS(int, WebAudioArm, (void* device, int blockFrames), {
         audio.device = 0;
         return;
       }
-      audio.node = audio.context.createScriptProcessor(blockFrames, 0, 2);
-      audio.node.onaudioprocess = function(event) {
-        var out = event.outputBuffer;
-        var left = out.getChannelData(0), right = out.getChannelData(1);
-        if (!audio.device) { left.fill(0); right.fill(0); return; }
-        var at = Module._ty_web_audio_fill(audio.device, out.length, audio.context.sampleRate) >> 2;
-        var samples = HEAPF32;
-        for (var i = 0; i < out.length; ++i) {
-          left[i] = samples[at + 2 * i];
-          right[i] = samples[at + 2 * i + 1];
-        }
-      };
-      audio.node.connect(audio.context.destination);
+      if (audio.context.audioWorklet && typeof AudioWorkletNode !== "undefined") {
+        startWorklet(audio.context).catch(function(e) {
+          console.warn("torqueyard: no audio worklet (" + e + "): sound goes through a script processor");
+          startScriptProcessor(audio.context);
+        });
+      } else {
+        startScriptProcessor(audio.context);
+      }
     }
-    if (audio.context.state === "suspended") audio.context.resume();
+    if (audio.context.state === "suspended" && document.visibilityState !== "hidden") audio.context.resume();
   };
   ["pointerdown", "mousedown", "touchstart", "keydown"].forEach(function(name) {
     window.addEventListener(name, audio.wake, true);
+  });
+  document.addEventListener("visibilitychange", function() {
+    if (!audio.context) return;
+    if (document.visibilityState === "hidden") {
+      if (audio.context.state === "running") audio.context.suspend();
+    } else if (audio.wanted && audio.device && audio.context.state === "suspended") {
+      audio.context.resume();
+    }
   });
   return 1;
 });
@@ -55,6 +121,7 @@ EM_JS(void, WebAudioRelease, (void), {
   var audio = Module.tyAudio;
   if (!audio) return;
   audio.device = 0;
+  if (audio.timer) { clearInterval(audio.timer); audio.timer = 0; }
   if (audio.context && audio.context.state === "running") audio.context.suspend();
 });
 }  // namespace
@@ -67,7 +134,7 @@ WebAudioDevice::~WebAudioDevice() { Stop(); }
 
 bool WebAudioDevice::Start() {
   if (running) return true;
-  if (!WebAudioArm(this, BlockFrames)) {
+  if (!WebAudioArm(this, LeadSeconds, FallbackBlockFrames)) {
     engine::Log::Warning("this browser has no Web Audio: the game plays silent");
     return false;
   }

@@ -2,12 +2,17 @@
 
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/app/screen.h"
 
 namespace platform {
+namespace {
+constexpr double MaxPixelRatio = 2.0;
+constexpr double MaxBufferSide = 1920.0;
+}  // namespace
 
 WebCanvas::WebCanvas(std::string selectorText) : selector(std::move(selectorText)) {
   EmscriptenWebGLContextAttributes attributes;
@@ -37,7 +42,11 @@ WebCanvas::~WebCanvas() {
 bool WebCanvas::RefreshSize() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(selector.c_str(), &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  // A phone's full pixel ratio costs more to draw than it shows: the buffer keeps at most twice
+  // the CSS pixels and a longer side of MaxBufferSide, and the page scales it up to the box.
+  double ratio = std::min(emscripten_get_device_pixel_ratio(), MaxPixelRatio);
+  const double longerSide = std::max(cssWidth, cssHeight);
+  if (longerSide * ratio > MaxBufferSide) ratio = MaxBufferSide / longerSide;
   int width = static_cast<int>(std::lround(cssWidth * ratio));
   int height = static_cast<int>(std::lround(cssHeight * ratio));
   if (width < 1 || height < 1) {

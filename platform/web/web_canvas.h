@@ -1,7 +1,8 @@
 #pragma once
 // The page's canvas with a WebGL2 context (WebGL2 is OpenGL ES 3.0, so the desktop's renderer
 // draws on it unchanged). The canvas fills its box on the page; its drawing buffer follows the
-// box's size times the device pixel ratio, and engine::Screen follows the drawing buffer. The
+// box's size times the device pixel ratio (at most 2, and a longer side of at most 1920 pixels;
+// the page scales the buffer up to the box), and engine::Screen follows the drawing buffer. The
 // browser shows a frame when the animation-frame callback returns, so Present has nothing to do.
 #include <string>
 

@@ -106,27 +106,36 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
   }
 }
 
-EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* userData) {
-  WebInput& input = Self(userData);
-  PointerPhase phase = PointerPhase::Move;
-  switch (type) {
-    case EMSCRIPTEN_EVENT_TOUCHSTART: phase = PointerPhase::Down; break;
-    case EMSCRIPTEN_EVENT_TOUCHEND: phase = PointerPhase::Up; break;
-    case EMSCRIPTEN_EVENT_TOUCHCANCEL: phase = PointerPhase::Cancel; break;
-    default: break;
-  }
-  for (int i = 0; i < e->numTouches; ++i) {
-    const EmscriptenTouchPoint& t = e->touches[i];
-    if (t.isChanged) input.Finger(t.identifier, phase, static_cast<double>(t.targetX), static_cast<double>(t.targetY));
-  }
-  return EM_TRUE;  // the browser then makes no mouse copies of the touches, nor scrolls or zooms
-}
+// Touches are listened to here rather than through html5.h, so a touch the browser no longer lets
+// the page cancel (one that began while the page was busy) is not cancelled: the browser says so
+// on the console otherwise. The others are cancelled, so the browser makes no mouse copies of
+// them, nor scrolls or zooms. Each changed touch goes to ty_web_touch with its phase (0 down,
+// 1 move, 2 up, 3 cancel) and its position in CSS pixels from the canvas's top-left.
+EM_JS(void, ListenTouches, (void* input, const char* selector), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  if (!canvas) return;
+  if (canvas.tyTouchInput !== undefined) { canvas.tyTouchInput = input; return; }
+  canvas.tyTouchInput = input;
+  var phases = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3};
+  var handler = function(e) {
+    if (e.cancelable) e.preventDefault();
+    if (!canvas.tyTouchInput) return;
+    var box = canvas.getBoundingClientRect();
+    for (var i = 0; i < e.changedTouches.length; ++i) {
+      var t = e.changedTouches[i];
+      Module._ty_web_touch(canvas.tyTouchInput, t.identifier, phases[e.type], t.clientX - box.left, t.clientY - box.top);
+    }
+  };
+  Object.keys(phases).forEach(function(type) { canvas.addEventListener(type, handler, {passive: false}); });
+});
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* userData) {
   return Self(userData).Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat) ? EM_TRUE : EM_FALSE;
 }
 
-EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* userData) {
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* e, void* userData) {
+  // The window's own focus only: an element of the page that gains or loses it is no way out.
+  if (std::strcmp(e->nodeName, "#window") != 0) return EM_FALSE;
   Self(userData).Focus(type == EMSCRIPTEN_EVENT_FOCUS);
   return EM_FALSE;
 }
@@ -136,11 +145,29 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* userDa
   return EM_FALSE;
 }
 
+// pagehide has no html5.h callback: the page calls ty_web_page_hidden with the input.
+EM_JS(void, ListenPageHide, (void* input), {
+  Module.tyPageHideInput = input;
+  if (Module.tyPageHideListening) return;
+  Module.tyPageHideListening = true;
+  window.addEventListener("pagehide", function() {
+    if (Module.tyPageHideInput) Module._ty_web_page_hidden(Module.tyPageHideInput);
+  });
+});
+
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* userData) {
   Self(userData).Resized();
   return EM_FALSE;
 }
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ty_web_page_hidden(void* input) { Self(input).PageHidden(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ty_web_touch(void* input, int identifier, int phase, double x, double y) {
+  static constexpr PointerPhase Phases[] = {PointerPhase::Down, PointerPhase::Move, PointerPhase::Up, PointerPhase::Cancel};
+  if (phase < 0 || phase > 3) return;
+  Self(input).Finger(identifier, Phases[phase], x, y);
+}
 
 WebInput::WebInput(WebCanvas& canvas) : canvas(canvas) {
   const char* target = canvas.Selector().c_str();
@@ -148,16 +175,14 @@ WebInput::WebInput(WebCanvas& canvas) : canvas(canvas) {
   // Moves and releases are followed on the whole window, so a drag that leaves the canvas ends.
   emscripten_set_mouseup_callback(Window, this, EM_TRUE, OnMouse);
   emscripten_set_mousemove_callback(Window, this, EM_TRUE, OnMouse);
-  emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-  emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
+  ListenTouches(this, target);
   emscripten_set_keydown_callback(Window, this, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(Window, this, EM_TRUE, OnKey);
   emscripten_set_focus_callback(Window, this, EM_TRUE, OnFocus);
   emscripten_set_blur_callback(Window, this, EM_TRUE, OnFocus);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
   emscripten_set_resize_callback(Window, this, EM_TRUE, OnResize);
+  ListenPageHide(this);
   queued.reserve(64);
 }
 
@@ -166,16 +191,14 @@ WebInput::~WebInput() {
   emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
   emscripten_set_mouseup_callback(Window, nullptr, EM_TRUE, nullptr);
   emscripten_set_mousemove_callback(Window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
+  ListenTouches(nullptr, target);
   emscripten_set_keydown_callback(Window, nullptr, EM_TRUE, nullptr);
   emscripten_set_keyup_callback(Window, nullptr, EM_TRUE, nullptr);
   emscripten_set_focus_callback(Window, nullptr, EM_TRUE, nullptr);
   emscripten_set_blur_callback(Window, nullptr, EM_TRUE, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
   emscripten_set_resize_callback(Window, nullptr, EM_TRUE, nullptr);
+  ListenPageHide(nullptr);
 }
 
 void WebInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& events) {
@@ -227,19 +250,26 @@ void WebInput::Push(PointerInput input) {
   queued.push_back(input);
 }
 
+bool WebInput::MouseCopiesTouch() const {
+  return emscripten_get_now() - lastTouchMs < MouseCopyMs;
+}
+
 void WebInput::MouseButton(bool down, double clientX, double clientY) {
   if (down == mouseDown) return;  // a release after a cancel, or a release of a press elsewhere
+  if (down && MouseCopiesTouch()) return;  // the browser's mouse copy of a touch it could not hold back
   mouseDown = down;
   mousePosition = ClientToPixels(clientX, clientY);
   Push(PointerInput{0, down ? PointerPhase::Down : PointerPhase::Up, mousePosition});
 }
 
 void WebInput::MouseMove(double clientX, double clientY) {
+  if (!mouseDown && MouseCopiesTouch()) return;
   mousePosition = ClientToPixels(clientX, clientY);
   Push(PointerInput{0, PointerPhase::Move, mousePosition});
 }
 
 void WebInput::Finger(long identifier, PointerPhase phase, double canvasX, double canvasY) {
+  lastTouchMs = emscripten_get_now();
   const engine::Vector2 p = CanvasToPixels(canvasX, canvasY);
   auto held = std::find_if(fingers.begin(), fingers.end(), [&](const HeldFinger& f) { return f.identifier == identifier; });
   if (phase == PointerPhase::Down) {
@@ -299,15 +329,35 @@ void WebInput::CancelAll() {
   fingers.clear();
 }
 
+void WebInput::Changed() {
+  if (changeHandler) changeHandler();
+}
+
 void WebInput::Focus(bool gained) {
   if (!gained) CancelAll();
   queuedEvents.focus = gained;
+  Changed();
 }
 
 void WebInput::Visibility(bool hidden) {
   if (hidden) CancelAll();
-  queuedEvents.pause = hidden;
+  // Hidden, the page is left: the focus goes first (the leave time is written and the save
+  // made), then the game pauses. Shown again, it comes back in the opposite order.
+  if (hidden) {
+    queuedEvents.focus = false;
+    Changed();
+    queuedEvents.pause = true;
+    Changed();
+    if (leaveHandler) leaveHandler();
+  } else {
+    queuedEvents.pause = false;
+    Changed();
+    queuedEvents.focus = true;
+    Changed();
+  }
 }
+
+void WebInput::PageHidden() { Visibility(true); }
 
 void WebInput::Resized() {
   if (!canvas.RefreshSize()) return;

@@ -43,6 +43,7 @@ class WebPlatform : public engine::IPlatform {
 
   WebCanvas& Canvas() { return *canvas; }
   GlesRenderer& Gles() { return *renderer; }
+  WebInput& Input() { return *input; }
 
  private:
   std::unique_ptr<WebCanvas> canvas;

@@ -3,17 +3,33 @@
 // page's IndexedDB. Its files are read from IndexedDB once when the page opens (the game starts
 // after that), and copied back after every save write and when the page is hidden, one copy at a
 // time: writes that land while a copy runs are taken by one more copy after it.
+//
+// A copy to IndexedDB takes a while, and a page being closed or reloaded does not wait for it. So
+// every save is also kept, at once and whole, in the page's local storage; at the next start that
+// copy (always the newest complete one: it is written before IndexedDB hears of the save) replaces
+// the save file read from IndexedDB. Were local storage full, its copy is dropped rather than left
+// behind an older save.
+//
+// One tab per browser profile saves: the page asks for the folder's Web Lock before the game
+// starts and holds it until the page goes. A tab that cannot have it (the game is open in another
+// tab) plays on the career it read but never writes, neither to IndexedDB nor to local storage.
 #include <string>
 
 namespace platform {
 
 class WebStorage {
  public:
-  /** Mounts path on IndexedDB and starts reading it back; Ready() says when that is done. */
-  static void Mount(const std::string& path);
-  /** True once the folder holds what IndexedDB had (or IndexedDB failed, which is logged: the
-   *  game then plays without a lasting save rather than not at all). */
+  /** Mounts path on IndexedDB, starts reading it back and asks for the folder's lock; Ready()
+   *  says when both are done. saveFile is the name of the save in the folder. */
+  static void Mount(const std::string& path, const std::string& saveFile);
+  /** True once the folder holds what the browser kept (or IndexedDB failed, which is logged: the
+   *  game then plays without a lasting save rather than not at all) and the lock has answered. */
   static bool Ready();
+  /** True when this tab holds the folder's lock (or the browser has no Web Locks). */
+  static bool OwnsFolder();
+  /** The save file was written: keeps its copy in local storage now and copies the folder to
+   *  IndexedDB soon. Nothing in a tab that does not own the folder. */
+  static void Written();
   /** Copies the folder to IndexedDB soon; safe to call at any rate. */
   static void Persist();
   /** Copies finished so far (tests of the page read it). */

@@ -9,7 +9,7 @@
 
 #include "framework/serialization/json_reader.h"
 #include "engine/audio/wav_file.h"
-#include "sound_catalog.h"
+#include "art/sound/sound_catalog.h"
 
 namespace {
 std::set<std::string> ClipsNamedIn(const std::filesystem::path& dir) {

@@ -1,4 +1,4 @@
-#include "sound_catalog.h"
+#include "art/sound/sound_catalog.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "synth.h"
+#include "art/sound/synth.h"
 
 namespace soundgen {
 
