@@ -34,6 +34,7 @@
 #include "engine/app/data_folder_lock.h"
 #include "engine/core/log.h"
 #include "framework/framework.h"
+#include "tween/ease.h"
 
 namespace game {
 namespace {
@@ -56,12 +57,33 @@ void GameDataSystem::OnInit() {
   else
     notSavingReason = "the save key could not be loaded";
   Load();
+  // The first start of a fresh record follows the platform's motion preference.
+  if (data.gameLaunchTimes == 0) data.reducedMotion = engine::Application::PrefersReducedMotion();
+  SetReducedMotion(data.reducedMotion);
   CountUp<&PersistenceData::gameLaunchTimes>();
   focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
   GameEvents::Subscribe(PurchaseResultEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnPurchaseResult(e); });
   listening = true;
   saveCountdown = SaveSettings::SaveIntervalSeconds;
+}
+
+void GameDataSystem::SetReducedMotion(bool reduced) {
+  data.reducedMotion = reduced;
+  // Every tween of the game, buttons and counters included, follows the switch from here.
+  tween::SetCalmMotion(reduced);
+}
+
+int GameDataSystem::InterfaceScalePercent() const {
+  int step = InterfaceScaleSteps.front();
+  for (int s : InterfaceScaleSteps)
+    if (data.interfaceScalePercent >= s) step = s;
+  return step;
+}
+
+void GameDataSystem::SetInterfaceScalePercent(int percent) {
+  data.interfaceScalePercent = percent;
+  data.interfaceScalePercent = InterfaceScalePercent();
 }
 
 void GameDataSystem::OnUpdate(float elapseSeconds) {
@@ -87,6 +109,7 @@ void GameDataSystem::OnShutdown() {
   // The registry may shut a system down more than once; the record is written only the first time.
   if (!listening) return;
   listening = false;
+  tween::SetCalmMotion(false);
   GameEvents::Unsubscribe(PurchaseResultEventArgs::EventId, this);
   engine::Application::FocusChanged().RemoveListener(focusListener);
   data.lastLeaveGameUTCTime = WallClock::NowUnixSeconds();

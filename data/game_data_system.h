@@ -3,6 +3,7 @@
 // twelve garage slots, switches and the timers of the side features. The record is loaded when the
 // system is added and written every 30 seconds of play, when the application loses focus and when
 // the system shuts down. Every change the screens show is announced with a game event.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -98,6 +99,19 @@ class GameDataSystem final : public GameSystemBase {
   float MusicVolume() const { return data.musicVolume; }
   /** Clamped to 0..1 (anything not a number becomes 0); the audio follows it on its next frame. */
   void SetMusicVolume(float volume) { data.musicVolume = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f; }
+  float EffectsVolume() const { return data.effectsVolume; }
+  /** Clamped like the music volume; every sound that is not music follows it on the next frame. */
+  void SetEffectsVolume(float volume) { data.effectsVolume = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f; }
+  bool ReducedMotion() const { return data.reducedMotion; }
+  /** Whether the player's record asks for less motion; no record, no. */
+  static bool MotionReduced() { return Get() && Get()->ReducedMotion(); }
+  /** Stores the switch; the tweens turn calm (no overshoot, no punch) with it at once. */
+  void SetReducedMotion(bool reduced);
+  /** The interface size in percent, one of InterfaceScaleSteps (a value between steps reads as
+   *  the step below it). */
+  int InterfaceScalePercent() const;
+  void SetInterfaceScalePercent(int percent);
+  static constexpr std::array<int, 3> InterfaceScaleSteps{100, 115, 130};
   bool VibrationEnable() const { return data.vibrationEnable; }
   /** Stores the switch and always fires VibrationSwitchChangedEventArgs. */
   void SetVibrationEnable(bool enabled);
