@@ -33,7 +33,10 @@
 #include "engine/app/application.h"
 #include "engine/app/data_folder_lock.h"
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_scaler.h"
 #include "framework/framework.h"
+#include "framework/ui/ui_manager.h"
 #include "tween/ease.h"
 
 namespace game {
@@ -60,6 +63,7 @@ void GameDataSystem::OnInit() {
   // The first start of a fresh record follows the platform's motion preference.
   if (data.gameLaunchTimes == 0) data.reducedMotion = engine::Application::PrefersReducedMotion();
   SetReducedMotion(data.reducedMotion);
+  SetInterfaceScalePercent(data.interfaceScalePercent);
   CountUp<&PersistenceData::gameLaunchTimes>();
   focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
   GameEvents::Subscribe(PurchaseResultEventArgs::EventId, this,
@@ -84,6 +88,13 @@ int GameDataSystem::InterfaceScalePercent() const {
 void GameDataSystem::SetInterfaceScalePercent(int percent) {
   data.interfaceScalePercent = percent;
   data.interfaceScalePercent = InterfaceScalePercent();
+  ApplyInterfaceScale(static_cast<float>(data.interfaceScalePercent) / 100.0f);
+}
+
+void GameDataSystem::ApplyInterfaceScale(float scale) {
+  if (!framework::Framework::Exists()) return;
+  engine::GameObject* root = framework::Framework::Get().UI().Root();
+  if (auto* scaler = root ? root->GetComponent<engine::CanvasScaler>() : nullptr) scaler->SetInterfaceScale(scale);
 }
 
 void GameDataSystem::OnUpdate(float elapseSeconds) {
@@ -110,6 +121,7 @@ void GameDataSystem::OnShutdown() {
   if (!listening) return;
   listening = false;
   tween::SetCalmMotion(false);
+  ApplyInterfaceScale(1);
   GameEvents::Unsubscribe(PurchaseResultEventArgs::EventId, this);
   engine::Application::FocusChanged().RemoveListener(focusListener);
   data.lastLeaveGameUTCTime = WallClock::NowUnixSeconds();

@@ -50,6 +50,13 @@ void CanvasScaler::SetConstantScaleFactor(float value) {
   Refresh();
 }
 
+void CanvasScaler::SetInterfaceScale(float value) {
+  if (!(value > 0) || !std::isfinite(value)) throw std::invalid_argument("CanvasScaler interface scale must be positive");
+  if (value == interfaceScale) return;
+  interfaceScale = value;
+  Refresh();
+}
+
 Rect CanvasScaler::LayoutArea() const {
   Rect area = fitSafeArea ? Screen::SafeArea()
                           : Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -69,16 +76,16 @@ Rect CanvasScaler::LayoutArea() const {
 }
 
 float CanvasScaler::ScaleFactor() const {
-  if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor;
+  if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor * interfaceScale;
   Rect area = LayoutArea();
   float logWidth = std::log2(area.width / referenceResolution.x);
   float logHeight = std::log2(area.height / referenceResolution.y);
   switch (matchMode) {
-    case ScreenMatchMode::Expand: return std::exp2(std::min(logWidth, logHeight));
-    case ScreenMatchMode::Shrink: return std::exp2(std::max(logWidth, logHeight));
+    case ScreenMatchMode::Expand: return std::exp2(std::min(logWidth, logHeight)) * interfaceScale;
+    case ScreenMatchMode::Shrink: return std::exp2(std::max(logWidth, logHeight)) * interfaceScale;
     case ScreenMatchMode::MatchWidthOrHeight: break;
   }
-  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight) * interfaceScale;
 }
 
 void CanvasScaler::Refresh() {

@@ -37,6 +37,12 @@ class CanvasScaler : public Component {
   float ConstantScaleFactor() const { return constantScaleFactor; }
   void SetConstantScaleFactor(float value);
 
+  /** The player's interface size on top of the fitted scale (1 = as authored, 1.3 = 30 % larger):
+   *  the canvas is that much smaller in units, so stretched layouts lay out anew within it and
+   *  everything in it, text included, is drawn larger. Must be positive. */
+  float InterfaceScale() const { return interfaceScale; }
+  void SetInterfaceScale(float value);
+
   /** The part of the screen the canvas covers, in pixels from the lower-left corner. */
   Rect LayoutArea() const;
   /** Screen pixels per canvas unit for the current layout area. */
@@ -57,6 +63,7 @@ class CanvasScaler : public Component {
   float minAspect = 0;
   float maxAspect = 0;
   float constantScaleFactor = 1;
+  float interfaceScale = 1;
 };
 
 }  // namespace engine

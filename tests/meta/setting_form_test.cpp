@@ -7,7 +7,10 @@
 #include "core/events/sound_switch_changed_event_args.h"
 #include "core/events/vibration_switch_changed_event_args.h"
 #include "data/save/save_file.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "framework/ui/ui_manager.h"
 #include "meta/forms/setting_form.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
@@ -141,9 +144,13 @@ TEST_F(SettingFormTest, ReducedMotionAndTextSizeAreSwitchedAndSaved) {
     seen.push_back(GameDataSystem::Get()->InterfaceScalePercent());
   }
   EXPECT_EQ(seen, (std::vector<int>{115, 130, 100})) << "after the largest comes the smallest";
+  auto* scaler = framework::Framework::Get().UI().Root()->GetComponent<engine::CanvasScaler>();
+  ASSERT_NE(scaler, nullptr);
+  EXPECT_EQ(scaler->InterfaceScale(), 1.0f);
   Tap(Find("Window/TextSizeRow/Button"));
   Step(2);
   EXPECT_EQ(sizeText(), "115%");
+  EXPECT_FLOAT_EQ(scaler->InterfaceScale(), 1.15f) << "the forms lay out larger at once";
 
   GameDataSystem::Get()->WaitForPendingSave();
   SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
