@@ -57,7 +57,7 @@ void CanvasScaler::SetInterfaceScale(float value) {
   Refresh();
 }
 
-Rect CanvasScaler::LayoutArea() const {
+Rect CanvasScaler::FittedArea() const {
   Rect area = fitSafeArea ? Screen::SafeArea()
                           : Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
   area.width = std::max(area.width, 1.0f);
@@ -75,9 +75,22 @@ Rect CanvasScaler::LayoutArea() const {
   return area;
 }
 
+Rect CanvasScaler::LayoutArea() const {
+  Rect area = FittedArea();
+  if (interfaceScale <= 1 || maxAspect <= 0) return area;
+  // A larger interface takes the room a wide window has beside the widest shape, up to its own
+  // factor, so the forms keep their width in units where the window allows it.
+  Rect screen = fitSafeArea ? Screen::SafeArea()
+                            : Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  const float width = std::min(std::max(screen.width, area.width), area.width * interfaceScale);
+  area.x += (area.width - width) * 0.5f;
+  area.width = width;
+  return area;
+}
+
 float CanvasScaler::ScaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor * interfaceScale;
-  Rect area = LayoutArea();
+  Rect area = FittedArea();
   float logWidth = std::log2(area.width / referenceResolution.x);
   float logHeight = std::log2(area.height / referenceResolution.y);
   switch (matchMode) {

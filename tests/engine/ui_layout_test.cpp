@@ -129,6 +129,21 @@ TEST_F(UILayoutTest, ScalerFitsTheReferenceResolutionToTheWindow) {
     EXPECT_NEAR(screenRect.width, 100 * c.scale, 1e-2);
   }
   EXPECT_THROW(scaler.SetInterfaceScale(0), std::invalid_argument);
+
+  // A window wider than the widest shape lends its room to a larger interface: the canvas keeps
+  // its width in units and gives up height instead; a window without room beside keeps none.
+  scaler.SetAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
+  scaler.SetMatchWidthOrHeight(0);
+  scaler.SetInterfaceScale(1.3f);
+  Screen::SetSize(1920, 1080);
+  canvas.RefreshLayout();
+  ExpectVec(Rt(root).GetRect().Size(), {1080, 1920 / 1.3f}, "widened canvas");
+  EXPECT_NEAR(scaler.LayoutArea().width, 607.5f * 1.3f, 1e-2);
+  EXPECT_NEAR(scaler.LayoutArea().Center().x, 960, 1e-2) << "still centred";
+  Screen::SetSize(540, 960);
+  canvas.RefreshLayout();
+  ExpectVec(Rt(root).GetRect().Size(), {1080 / 1.3f, 1920 / 1.3f}, "no room beside a 9:16 window");
+  scaler.SetInterfaceScale(1);
 }
 
 TEST_F(UILayoutTest, ScreenPointsConvertToLocalPointsIgnoringPlaneDistance) {
