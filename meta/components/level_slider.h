@@ -4,7 +4,6 @@
 // the left edge to the level and the handle sits on it; an optional label reads the level in
 // percent, so the level never shows by colour alone. OnValueChanged reports each change the
 // player makes; SetValue shows a level without reporting it.
-#include <string>
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"

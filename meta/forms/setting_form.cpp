@@ -1,15 +1,15 @@
 #include "meta/forms/setting_form.h"
 
+#include <fmt/format.h>
+
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/templates/template_binder.h"
-#include <fmt/format.h>
-
 #include "engine/ui/text.h"
+#include "framework/templates/template_binder.h"
 #include "meta/components/level_slider.h"
 #include "meta/components/multi_click_invoker.h"
 #include "meta/components/toggle_button.h"
