@@ -34,7 +34,11 @@
 #include "engine/app/data_folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_scaler.h"
 #include "framework/framework.h"
+#include "framework/ui/ui_manager.h"
+#include "tween/ease.h"
 
 namespace game {
 namespace {
@@ -57,12 +61,41 @@ void GameDataSystem::OnInit() {
   else
     notSavingReason = "the save key could not be loaded";
   Load();
+  // The first start of a fresh record follows the platform's motion preference.
+  if (data.gameLaunchTimes == 0) data.reducedMotion = engine::Application::PrefersReducedMotion();
+  SetReducedMotion(data.reducedMotion);
+  SetInterfaceScalePercent(data.interfaceScalePercent);
   CountUp<&PersistenceData::gameLaunchTimes>();
   focusListener = engine::Application::FocusChanged().AddListener([this](bool hasFocus) { OnFocusChanged(hasFocus); });
   GameEvents::Subscribe(PurchaseResultEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnPurchaseResult(e); });
   listening = true;
   saveCountdown = SaveSettings::SaveIntervalSeconds;
+}
+
+void GameDataSystem::SetReducedMotion(bool reduced) {
+  data.reducedMotion = reduced;
+  // Every tween of the game, buttons and counters included, follows the switch from here.
+  tween::SetCalmMotion(reduced);
+}
+
+int GameDataSystem::InterfaceScalePercent() const {
+  int step = InterfaceScaleSteps.front();
+  for (int s : InterfaceScaleSteps)
+    if (data.interfaceScalePercent >= s) step = s;
+  return step;
+}
+
+void GameDataSystem::SetInterfaceScalePercent(int percent) {
+  data.interfaceScalePercent = percent;
+  data.interfaceScalePercent = InterfaceScalePercent();
+  ApplyInterfaceScale(static_cast<float>(data.interfaceScalePercent) / 100.0f);
+}
+
+void GameDataSystem::ApplyInterfaceScale(float scale) {
+  if (!framework::Framework::Exists()) return;
+  engine::GameObject* root = framework::Framework::Get().UI().Root();
+  if (auto* scaler = root ? root->GetComponent<engine::CanvasScaler>() : nullptr) scaler->SetInterfaceScale(scale);
 }
 
 void GameDataSystem::OnUpdate(float elapseSeconds) {
@@ -84,6 +117,8 @@ void GameDataSystem::OnShutdown() {
   // The registry may shut a system down more than once; the record is written only the first time.
   if (!listening) return;
   listening = false;
+  tween::SetCalmMotion(false);
+  ApplyInterfaceScale(1);
   GameEvents::Unsubscribe(PurchaseResultEventArgs::EventId, this);
   engine::Application::FocusChanged().RemoveListener(focusListener);
   data.lastLeaveGameUTCTime = WallClock::NowUnixSeconds();

@@ -5,6 +5,7 @@
 // (changes close together share one); every 30 seconds of play, when the application loses focus and
 // when the system shuts down it is written as well. Every change the screens show is announced with
 // a game event.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -103,6 +104,23 @@ class GameDataSystem final : public GameSystemBase {
     data.musicVolume = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f;
     RequestSave();
   }
+  float EffectsVolume() const { return data.effectsVolume; }
+  /** Clamped like the music volume; every sound that is not music follows it on the next frame. */
+  void SetEffectsVolume(float volume) {
+    data.effectsVolume = volume > 0 ? (volume < 1 ? volume : 1.0f) : 0.0f;
+    RequestSave();
+  }
+  bool ReducedMotion() const { return data.reducedMotion; }
+  /** Whether the player's record asks for less motion; no record, no. */
+  static bool MotionReduced() { return Get() && Get()->ReducedMotion(); }
+  /** Stores the switch; the tweens turn calm (no overshoot, no punch) with it at once. */
+  void SetReducedMotion(bool reduced);
+  /** The interface size in percent, one of InterfaceScaleSteps (a value between steps reads as
+   *  the step below it). */
+  int InterfaceScalePercent() const;
+  /** Stores the scale; the forms' canvas lays out with it at once. */
+  void SetInterfaceScalePercent(int percent);
+  static constexpr std::array<int, 3> InterfaceScaleSteps{100, 115, 130};
   bool VibrationEnable() const { return data.vibrationEnable; }
   /** Stores the switch and always fires VibrationSwitchChangedEventArgs. */
   void SetVibrationEnable(bool enabled);
@@ -190,6 +208,8 @@ class GameDataSystem final : public GameSystemBase {
   const std::filesystem::path& SavePath() const { return savePath; }
 
  private:
+  /** Sets the interface scale on the forms' canvas, when there is one. */
+  static void ApplyInterfaceScale(float scale);
   PersistenceData data;
   BigInteger coins;
   BigInteger experience;

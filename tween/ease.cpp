@@ -30,9 +30,30 @@ float InOutPow(float t, int p) {
   return t < 0.5f ? std::pow(2.0f, static_cast<float>(p - 1)) * std::pow(t, static_cast<float>(p))
                   : 1 - std::pow(-2 * t + 2, static_cast<float>(p)) / 2;
 }
+bool calmMotion = false;
+
+// The eases that leave 0..1 or bounce, as their calm stand-ins.
+Ease Calm(Ease ease) {
+  switch (ease) {
+    case Ease::InBack:
+    case Ease::InElastic:
+    case Ease::InBounce: return Ease::InCubic;
+    case Ease::OutBack:
+    case Ease::OutElastic:
+    case Ease::OutBounce: return Ease::OutCubic;
+    case Ease::InOutBack:
+    case Ease::InOutElastic:
+    case Ease::InOutBounce: return Ease::InOutCubic;
+    default: return ease;
+  }
+}
 }  // namespace
 
+void SetCalmMotion(bool calm) { calmMotion = calm; }
+bool CalmMotion() { return calmMotion; }
+
 float Evaluate(Ease ease, float t) {
+  if (calmMotion) ease = Calm(ease);
   constexpr float c1 = BackOvershoot;
   constexpr float c2 = c1 * 1.525f;
   constexpr float c3 = c1 + 1;

@@ -25,7 +25,14 @@ using EaseFunction = std::function<float(float)>;
 /** The overshoot of the Back eases. */
 inline constexpr float BackOvershoot = 1.70158f;
 
-/** Eased value of t in [0, 1]; every ease gives 0 at 0 and 1 at 1. Custom gives t. */
+/** Eased value of t in [0, 1]; every ease gives 0 at 0 and 1 at 1. Custom gives t. With calm
+ *  motion the Back, Elastic and Bounce eases run as the Cubic ease of the same direction, so
+ *  nothing overshoots or bounces. */
 float Evaluate(Ease ease, float t);
+
+/** Calm motion for players who ask for less movement: no overshooting eases (see Evaluate) and
+ *  punches without their swing. Off at start-up. */
+void SetCalmMotion(bool calm);
+bool CalmMotion();
 
 }  // namespace tween

@@ -8,6 +8,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "tween/ease.h"
 #include "tween/keyframe_tween.h"
 #include "tween/tween_manager.h"
 #include "tween/tween_target_guard.h"
@@ -37,6 +38,8 @@ float Fade(int i, int n) { return static_cast<float>(n - i) / static_cast<float>
 }  // namespace
 
 std::vector<Vector3> PunchKeys(Vector3 punch, float duration, int vibrato, float elasticity) {
+  // Calm motion keeps the punch's time (whatever waits for it still waits) but not its swing.
+  if (CalmMotion()) punch = Vector3(0);
   const int n = KeyCount(duration, vibrato);
   elasticity = std::clamp(elasticity, 0.0f, 1.0f);
   std::vector<Vector3> keys;

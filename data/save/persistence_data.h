@@ -40,6 +40,8 @@ struct PersistenceData {
   bool soundEnable = true;
   /** Loudness of the music under the sound switch, 0..1; older saves have none and get 1. */
   float musicVolume = 1;
+  /** Loudness of every other sound under the sound switch, 0..1; older saves have none and get 1. */
+  float effectsVolume = 1;
   bool vibrationEnable = true;
   double lastLeaveGameUTCTime = 0;
   int luckyWheelPlayedCount = 0;
@@ -51,6 +53,11 @@ struct PersistenceData {
   /** Negative until set: the load replaces it with the current time. */
   double lastGetFreeDiamondUtcTime = -1;
   int freeDiamondGetTimes = 0;
+  /** No camera shake, no radial blur, a short wreck slow motion, no bouncing buttons and counters.
+   *  A fresh record takes it from the platform's own preference on its first start. */
+  bool reducedMotion = false;
+  /** The interface's size in percent of its reference layout: 100, 115 or 130. */
+  int interfaceScalePercent = 100;
 };
 
 }  // namespace game

@@ -75,6 +75,7 @@ struct PersistenceDataMembers {
       PlainMember<std::vector<int>>{"extraCarLevels", &PersistenceData::extraCarLevels},
       PlainMember<bool>{"soundEnable", &PersistenceData::soundEnable},
       RealMember<float>{"musicVolume", &PersistenceData::musicVolume, 0.0f, 1.0f},
+      RealMember<float>{"effectsVolume", &PersistenceData::effectsVolume, 0.0f, 1.0f},
       PlainMember<bool>{"vibrationEnable", &PersistenceData::vibrationEnable},
       RealMember<double>{"lastLeaveGameUTCTime", &PersistenceData::lastLeaveGameUTCTime, -DoubleMax, DoubleMax},
       IntegerMember<int>{"luckyWheelPlayedCount", &PersistenceData::luckyWheelPlayedCount, 0, IntMax},
@@ -88,6 +89,9 @@ struct PersistenceDataMembers {
       RealMember<double>{"lastGetFreeDiamondUtcTime", &PersistenceData::lastGetFreeDiamondUtcTime, -DoubleMax,
                          DoubleMax},
       IntegerMember<int>{"freeDiamondGetTimes", &PersistenceData::freeDiamondGetTimes, 0, IntMax},
+      PlainMember<bool>{"reducedMotion", &PersistenceData::reducedMotion},
+      // A value between the steps reads as the nearest step below it.
+      IntegerMember<int>{"interfaceScalePercent", &PersistenceData::interfaceScalePercent, 100, 130},
   };
 
   /** Calls visit with each member in file order. */

@@ -178,6 +178,7 @@ void Application::Reset() {
   quitRequested = false;
   quitNotified = false;
   targetFrameRate = -1;
+  prefersReducedMotion = false;
 }
 
 }  // namespace engine

@@ -91,6 +91,11 @@ class Application {
   static int TargetFrameRate() { return targetFrameRate; }
   static void SetTargetFrameRate(int fps) { targetFrameRate = fps <= 0 ? -1 : fps; }
 
+  /** Whether the desktop or the browser asks for less motion (the page's prefers-reduced-motion);
+   *  a fresh record takes it as its first choice. */
+  static bool PrefersReducedMotion() { return prefersReducedMotion; }
+  static void SetPrefersReducedMotion(bool value) { prefersReducedMotion = value; }
+
   /** Back to start-up state, listeners included (tests). */
   static void Reset();
 
@@ -107,6 +112,7 @@ class Application {
   static inline bool quitRequested = false;
   static inline bool quitNotified = false;
   static inline int targetFrameRate = -1;
+  static inline bool prefersReducedMotion = false;
 };
 
 }  // namespace engine

@@ -50,7 +50,14 @@ void CanvasScaler::SetConstantScaleFactor(float value) {
   Refresh();
 }
 
-Rect CanvasScaler::LayoutArea() const {
+void CanvasScaler::SetInterfaceScale(float value) {
+  if (!(value > 0) || !std::isfinite(value)) throw std::invalid_argument("CanvasScaler interface scale must be positive");
+  if (value == interfaceScale) return;
+  interfaceScale = value;
+  Refresh();
+}
+
+Rect CanvasScaler::FittedArea() const {
   Rect area = fitSafeArea ? Screen::SafeArea()
                           : Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
   area.width = std::max(area.width, 1.0f);
@@ -68,17 +75,30 @@ Rect CanvasScaler::LayoutArea() const {
   return area;
 }
 
+Rect CanvasScaler::LayoutArea() const {
+  Rect area = FittedArea();
+  if (interfaceScale <= 1 || maxAspect <= 0) return area;
+  // A larger interface takes the room a wide window has beside the widest shape, up to its own
+  // factor, so the forms keep their width in units where the window allows it.
+  Rect screen = fitSafeArea ? Screen::SafeArea()
+                            : Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  const float width = std::min(std::max(screen.width, area.width), area.width * interfaceScale);
+  area.x += (area.width - width) * 0.5f;
+  area.width = width;
+  return area;
+}
+
 float CanvasScaler::ScaleFactor() const {
-  if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor;
-  Rect area = LayoutArea();
+  if (scaleMode == ScaleMode::ConstantPixelSize) return constantScaleFactor * interfaceScale;
+  Rect area = FittedArea();
   float logWidth = std::log2(area.width / referenceResolution.x);
   float logHeight = std::log2(area.height / referenceResolution.y);
   switch (matchMode) {
-    case ScreenMatchMode::Expand: return std::exp2(std::min(logWidth, logHeight));
-    case ScreenMatchMode::Shrink: return std::exp2(std::max(logWidth, logHeight));
+    case ScreenMatchMode::Expand: return std::exp2(std::min(logWidth, logHeight)) * interfaceScale;
+    case ScreenMatchMode::Shrink: return std::exp2(std::max(logWidth, logHeight)) * interfaceScale;
     case ScreenMatchMode::MatchWidthOrHeight: break;
   }
-  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight) * interfaceScale;
 }
 
 void CanvasScaler::Refresh() {

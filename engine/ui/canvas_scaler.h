@@ -37,7 +37,16 @@ class CanvasScaler : public Component {
   float ConstantScaleFactor() const { return constantScaleFactor; }
   void SetConstantScaleFactor(float value);
 
-  /** The part of the screen the canvas covers, in pixels from the lower-left corner. */
+  /** The player's interface size on top of the fitted scale (1 = as authored, 1.3 = 30 % larger):
+   *  everything, text included, is drawn that much larger and the canvas is that much smaller in
+   *  units, so stretched layouts lay out anew within it. A window wider than the widest shape
+   *  lends its room beside it first: the canvas widens by up to the same factor and keeps its
+   *  width in units. Must be positive. */
+  float InterfaceScale() const { return interfaceScale; }
+  void SetInterfaceScale(float value);
+
+  /** The part of the screen the canvas covers, in pixels from the lower-left corner (see
+   *  SetInterfaceScale for its widening). */
   Rect LayoutArea() const;
   /** Screen pixels per canvas unit for the current layout area. */
   float ScaleFactor() const;
@@ -47,6 +56,8 @@ class CanvasScaler : public Component {
   void OnDisable() override { Refresh(); }
 
  private:
+  /** The screen (or safe area) narrowed to the aspect range; the scale is fitted to it. */
+  Rect FittedArea() const;
   void Refresh();
 
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
@@ -57,6 +68,7 @@ class CanvasScaler : public Component {
   float minAspect = 0;
   float maxAspect = 0;
   float constantScaleFactor = 1;
+  float interfaceScale = 1;
 };
 
 }  // namespace engine

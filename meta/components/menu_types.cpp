@@ -3,6 +3,7 @@
 #include "framework/templates/component_registry.h"
 #include "framework/templates/logic_registry.h"
 #include "meta/components/click_audio_player.h"
+#include "meta/components/level_slider.h"
 #include "meta/components/multi_click_invoker.h"
 #include "meta/components/rect_transform_notch_adapter.h"
 #include "meta/components/recttransform_rotate.h"
@@ -22,6 +23,7 @@ void RegisterMenuTypes() {
 
   framework::ComponentRegistry::RegisterBound<ToggleButton>("ToggleButton");
   framework::ComponentRegistry::RegisterBound<MultiClickInvoker>("MultiClickInvoker");
+  framework::ComponentRegistry::RegisterBound<LevelSlider>("LevelSlider");
   framework::ComponentRegistry::RegisterBound<RecttransformRotate>("RecttransformRotate");
   framework::ComponentRegistry::RegisterBound<TakeScreenShot>("TakeScreenShot");
   framework::ComponentRegistry::Register<RectTransformNotchAdapter>("RectTransformNotchAdapter");

@@ -1,6 +1,16 @@
 #include "platform/web/web_platform.h"
 
+#include <emscripten/emscripten.h>
+
+#include "engine/app/application.h"
+
 namespace platform {
+namespace {
+// The page's own wish for less motion; a fresh record starts with it.
+EM_JS(int, BrowserPrefersReducedMotion, (), {
+  return typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+}  // namespace
 
 WebPlatform::WebPlatform(const WebPlatformOptions& options) {
   canvas = std::make_unique<WebCanvas>(options.canvas);
@@ -9,6 +19,7 @@ WebPlatform::WebPlatform(const WebPlatformOptions& options) {
   renderer = std::make_unique<GlesRenderer>(*canvas, rendererOptions);
   input = std::make_unique<WebInput>(*canvas);
   if (options.audio) audio.Start();
+  engine::Application::SetPrefersReducedMotion(BrowserPrefersReducedMotion() != 0);
 }
 
 WebPlatform::~WebPlatform() {

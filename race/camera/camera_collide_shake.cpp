@@ -3,6 +3,7 @@
 #include "core/events/car_break_event_args.h"
 #include "core/events/game_events.h"
 #include "core/settings/match_camera_setting.h"
+#include "data/game_data_system.h"
 #include "engine/scene/transform.h"
 #include "race/camera/race_camera_entity.h"
 #include "tween/shortcuts.h"
@@ -22,7 +23,7 @@ void CameraCollideShake::OnComponentDetach() {
 
 void CameraCollideShake::Shake() {
   RaceCameraEntity* camera = OwnerLogic();
-  if (!camera) return;
+  if (!camera || GameDataSystem::MotionReduced()) return;
   const MatchCameraSetting* setting = camera->GetMatchCameraSetting();
   engine::Transform* root = camera->CameraShakeRoot();
   if (!setting || !root) return;

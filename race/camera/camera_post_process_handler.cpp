@@ -51,8 +51,9 @@ void CameraPostProcessHandler::StopBlur() {
 void CameraPostProcessHandler::OnCombo(bool completeDestroy) {
   GameDataSystem* data = GameDataSystem::Get();
   const auto& setting = SettingRegistry::GameSetting();
-  if (!completeDestroy || !data || data->GetGraphicQuality() != GraphicQuality::High || !setting ||
-      !setting->PostProcessRadialBlurDefaultEnable())
+  // No radial blur for a player who asks for less motion.
+  if (!completeDestroy || !data || data->ReducedMotion() || data->GetGraphicQuality() != GraphicQuality::High ||
+      !setting || !setting->PostProcessRadialBlurDefaultEnable())
     return;
   RaceCameraEntity* camera = OwnerLogic();
   if (!camera || !camera->PostProcess()) return;

@@ -5,6 +5,7 @@
 #include "core/events/car_break_event_args.h"
 #include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
+#include "data/game_data_system.h"
 #include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_form_system.h"
@@ -62,6 +63,12 @@ void CarCollideSystem::CloseUpOnCompleteDestroy(CarEntity* breaker, CarEntity* b
 }
 
 void CarCollideSystem::StartSlowMotion(float minScaleValue, float toMin, float hold, float reset) {
+  if (GameDataSystem::MotionReduced()) {
+    // Less motion: the slowed moment is kept, only shorter.
+    toMin *= ReducedMotionSlowShare;
+    hold *= ReducedMotionSlowShare;
+    reset *= ReducedMotionSlowShare;
+  }
   StopSlowMotion();
   engine::Time::SetTimeScale(1);
   minScale = minScaleValue;

@@ -26,8 +26,12 @@ class CarCollideSystem final : public GameSystemBase {
   int BrokenCarCount() const { return brokenCarCount; }
   void SetCompleteDestroyHandler(CompleteDestroyHandler handler) { onCompleteDestroy = std::move(handler); }
 
+  /** A player who asks for less motion gets this share of each slow motion's times. */
+  static constexpr float ReducedMotionSlowShare = 0.35f;
+
   /** Dips the time scale from 1 to minScale over toMinTime, holds it minDuration and brings it
-   *  back over resetTime, all in real seconds; replaces a slow motion in progress. */
+   *  back over resetTime, all in real seconds (shorter with reduced motion); replaces a slow
+   *  motion in progress. */
   void StartSlowMotion(float minScale, float toMinTime, float minDuration, float resetTime);
   void StopSlowMotion();
   bool SlowMotionRunning() const { return phase != Phase::None; }

@@ -35,6 +35,7 @@ void AudioSystem::OnInit() {
   // The saved switch holds from the first frame, not only from its next change.
   ApplyListenerVolume();
   appliedMusicVolume = MusicVolume();
+  appliedEffectsVolume = EffectsVolume();
 }
 
 void AudioSystem::OnShutdown() {
@@ -67,6 +68,11 @@ float AudioSystem::MusicVolume() const {
   return data ? data->MusicVolume() : 1.0f;
 }
 
+float AudioSystem::EffectsVolume() const {
+  const GameDataSystem* data = GameDataSystem::Get();
+  return data ? data->EffectsVolume() : 1.0f;
+}
+
 void AudioSystem::ApplyListenerVolume() {
   const float volume = SoundEnabled() && !muted ? 1.0f : 0.0f;
   if (engine::AudioListener::Volume() != volume) engine::AudioListener::SetVolume(volume);
@@ -88,16 +94,19 @@ void AudioSystem::OnUpdate(float) {
   }
   ApplyListenerVolume();
   const float music = MusicVolume();
-  if (music != appliedMusicVolume) ApplyMusicVolume(music);
+  const float effects = EffectsVolume();
+  if (music != appliedMusicVolume || effects != appliedEffectsVolume) ApplyVolumes(music, effects);
 }
 
-void AudioSystem::ApplyMusicVolume(float volume) {
-  appliedMusicVolume = volume;
+void AudioSystem::ApplyVolumes(float music, float effects) {
+  const bool musicChanged = music != appliedMusicVolume;
+  appliedMusicVolume = music;
+  appliedEffectsVolume = effects;
   for (const SoundPlayer& player : playingPlayers) {
-    if (!player.isMusic) continue;
-    // A fade in progress is cut short: the music takes its new level at once.
+    if (player.isMusic && !musicChanged) continue;
+    // A fade in progress is cut short: the sound takes its new level at once.
     tween::KillTweensOf(player.source);
-    player.source->SetVolume(player.volume * volume);
+    player.source->SetVolume(player.volume * (player.isMusic ? music : effects));
   }
 }
 
@@ -144,7 +153,7 @@ void AudioSystem::Play(const SoundProperty* sound) {
   player.isMusic = sound->isMusic;
   player.volume = sound->volume;
   engine::AudioSource* source = player.source;
-  const float target = sound->volume * (sound->isMusic ? appliedMusicVolume : 1.0f);
+  const float target = sound->volume * (sound->isMusic ? appliedMusicVolume : appliedEffectsVolume);
   source->SetLoop(sound->isLoop);
   source->SetClip(sound->audioClip);
   source->Play();

@@ -4,8 +4,8 @@
 // sound switch silences everything through the listener volume, from start-up on and at once
 // when it is written; with the switch off one-shot sounds are not started and no source is lent
 // out, but loops (the music) start silently so they are already running when sound comes back.
-// Music follows the player's music volume. Playback pauses while the window has no focus or the
-// app is in the background.
+// Music follows the player's music volume and every other sound the effects volume. Playback
+// pauses while the window has no focus or the app is in the background.
 #include <vector>
 
 #include "core/settings/sound_property.h"
@@ -49,6 +49,9 @@ class AudioSystem final : public GameSystemBase {
    *  sound switch is off. */
   void SetMuted(bool muted);
 
+  /** The player's effects level (1 without a record): a borrowed source takes its volume under it. */
+  float EffectsVolume() const;
+
   engine::GameObject* Holder() const { return holder; }
   int CreatedSourceCount() const { return createdSourceCount; }
   const std::vector<SoundPlayer>& PlayingPlayers() const { return playingPlayers; }
@@ -59,7 +62,8 @@ class AudioSystem final : public GameSystemBase {
   bool SoundEnabled() const;
   float MusicVolume() const;
   void ApplyListenerVolume();
-  void ApplyMusicVolume(float volume);
+  /** Sets every playing sound to its level under the new music and effects volumes. */
+  void ApplyVolumes(float music, float effects);
   static void ResetSource(engine::AudioSource& source);
 
   engine::GameObject* holder = nullptr;
@@ -67,6 +71,7 @@ class AudioSystem final : public GameSystemBase {
   std::vector<SoundPlayer> freePlayers;
   std::vector<SoundPlayer> playingPlayers;
   float appliedMusicVolume = 1;
+  float appliedEffectsVolume = 1;
   bool muted = false;
   bool listening = false;
   int focusListener = 0;

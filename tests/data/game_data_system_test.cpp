@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tween/ease.h"
+
 #include <cstdlib>
 #include <limits>
 #include <ctime>
@@ -68,6 +70,17 @@ TEST_F(GameDataSystemTest, FirstStartIsANewCareer) {
   EXPECT_EQ(player.GetGraphicQuality(), GraphicQuality::High);
   EXPECT_EQ(player.LastGetFreeDiamondUtcTime(), 1700000000.0);
   EXPECT_EQ(player.GameLaunchTimes(), 1u);
+}
+
+TEST_F(GameDataSystemTest, AFreshRecordTakesThePlatformsMotionPreferenceAndAnOldOneKeepsItsOwn) {
+  engine::Application::SetPrefersReducedMotion(true);
+  EXPECT_TRUE(StartPlayer().ReducedMotion()) << "the first start follows the page";
+  EXPECT_TRUE(tween::CalmMotion());
+  GameDataSystem::Get()->SetReducedMotion(false);
+  StopPlayer();
+  EXPECT_FALSE(tween::CalmMotion()) << "the tweens are back to normal once the record is gone";
+  EXPECT_FALSE(StartPlayer().ReducedMotion()) << "a later start keeps the player's own choice";
+  engine::Application::SetPrefersReducedMotion(false);
 }
 
 TEST_F(GameDataSystemTest, CoinsAndDiamonds) {

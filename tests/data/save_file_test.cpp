@@ -150,9 +150,9 @@ TEST(SaveFileCodecTest, WritesPrettyJsonWithMembersInDeclarationOrder) {
       "totalGameTime", "gameLaunchTimes", "raceLevel", "playerLevel", "coinCount", "totalCoinCountInHistory",
       "diamondCount", "exp", "slotCarLevels", "giftBoxOnSlotIndexList", "maxUnlockCarLevel",
       "currentSelectedCarLevel", "carPurchaseRecorder", "playerName", "aiForwardSpeed", "guideStep",
-      "extraCarLevels", "soundEnable", "musicVolume", "vibrationEnable", "lastLeaveGameUTCTime", "luckyWheelPlayedCount",
+      "extraCarLevels", "soundEnable", "musicVolume", "effectsVolume", "vibrationEnable", "lastLeaveGameUTCTime", "luckyWheelPlayedCount",
       "luckyWheelTodayWatchAdRemainedCount", "luckyWheelLastDrawDateTime", "isAdsRemoved", "graphicQuality",
-      "lastGetFreeDiamondUtcTime", "freeDiamondGetTimes"};
+      "lastGetFreeDiamondUtcTime", "freeDiamondGetTimes", "reducedMotion", "interfaceScalePercent"};
   std::size_t at = 0;
   for (const auto& member : order) {
     std::size_t found = json.find("\n    \"" + member + "\":", at);
@@ -187,6 +187,10 @@ TEST(SaveFileCodecTest, ReadersAcceptAnyWhiteSpaceAndKeepDefaultsOfMissingMember
   EXPECT_EQ(d.slotCarLevels[0], 1);
   EXPECT_EQ(d.lastGetFreeDiamondUtcTime, -1);
   EXPECT_EQ(d.musicVolume, 1) << "a save from before the music switch plays music";
+  // A save from before the effects level, the reduced motion and the text size has them at their defaults.
+  EXPECT_EQ(d.effectsVolume, 1);
+  EXPECT_FALSE(d.reducedMotion);
+  EXPECT_EQ(d.interfaceScalePercent, 100);
   EXPECT_TRUE(corrections.empty());
 }
 

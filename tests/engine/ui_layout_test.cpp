@@ -96,12 +96,16 @@ TEST_F(UILayoutTest, ScalerFitsTheReferenceResolutionToTheWindow) {
     float match;
     float scale;
     Vector2 canvasSize;
+    float interfaceScale = 1;
   } cases[] = {
       {540, 960, 0, 0.5f, {1080, 1920}},
       {540, 960, 1, 0.5f, {1080, 1920}},
       {1920, 1080, 0, 1920.0f / 1080, {1080, 607.5f}},
       {1920, 1080, 1, 1080.0f / 1920, {3413.333f, 1920}},
       {1920, 1080, 0.5f, 1, {1920, 1080}},  // the log blend of 16/9 and 9/16
+      // A larger interface: everything is drawn larger and the canvas is that much smaller in units.
+      {540, 960, 0, 0.5f * 1.3f, {1080 / 1.3f, 1920 / 1.3f}, 1.3f},
+      {1920, 1080, 0.5f, 1.15f, {1920 / 1.15f, 1080 / 1.15f}, 1.15f},
   };
   auto* root = GameObject::Create<RectTransform>("canvas");
   auto& canvas = root->AddComponent<Canvas>();
@@ -113,6 +117,7 @@ TEST_F(UILayoutTest, ScalerFitsTheReferenceResolutionToTheWindow) {
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
     scaler.SetMatchWidthOrHeight(c.match);
+    scaler.SetInterfaceScale(c.interfaceScale);
     canvas.RefreshLayout();
     EXPECT_NEAR(scaler.ScaleFactor(), c.scale, 1e-4) << c.width << "x" << c.height << " match " << c.match;
     EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4);
@@ -123,6 +128,22 @@ TEST_F(UILayoutTest, ScalerFitsTheReferenceResolutionToTheWindow) {
     EXPECT_NEAR(screenRect.YMax(), c.height, 1e-2);
     EXPECT_NEAR(screenRect.width, 100 * c.scale, 1e-2);
   }
+  EXPECT_THROW(scaler.SetInterfaceScale(0), std::invalid_argument);
+
+  // A window wider than the widest shape lends its room to a larger interface: the canvas keeps
+  // its width in units and gives up height instead; a window without room beside keeps none.
+  scaler.SetAspectRange(9.0f / 21.0f, 9.0f / 16.0f);
+  scaler.SetMatchWidthOrHeight(0);
+  scaler.SetInterfaceScale(1.3f);
+  Screen::SetSize(1920, 1080);
+  canvas.RefreshLayout();
+  ExpectVec(Rt(root).GetRect().Size(), {1080, 1920 / 1.3f}, "widened canvas");
+  EXPECT_NEAR(scaler.LayoutArea().width, 607.5f * 1.3f, 1e-2);
+  EXPECT_NEAR(scaler.LayoutArea().Center().x, 960, 1e-2) << "still centred";
+  Screen::SetSize(540, 960);
+  canvas.RefreshLayout();
+  ExpectVec(Rt(root).GetRect().Size(), {1080 / 1.3f, 1920 / 1.3f}, "no room beside a 9:16 window");
+  scaler.SetInterfaceScale(1);
 }
 
 TEST_F(UILayoutTest, ScreenPointsConvertToLocalPointsIgnoringPlaneDistance) {

@@ -7,7 +7,10 @@
 #include "core/events/sound_switch_changed_event_args.h"
 #include "core/events/vibration_switch_changed_event_args.h"
 #include "data/save/save_file.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "framework/ui/ui_manager.h"
 #include "meta/forms/setting_form.h"
 #include "services/ads/ad_system.h"
 #include "services/ads/scripted_ad_provider.h"
@@ -78,29 +81,83 @@ TEST_F(SettingFormTest, TheSwitchesWriteTheRecordAnnounceItAndAreSaved) {
   EXPECT_FALSE(saved.data.vibrationEnable);
 }
 
-TEST_F(SettingFormTest, TheMusicSwitchTurnsTheMusicOffAndOnAndIsSaved) {
-  EXPECT_EQ(StateText("MusicRow"), "ON");
-  Tap(Find("Window/MusicRow/Toggle"));
+// A point of a slider's track at this share of its width, in screen pixels.
+engine::Vector2 TrackPoint(const engine::GameObject& slider, float share) {
+  const auto* track = slider.GetTransform().Find("Track");
+  const engine::Rect r = engine::RectTransformUtility::GetScreenRect(*dynamic_cast<const engine::RectTransform*>(track));
+  return {r.x + r.width * share, r.y + r.height * 0.5f};
+}
+
+TEST_F(SettingFormTest, TheVolumeSlidersSetTheirLevelsByTapAndDragAndAreSaved) {
+  engine::GameObject& music = Find("Window/MusicRow/Slider");
+  engine::GameObject& effects = Find("Window/EffectsRow/Slider");
+  EXPECT_EQ(Find("Window/MusicRow/Value").GetComponent<engine::Text>()->GetText(), "100%");
+
+  // A tap on the track sets the level under it.
+  TapAt(TrackPoint(music, 0.25f));
   Step(2);
-  EXPECT_EQ(GameDataSystem::Get()->MusicVolume(), 0);
-  EXPECT_EQ(StateText("MusicRow"), "OFF");
+  EXPECT_NEAR(GameDataSystem::Get()->MusicVolume(), 0.25f, 0.01f);
+  EXPECT_EQ(GameDataSystem::Get()->EffectsVolume(), 1) << "the other level is untouched";
+  EXPECT_EQ(Find("Window/MusicRow/Value").GetComponent<engine::Text>()->GetText(), "25%");
+
+  // A drag follows the pointer and stops at the track's end, even past it.
+  Pointer(engine::PointerPhase::Down, TrackPoint(effects, 0.9f));
+  Pointer(engine::PointerPhase::Move, TrackPoint(effects, 0.6f));
+  EXPECT_NEAR(GameDataSystem::Get()->EffectsVolume(), 0.6f, 0.01f);
+  Pointer(engine::PointerPhase::Move, TrackPoint(effects, -0.5f));
+  Pointer(engine::PointerPhase::Up, TrackPoint(effects, -0.5f));
+  Step(2);
+  EXPECT_EQ(GameDataSystem::Get()->EffectsVolume(), 0);
+  EXPECT_EQ(Find("Window/EffectsRow/Value").GetComponent<engine::Text>()->GetText(), "0%");
   EXPECT_TRUE(GameDataSystem::Get()->SoundEnable()) << "the sound switch is untouched";
   EXPECT_TRUE(soundEvents.empty());
+
   GameDataSystem::Get()->WaitForPendingSave();
   SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
   ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
-  EXPECT_EQ(saved.data.musicVolume, 0);
+  EXPECT_NEAR(saved.data.musicVolume, 0.25f, 0.01f);
+  EXPECT_EQ(saved.data.effectsVolume, 0);
 
   // Reopened, the form shows the record as it is.
   UIUtility::CloseUIForm(UIFormId::SettingForm);
   Step(2);
   form = OpenForm<SettingForm>(UIFormId::SettingForm);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(StateText("MusicRow"), "OFF");
-  Tap(Find("Window/MusicRow/Toggle"));
+  EXPECT_EQ(Find("Window/MusicRow/Value").GetComponent<engine::Text>()->GetText(), "25%");
+  TapAt(TrackPoint(Find("Window/MusicRow/Slider"), 1.05f));  // beside the track's end
   Step(2);
   EXPECT_EQ(GameDataSystem::Get()->MusicVolume(), 1);
-  EXPECT_EQ(StateText("MusicRow"), "ON");
+}
+
+TEST_F(SettingFormTest, ReducedMotionAndTextSizeAreSwitchedAndSaved) {
+  EXPECT_EQ(StateText("MotionRow"), "OFF");
+  Tap(Find("Window/MotionRow/Toggle"));
+  Step(2);
+  EXPECT_TRUE(GameDataSystem::Get()->ReducedMotion());
+  EXPECT_EQ(StateText("MotionRow"), "ON");
+
+  auto sizeText = [&] { return Find("Window/TextSizeRow/Button/State").GetComponent<engine::Text>()->GetText(); };
+  EXPECT_EQ(sizeText(), "100%");
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    Tap(Find("Window/TextSizeRow/Button"));
+    Step(2);
+    seen.push_back(GameDataSystem::Get()->InterfaceScalePercent());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{115, 130, 100})) << "after the largest comes the smallest";
+  auto* scaler = framework::Framework::Get().UI().Root()->GetComponent<engine::CanvasScaler>();
+  ASSERT_NE(scaler, nullptr);
+  EXPECT_EQ(scaler->InterfaceScale(), 1.0f);
+  Tap(Find("Window/TextSizeRow/Button"));
+  Step(2);
+  EXPECT_EQ(sizeText(), "115%");
+  EXPECT_FLOAT_EQ(scaler->InterfaceScale(), 1.15f) << "the forms lay out larger at once";
+
+  GameDataSystem::Get()->WaitForPendingSave();
+  SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
+  ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
+  EXPECT_TRUE(saved.data.reducedMotion);
+  EXPECT_EQ(saved.data.interfaceScalePercent, 115);
 }
 
 TEST_F(SettingFormTest, TheCloseButtonClosesTheForm) {

@@ -1,5 +1,5 @@
 // The race camera as it ships: loading it, the shake of a break, the blur of a complete destroy
-// on high quality only, the blur material kept apart from the shared one, and the 9:16 window.
+// on high quality only, neither with less motion, the blur material kept apart from the shared one, and the 9:16 window.
 #include <gtest/gtest.h>
 
 #include "core/events/car_break_event_args.h"
@@ -99,6 +99,28 @@ TEST_F(CameraEffectsTest, ACompleteDestroyBlursOnlyOnHighQualityAndLoweringTheQu
   EXPECT_FALSE(handler->IsBlurring());
   EXPECT_FALSE(effect->Enabled());
   EXPECT_NEAR(BlurWidth(), 0, 1e-4f);
+}
+
+TEST_F(CameraEffectsTest, LessMotionMeansNoShakeAndNoBlur) {
+  camera->Add<CameraCollideShake>();
+  auto* handler = camera->Add<CameraPostProcessHandler>();
+  Step();
+  GameDataSystem::Get()->SetGraphicQuality(GraphicQuality::High);
+  GameDataSystem::Get()->SetReducedMotion(true);
+  Step();
+  GameEvents::FireNow(this, CarBreakEventArgs::Create(nullptr, nullptr));
+  GameEvents::FireNow(this, ComboEventArgs::Create(3, true));
+  Step(5);
+  EXPECT_EQ(camera->CameraShakeRoot()->LocalPosition(), engine::Vector3(0, 0, 0));
+  EXPECT_FALSE(handler->IsBlurring());
+  EXPECT_FALSE(camera->PostProcess()->Enabled());
+
+  GameDataSystem::Get()->SetReducedMotion(false);
+  GameEvents::FireNow(this, CarBreakEventArgs::Create(nullptr, nullptr));
+  GameEvents::FireNow(this, ComboEventArgs::Create(3, true));
+  Step(5);
+  EXPECT_GT(glm::length(camera->CameraShakeRoot()->LocalPosition()), 0.0f) << "switched back, the shake returns";
+  EXPECT_TRUE(handler->IsBlurring());
 }
 
 TEST(CameraAdapterTest, TheViewFollowsEveryWindowShapeInTurn) {

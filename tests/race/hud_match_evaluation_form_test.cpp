@@ -138,6 +138,10 @@ TEST_F(MatchEvaluationFormTest, TheRankingListsTheLeaderFirstAndThePlayerInItsPl
       const bool mine = row->NameText()->GetText() == "Me";
       EXPECT_EQ(row->LocalPlayerBg()->ActiveSelf(), mine);
       EXPECT_EQ(row->NormalBg()->ActiveSelf(), !mine);
+      // The player's row says so in words, not only in its colour.
+      engine::Transform* tag = row->LocalPlayerBg()->GetTransform().Find("YouTag/Label");
+      ASSERT_NE(tag, nullptr);
+      EXPECT_EQ(tag->GetGameObject().GetComponent<engine::Text>()->GetText(), "YOU");
       EXPECT_EQ(row->Crown()->ActiveSelf(), row->PlaceText()->GetText() == "1st");
     }
     EXPECT_TRUE(CollectShown(form));

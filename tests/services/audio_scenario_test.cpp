@@ -22,6 +22,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "framework/task/task_scheduler.h"
 #include "garage/forms/quick_buy_button.h"
 #include "garage/garage_scenario.h"
@@ -183,8 +184,11 @@ TEST_F(AudioScenario, TheGarageHasItsMusicAndMergesSalesButtonsAndAFullGarageSou
   Frames(60);
   auto* settings = game::UIUtility::GetUIForm(game::UIFormId::SettingForm);
   ASSERT_NE(settings, nullptr);
-  Tap(Centre(*settings->GetGameObject().GetTransform().Find("Window/MusicRow/Toggle")->GetGameObject().GetTransformAs<engine::RectTransform>()));
-  EXPECT_EQ(Sources("ButtonClick"), 1);
+  // The music slider's left end: silent.
+  const engine::Rect track = engine::RectTransformUtility::GetScreenRect(*settings->GetGameObject().GetTransform().Find(
+      "Window/MusicRow/Slider/Track")->GetGameObject().GetTransformAs<engine::RectTransform>());
+  Tap({track.x, track.y + track.height * 0.5f});
+  EXPECT_EQ(Sources("ButtonClick"), 0) << "a slider is no button and does not click";
   EXPECT_EQ(Data().MusicVolume(), 0);
   Frames(30);
   EXPECT_TRUE(Contains(PlayingClips(), "GarageMusic"));

@@ -43,6 +43,22 @@ class TweenTest : public ::testing::Test {
   std::vector<std::string> errors;
 };
 
+TEST(EaseTest, CalmMotionNeitherOvershootsNorBounces) {
+  SetCalmMotion(true);
+  for (Ease ease : {Ease::OutBack, Ease::OutElastic, Ease::OutBounce, Ease::InBack, Ease::InOutElastic})
+    for (float t = 0; t <= 1.0f; t += 0.05f) {
+      const float v = Evaluate(ease, t);
+      EXPECT_GE(v, 0.0f);
+      EXPECT_LE(v, 1.0f);
+      EXPECT_EQ(v, Evaluate(ease == Ease::OutBack || ease == Ease::OutElastic || ease == Ease::OutBounce ? Ease::OutCubic
+                            : ease == Ease::InBack                                                     ? Ease::InCubic
+                                                                                                       : Ease::InOutCubic,
+                            t));
+    }
+  SetCalmMotion(false);
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.6f), 1.0f) << "switched off, the overshoot is back";
+}
+
 TEST(EaseTest, EndpointsAndMidpoints) {
   for (int e = static_cast<int>(Ease::Linear); e < static_cast<int>(Ease::Custom); ++e) {
     EXPECT_NEAR(Evaluate(static_cast<Ease>(e), 0), 0, 1e-5) << "ease " << e;
@@ -212,6 +228,22 @@ TEST_F(TweenTest, PunchesAndShakesComeBackToTheStart) {
   EXPECT_NEAR(glm::length(t.LocalPosition() - Vector3(1, 2, 3)), 0, 1e-5);
   EXPECT_NEAR(std::abs(glm::dot(t.LocalRotation(), engine::IdentityRotation)), 1, 1e-5);
   EXPECT_EQ(TweenManager::Get().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, ACalmPunchKeepsItsTimeButNotItsSwing) {
+  auto* box = engine::GameObject::Create("box");
+  engine::Transform& t = box->GetTransform();
+  SetCalmMotion(true);
+  bool done = false;
+  DoPunchScale(t, {0, 0.2f, 0}, 0.3f, 5, 0.5f)->OnComplete([&] { done = true; });
+  SetCalmMotion(false);
+  for (int i = 0; i < 5; ++i) {
+    TweenManager::Get().Update(0.05f, 0.05f);
+    EXPECT_NEAR(t.LocalScale().y, 1, 1e-6);
+  }
+  EXPECT_FALSE(done);
+  Run(0.1f);
+  EXPECT_TRUE(done);
 }
 
 TEST_F(TweenTest, TweenOfADestroyedObjectIsKilledWithoutTouchingIt) {

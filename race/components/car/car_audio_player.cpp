@@ -25,7 +25,7 @@ engine::AudioSource* CarAudioPlayer::BorrowLoop(int soundIndex, bool playNow) {
   if (!source) return nullptr;
   source->SetClip(sound->audioClip);
   source->SetLoop(true);
-  source->SetVolume(sound->volume);
+  source->SetVolume(sound->volume * audio->EffectsVolume());
   if (playNow) source->Play();
   return source;
 }
