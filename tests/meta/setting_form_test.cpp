@@ -112,6 +112,7 @@ TEST_F(SettingFormTest, TheVolumeSlidersSetTheirLevelsByTapAndDragAndAreSaved) {
   EXPECT_TRUE(GameDataSystem::Get()->SoundEnable()) << "the sound switch is untouched";
   EXPECT_TRUE(soundEvents.empty());
 
+  Step(60);  // the record's save request is written within a second
   GameDataSystem::Get()->WaitForPendingSave();
   SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
   ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);
@@ -153,6 +154,7 @@ TEST_F(SettingFormTest, ReducedMotionAndTextSizeAreSwitchedAndSaved) {
   EXPECT_EQ(sizeText(), "115%");
   EXPECT_FLOAT_EQ(scaler->InterfaceScale(), 1.15f) << "the forms lay out larger at once";
 
+  Step(60);  // the record's save request is written within a second
   GameDataSystem::Get()->WaitForPendingSave();
   SaveLoadResult saved = SaveFile::Load(GameDataSystem::Get()->SavePath(), game::testing::ShippedSaveKey());
   ASSERT_EQ(saved.status, SaveLoadResult::Status::Loaded);

@@ -88,10 +88,10 @@ class ScreenLayout : public GarageScenario, public ::testing::WithParamInterface
   }
 
   /** Opens a form, lets it settle and reports what is wrong with it. */
-  std::string OpenAndCheck(int formId, framework::UserData data = {}) {
+  std::string OpenAndCheck(int formId, framework::UserData data = {}, float settleSeconds = 1.5f) {
     game::UIUtility::OpenUIForm(formId, {}, std::move(data));
     if (!RunUntil([&] { return game::UIUtility::IsUIFormOpen(formId); }, 300)) return "\n  did not open";
-    Seconds(1.5f);
+    Seconds(settleSeconds);
     auto* form = game::UIUtility::GetUIForm(formId);
     std::string faults = Faults(form->GameObject()->GetTransform());
     game::UIUtility::CloseUIForm(formId);
@@ -145,8 +145,6 @@ TEST_P(ScreenLayout, TheFallingGiftBox) {
 }
 
 TEST_P(ScreenLayout, TheRaceHudAndTheResults) {
-  GTEST_SKIP() << "the race's forms are being laid out again: the WRECKED! panel parked beside the window, the "
-                  "results' coin counter outside it and the WATCH AD hint over its coin icon";
   StartAtShape();
   EXPECT_EQ(OpenAndCheck(game::UIFormId::ControlForm), "") << "steering";
   game::UIUtility::OpenUIForm(game::UIFormId::RaceMatchForm);
@@ -155,7 +153,8 @@ TEST_P(ScreenLayout, TheRaceHudAndTheResults) {
   EXPECT_EQ(Faults(game::UIUtility::GetUIForm(game::UIFormId::RaceMatchForm)->GameObject()->GetTransform()), "")
       << "race";
   game::UIUtility::CloseUIForm(game::UIFormId::RaceMatchForm);
-  EXPECT_EQ(OpenAndCheck(game::UIFormId::MatchEvaluationForm, std::make_shared<game::MatchEvaluationData>()), "")
+  // The results' rows pop in one after another: look once the last has landed.
+  EXPECT_EQ(OpenAndCheck(game::UIFormId::MatchEvaluationForm, std::make_shared<game::MatchEvaluationData>(), 5.0f), "")
       << "results";
 }
 
