@@ -32,7 +32,7 @@ web_build_deps
 if [ ! -f "$NATIVE_BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$NATIVE_BUILD_DIR" -G Ninja ${NATIVE_CMAKE_ARGS:-} >/dev/null
 fi
-cmake --build "$NATIVE_BUILD_DIR" -j "$WEB_JOBS" --target content web_art >/dev/null
+cmake --build "$NATIVE_BUILD_DIR" -j "$WEB_JOBS" --target content web_art icon_gen >/dev/null
 
 emcmake cmake -S . -B "$WEB_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${WEB_BUILD_TYPE:-Release} \
   -DTY_WEB_DEPS="$WEB_DEPS" -DTY_WEB_CONTENT="$WEB_ROOT/$NATIVE_BUILD_DIR/content" >/dev/null
@@ -42,8 +42,10 @@ if [ -f "$WEB_BUILD_DIR/torqueyard.data" ] &&
   rm -f "$WEB_BUILD_DIR/torqueyard.html"
 fi
 cmake --build "$WEB_BUILD_DIR" -j "$WEB_JOBS" --target torqueyard
-# The page's logo and app icons, drawn by the game's own art.
+# The page's logo and app icons, drawn by the game's own art (the icons are the desktop's, full bleed).
 "$NATIVE_BUILD_DIR/tools/web_art" "$WEB_BUILD_DIR"
+"$NATIVE_BUILD_DIR/tools/icon_gen" --full-bleed content/Art/CarStyles.json "$WEB_BUILD_DIR/icons" 192 512
+for size in 192 512; do cp "$WEB_BUILD_DIR/icons/${size}x${size}/apps/torqueyard.png" "$WEB_BUILD_DIR/icon-$size.png"; done
 "$SERVE_PYTHON" scripts/web_icons.py "$WEB_BUILD_DIR"
 "$SERVE_PYTHON" scripts/web_serve.py compress "$WEB_BUILD_DIR"
 web_log "built $WEB_BUILD_DIR/torqueyard.html ($(du -ch "$WEB_BUILD_DIR"/torqueyard.{wasm,data,js} | tail -n 1 | cut -f1), \

@@ -1,7 +1,8 @@
-// icon_gen CAR_STYLES_JSON OUT_DIR [SIZE...]: the game's application icon, drawn by the game's own
-// art: a garage car on a rounded evening-sky tile. It writes OUT_DIR/<N>x<N>/apps/torqueyard.png
-// for each size (the freedesktop icon theme layout), so the same folder serves the desktop install
-// and the web page's manifest.
+// icon_gen [--full-bleed] CAR_STYLES_JSON OUT_DIR [SIZE...]: the game's application icon, drawn by
+// the game's own art: a garage car on an evening-sky tile. It writes OUT_DIR/<N>x<N>/apps/
+// torqueyard.png for each size (the freedesktop icon theme layout). The desktop's icons are rounded
+// tiles; --full-bleed fills the square and keeps the car inside the middle that every phone's icon
+// mask keeps, for the web page's manifest.
 #include <png.h>
 
 #include <algorithm>
@@ -54,24 +55,26 @@ void WritePng(const std::filesystem::path& path, int size, const std::vector<std
 }
 
 /** The icon at size x size, rows from the top, straight alpha. */
-std::vector<std::uint8_t> DrawIcon(game::CarModelBuilder& cars, int size) {
+std::vector<std::uint8_t> DrawIcon(game::CarModelBuilder& cars, int size, bool fullBleed) {
   const float s = static_cast<float>(size);
   game::VectorCanvas tile(size, size);
-  const float inset = s * 0.03f;
+  const float inset = fullBleed ? 0.0f : s * 0.03f;
+  const float corner = fullBleed ? 0.0f : s * 0.2f;
   const engine::Rect body{inset, inset, s - 2 * inset, s - 2 * inset};
-  tile.FillRoundedRect(body, s * 0.2f,
+  tile.FillRoundedRect(body, corner,
                        game::Paint::Vertical(engine::Color{0.99f, 0.56f, 0.22f, 1}, engine::Color{0.23f, 0.36f, 0.78f, 1},
                                              body.y, body.YMax()));
   // The floor the car stands on: a darker band across the lower third.
-  tile.FillRoundedRect({body.x, body.y, body.width, body.height * 0.34f}, s * 0.2f,
+  tile.FillRoundedRect({body.x, body.y, body.width, body.height * 0.34f}, corner,
                        engine::Color{0.16f, 0.17f, 0.24f, 0.85f});
   auto background = tile.ToTexture("Icon");
 
   // The car icon needs an even size; at the smallest sizes it is drawn larger and scaled down.
-  int carSize = std::max(32, (static_cast<int>(s * 0.86f) + 1) / 2 * 2);
+  const float carSpan = s * (fullBleed ? 0.72f : 0.86f), carX = (s - carSpan) * 0.5f,
+              carY = fullBleed ? s * 0.12f : s * 0.04f;
+  int carSize = std::max(32, (static_cast<int>(carSpan) + 1) / 2 * 2);
   auto car = game::CarIconRenderer::Render(cars.Blueprint(kIconCarLevel), carSize);
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
-  const float carSpan = s * 0.86f, carX = (s - carSpan) * 0.5f, carY = s * 0.04f;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       engine::Color back = background->GetPixel(x, y);
@@ -116,22 +119,24 @@ std::vector<std::uint8_t> DrawIcon(game::CarModelBuilder& cars, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: icon_gen CAR_STYLES_JSON OUT_DIR [SIZE...]\n");
+  const bool fullBleed = argc > 1 && std::string(argv[1]) == "--full-bleed";
+  const int first = fullBleed ? 2 : 1;
+  if (argc < first + 2) {
+    std::fprintf(stderr, "usage: icon_gen [--full-bleed] CAR_STYLES_JSON OUT_DIR [SIZE...]\n");
     return 2;
   }
   try {
-    game::CarModelBuilder cars(game::CarStyleSet::Parse(ReadFile(argv[1]), argv[1]));
+    game::CarModelBuilder cars(game::CarStyleSet::Parse(ReadFile(argv[first]), argv[first]));
     std::vector<int> sizes(std::begin(kDefaultSizes), std::end(kDefaultSizes));
-    if (argc > 3) {
+    if (argc > first + 2) {
       sizes.clear();
-      for (int i = 3; i < argc; ++i) sizes.push_back(std::stoi(argv[i]));
+      for (int i = first + 2; i < argc; ++i) sizes.push_back(std::stoi(argv[i]));
     }
     for (int size : sizes) {
       if (size < 8 || size > 2048) throw std::invalid_argument(fmt::format("icon size {0} is outside 8 to 2048", size));
-      std::filesystem::path dir = std::filesystem::path(argv[2]) / fmt::format("{0}x{0}", size) / "apps";
+      std::filesystem::path dir = std::filesystem::path(argv[first + 1]) / fmt::format("{0}x{0}", size) / "apps";
       std::filesystem::create_directories(dir);
-      WritePng(dir / "torqueyard.png", size, DrawIcon(cars, size));
+      WritePng(dir / "torqueyard.png", size, DrawIcon(cars, size, fullBleed));
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "icon_gen: %s\n", e.what());

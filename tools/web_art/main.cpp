@@ -1,6 +1,6 @@
-// Pictures for the web page, drawn by the game's own art: the logo of the page's loading screen
-// and the app icons of its manifest (the logo on the loading screen's colours), written as PAM
-// (netpbm RGB_ALPHA) files that scripts/web_icons.py turns into PNG.
+// The web page's loading-screen logo, drawn by the game's own art, written as a PAM (netpbm
+// RGB_ALPHA) file that scripts/web_icons.py turns into PNG. The manifest's app icons are the
+// game's one application icon, drawn by tools/icon_gen.
 //   web_art <output folder>
 #include <algorithm>
 #include <cmath>
@@ -65,16 +65,6 @@ void Draw(Picture& picture, const engine::Texture& texture, float left, float to
     }
 }
 
-void Fill(Picture& picture, int top, int bottom, const float colour[4]) {
-  for (int y = std::max(top, 0); y < std::min(bottom, picture.height); ++y)
-    for (int x = 0; x < picture.width; ++x) {
-      float* to = picture.At(x, y);
-      const float a = colour[3];
-      for (int c = 0; c < 3; ++c) to[c] = colour[c] * a + to[c] * (1 - a);
-      to[3] = std::max(to[3], a);
-    }
-}
-
 void WritePam(const std::filesystem::path& file, const Picture& picture) {
   std::ofstream out(file, std::ios::binary);
   out << fmt::format("P7\nWIDTH {0}\nHEIGHT {1}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n", picture.width,
@@ -86,18 +76,6 @@ void WritePam(const std::filesystem::path& file, const Picture& picture) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-// The loading screen's colours: its background, the glow across the middle, the logo upon it.
-Picture Icon(int size, const engine::Texture& logo) {
-  Picture icon(size, size);
-  const float background[4] = {0x1B / 255.0f, 0x2A / 255.0f, 0x47 / 255.0f, 1};
-  const float glow[4] = {0x2E / 255.0f, 0x4A / 255.0f, 0x7A / 255.0f, 0.5f};
-  Fill(icon, 0, size, background);
-  Fill(icon, size * 27 / 100, size * 73 / 100, glow);
-  // Inside the middle 80 %, which every icon mask keeps.
-  const float width = size * 0.78f, height = width * logo.Height() / logo.Width();
-  Draw(icon, logo, (size - width) / 2, (size - height) / 2, width, height);
-  return icon;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +90,6 @@ int main(int argc, char** argv) {
     Picture picture(logo->Width(), logo->Height());
     Draw(picture, *logo, 0, 0, static_cast<float>(logo->Width()), static_cast<float>(logo->Height()));
     WritePam(out / "logo.pam", picture);
-    for (int size : {192, 512}) WritePam(out / fmt::format("icon-{0}.pam", size), Icon(size, *logo));
     return 0;
   } catch (const std::exception& e) {
     fmt::print(stderr, "web_art: {0}\n", e.what());
