@@ -43,7 +43,7 @@ target_link_options(torqueyard PRIVATE
 set_property(TARGET torqueyard APPEND PROPERTY LINK_DEPENDS "${web_shell}" ${web_font_files})
 
 # The web app manifest and the service worker that keeps the page for starts without a network
-# lie beside the page; its logo and icons are drawn by the native build's web_art (scripts/web.sh).
+# lie beside the page; its logo is drawn by the native build's web_art and its icons by icon_gen (scripts/web.sh).
 foreach(file manifest.webmanifest service_worker.js)
   configure_file("${PROJECT_SOURCE_DIR}/platform/web/${file}" "${CMAKE_BINARY_DIR}/${file}" COPYONLY)
 endforeach()
