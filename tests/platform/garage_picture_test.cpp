@@ -20,22 +20,16 @@
 #include "garage/rewards/burst_animator.h"
 #include "platform/sdl/offscreen_game_platform.h"
 #include "platform/sdl/sdl_platform.h"
+#include "tests/platform/offscreen_sdl.h"
 #include "test_support/shipped_save_key.h"
 #include "test_support/test_folder.h"
 
 namespace {
 
 TEST(GaragePicture, TheKeptGarageIsTheWholeGarageFrameAfterFrame) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  platform::SdlPlatformOptions sdlOptions;
-  sdlOptions.audio = false;
-  sdlOptions.vsync = false;
-  std::unique_ptr<platform::SdlPlatform> sdl;
-  try {
-    sdl = std::make_unique<platform::SdlPlatform>(sdlOptions);
-  } catch (const std::exception& e) {
-    GTEST_SKIP() << "no OpenGL ES context: " << e.what();
-  }
+  std::string why;
+  std::unique_ptr<platform::SdlPlatform> sdl = platform_test::OpenOffscreenSdl(why);
+  if (!sdl) GTEST_SKIP() << "no OpenGL ES context: " << why;
   platform::GlesRenderer& gles = sdl->Gles();
 
   // Twelve cars, past the first race: the launch goes to the garage.

@@ -25,6 +25,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
+#include "tests/platform/offscreen_sdl.h"
 #include "test_support/test_folder.h"
 
 using namespace engine;
@@ -97,15 +98,7 @@ std::shared_ptr<Mesh> ColouredCube(Color front, Color others) {
 class RenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::SdlPlatformOptions options;
-    options.audio = false;
-    options.vsync = false;
-    try {
-      sdl = std::make_unique<platform::SdlPlatform>(options);
-    } catch (const std::exception& e) {
-      skipReason = e.what();
-    }
+    sdl = platform_test::OpenOffscreenSdl(skipReason);
   }
   static void TearDownTestSuite() { sdl.reset(); }
 

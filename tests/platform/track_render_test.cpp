@@ -28,6 +28,7 @@
 #include "framework/framework.h"
 #include "framework/task/task_scheduler.h"
 #include "platform/sdl/sdl_platform.h"
+#include "tests/platform/offscreen_sdl.h"
 #include "race/track/normal_match_load_system.h"
 #include "test_support/test_folder.h"
 #include "tween/tween_manager.h"
@@ -63,16 +64,9 @@ bool Greyish(engine::Color c) {
 }
 
 TEST(TrackRender, TheRoadAheadIsAsphaltBetweenGreenLandUnderASkyThatFadesIntoTheFog) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  platform::SdlPlatformOptions options;
-  options.audio = false;
-  options.vsync = false;
-  std::unique_ptr<platform::SdlPlatform> sdl;
-  try {
-    sdl = std::make_unique<platform::SdlPlatform>(options);
-  } catch (const std::exception& e) {
-    GTEST_SKIP() << "no OpenGL ES context: " << e.what();
-  }
+  std::string why;
+  std::unique_ptr<platform::SdlPlatform> sdl = platform_test::OpenOffscreenSdl(why);
+  if (!sdl) GTEST_SKIP() << "no OpenGL ES context: " << why;
   game::testing::TestFolder folder("track-render");
   const std::filesystem::path dataDir = folder.Path();
   engine::Application::SetPersistentDataPath(dataDir.string());

@@ -10,21 +10,15 @@
 #include "platform/sdl/gles/gles_renderer.h"
 #include "platform/sdl/offscreen_game_platform.h"
 #include "platform/sdl/sdl_platform.h"
+#include "tests/platform/offscreen_sdl.h"
 #include "test_support/test_folder.h"
 
 namespace {
 
 TEST(TransparentScreenshot, TheSceneIsSolidAndItsBackgroundIsClear) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  platform::SdlPlatformOptions sdlOptions;
-  sdlOptions.audio = false;
-  sdlOptions.vsync = false;
-  std::unique_ptr<platform::SdlPlatform> sdl;
-  try {
-    sdl = std::make_unique<platform::SdlPlatform>(sdlOptions);
-  } catch (const std::exception& e) {
-    GTEST_SKIP() << "no OpenGL ES context: " << e.what();
-  }
+  std::string why;
+  std::unique_ptr<platform::SdlPlatform> sdl = platform_test::OpenOffscreenSdl(why);
+  if (!sdl) GTEST_SKIP() << "no OpenGL ES context: " << why;
   game::testing::TestFolder folder("transparent-shot");
   app::LaunchOptions options;
   options.headless = true;
