@@ -72,7 +72,7 @@ void AddCityBlock(MeshBuilder& mesh, Vector3 at, Vector3 toRoad, engine::Random&
   mesh.AddBox(at + Vector3(0, 1.2f, 0), Vector3(size.x + 0.06f, 2.4f, size.z + 0.06f), Shaded(wall, 0.45f));
   AddWindows(mesh, at, size, 2.8f, 2.6f, {0.16f, 0.22f, 0.32f, 1}, {1.0f, 0.86f, 0.5f, 1}, toRoad, random);
   // Roofs: a parapet rim, and a water tank or a plant room on some.
-  mesh.AddBox(at + Vector3(0, height + 0.25f, 0), Vector3(size.x, 0.5f, size.z) * Vector3(1, 1, 1),
+  mesh.AddBox(at + Vector3(0, height + 0.25f, 0), Vector3(size.x, 0.5f, size.z),
               Shaded(wall, 0.8f), {0.28f, 0.28f, 0.3f, 1});
   if (random.Value() < 0.5f)
     mesh.AddCylinderY(at + Vector3(size.x * 0.2f, height + 1.5f, -size.z * 0.15f), 0.9f, 2.0f, 8,
