@@ -169,36 +169,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ty_web_touch(void* input, int identifier, i
   Self(input).Finger(identifier, Phases[phase], x, y);
 }
 
-WebInput::WebInput(WebCanvas& canvas) : canvas(canvas) {
-  const char* target = canvas.Selector().c_str();
-  emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
+// Hands the page's events to input, or stops them (input null); the one list serves both ways.
+static void Listen(WebInput* input, const char* target) {
+  auto on = [input](auto handler) { return input ? handler : nullptr; };
+  emscripten_set_mousedown_callback(target, input, EM_TRUE, on(OnMouse));
   // Moves and releases are followed on the whole window, so a drag that leaves the canvas ends.
-  emscripten_set_mouseup_callback(Window, this, EM_TRUE, OnMouse);
-  emscripten_set_mousemove_callback(Window, this, EM_TRUE, OnMouse);
-  ListenTouches(this, target);
-  emscripten_set_keydown_callback(Window, this, EM_TRUE, OnKey);
-  emscripten_set_keyup_callback(Window, this, EM_TRUE, OnKey);
-  emscripten_set_focus_callback(Window, this, EM_TRUE, OnFocus);
-  emscripten_set_blur_callback(Window, this, EM_TRUE, OnFocus);
-  emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
-  emscripten_set_resize_callback(Window, this, EM_TRUE, OnResize);
-  ListenPageHide(this);
+  emscripten_set_mouseup_callback(Window, input, EM_TRUE, on(OnMouse));
+  emscripten_set_mousemove_callback(Window, input, EM_TRUE, on(OnMouse));
+  ListenTouches(input, target);
+  emscripten_set_keydown_callback(Window, input, EM_TRUE, on(OnKey));
+  emscripten_set_keyup_callback(Window, input, EM_TRUE, on(OnKey));
+  emscripten_set_focus_callback(Window, input, EM_TRUE, on(OnFocus));
+  emscripten_set_blur_callback(Window, input, EM_TRUE, on(OnFocus));
+  emscripten_set_visibilitychange_callback(input, EM_TRUE, on(OnVisibility));
+  emscripten_set_resize_callback(Window, input, EM_TRUE, on(OnResize));
+  ListenPageHide(input);
+}
+
+WebInput::WebInput(WebCanvas& canvas) : canvas(canvas) {
+  Listen(this, canvas.Selector().c_str());
   queued.reserve(64);
 }
 
 WebInput::~WebInput() {
-  const char* target = canvas.Selector().c_str();
-  emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mouseup_callback(Window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_mousemove_callback(Window, nullptr, EM_TRUE, nullptr);
-  ListenTouches(nullptr, target);
-  emscripten_set_keydown_callback(Window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_keyup_callback(Window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_focus_callback(Window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_blur_callback(Window, nullptr, EM_TRUE, nullptr);
-  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
-  emscripten_set_resize_callback(Window, nullptr, EM_TRUE, nullptr);
-  ListenPageHide(nullptr);
+  Listen(nullptr, canvas.Selector().c_str());
 }
 
 void WebInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& events) {
