@@ -15,6 +15,7 @@
 #include "core/events/game_events.h"
 #include "core/events/gift_box_removed_event_args.h"
 #include "core/events/graphic_quality_changed_event_args.h"
+#include "core/events/interface_scale_changed_event_args.h"
 #include "core/events/player_level_up_event_args.h"
 #include "core/events/purchase_result_event_args.h"
 #include "core/events/sound_switch_changed_event_args.h"
@@ -35,9 +36,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas_scaler.h"
 #include "framework/framework.h"
-#include "framework/ui/ui_manager.h"
 #include "tween/ease.h"
 
 namespace game {
@@ -89,13 +88,7 @@ int GameDataSystem::InterfaceScalePercent() const {
 void GameDataSystem::SetInterfaceScalePercent(int percent) {
   data.interfaceScalePercent = percent;
   data.interfaceScalePercent = InterfaceScalePercent();
-  ApplyInterfaceScale(static_cast<float>(data.interfaceScalePercent) / 100.0f);
-}
-
-void GameDataSystem::ApplyInterfaceScale(float scale) {
-  if (!framework::Framework::Exists()) return;
-  engine::GameObject* root = framework::Framework::Get().UI().Root();
-  if (auto* scaler = root ? root->GetComponent<engine::CanvasScaler>() : nullptr) scaler->SetInterfaceScale(scale);
+  GameEvents::Fire(this, InterfaceScaleChangedEventArgs::Create(data.interfaceScalePercent));
 }
 
 void GameDataSystem::OnUpdate(float elapseSeconds) {
@@ -118,7 +111,6 @@ void GameDataSystem::OnShutdown() {
   if (!listening) return;
   listening = false;
   tween::SetCalmMotion(false);
-  ApplyInterfaceScale(1);
   GameEvents::Unsubscribe(PurchaseResultEventArgs::EventId, this);
   engine::Application::FocusChanged().RemoveListener(focusListener);
   data.lastLeaveGameUTCTime = WallClock::NowUnixSeconds();

@@ -118,7 +118,7 @@ class GameDataSystem final : public GameSystemBase {
   /** The interface size in percent, one of InterfaceScaleSteps (a value between steps reads as
    *  the step below it). */
   int InterfaceScalePercent() const;
-  /** Stores the scale; the forms' canvas lays out with it at once. */
+  /** Stores the scale and always fires InterfaceScaleChangedEventArgs (the forms lay out with it). */
   void SetInterfaceScalePercent(int percent);
   static constexpr std::array<int, 3> InterfaceScaleSteps{100, 115, 130};
   bool VibrationEnable() const { return data.vibrationEnable; }
@@ -208,8 +208,6 @@ class GameDataSystem final : public GameSystemBase {
   const std::filesystem::path& SavePath() const { return savePath; }
 
  private:
-  /** Sets the interface scale on the forms' canvas, when there is one. */
-  static void ApplyInterfaceScale(float scale);
   PersistenceData data;
   BigInteger coins;
   BigInteger experience;

@@ -34,9 +34,11 @@ struct GameEventId {
     AdShown,
     GraphicQualityChanged,
     CarBoost,
+    InterfaceScaleChanged,
   };
 };
 
 static_assert(GameEventId::CarBoost == 28);
+static_assert(GameEventId::InterfaceScaleChanged == 29);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/assets/asset_path.h"
 #include "core/events/game_events.h"
+#include "core/events/interface_scale_changed_event_args.h"
 #include "core/events/ui_form_closed_event_args.h"
 #include "core/events/ui_form_opened_event_args.h"
 #include "core/ui/open_ui_data.h"
@@ -39,12 +40,20 @@ UIFormSystem::UIFormSystem() {
   GameEvents::Subscribe(framework::OpenUIFormFailureEventArgs::EventId, this,
                         [this](const void*, const framework::GameEventArgs& e) { OnOpenFailure(e); });
   backListener = engine::Application::BackPressed().AddListener([this] { PressBack(); });
+  // The forms lay out at the size the player's record holds, from its load on.
+  GameEvents::Subscribe(InterfaceScaleChangedEventArgs::EventId, this, [](const void*, const framework::GameEventArgs& e) {
+    const auto* scale = EventAs<InterfaceScaleChangedEventArgs>(e);
+    if (auto* manager = Manager(); scale && manager && scale->Percent() > 0)
+      manager->SetInterfaceScale(static_cast<float>(scale->Percent()) / 100.0f);
+  });
 }
 
 void UIFormSystem::OnShutdown() {
   GameSystemBase::OnShutdown();
   GameEvents::Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId, this);
   GameEvents::Unsubscribe(framework::OpenUIFormFailureEventArgs::EventId, this);
+  GameEvents::Unsubscribe(InterfaceScaleChangedEventArgs::EventId, this);
+  if (auto* manager = Manager()) manager->SetInterfaceScale(1);
   engine::Application::BackPressed().RemoveListener(backListener);
   backListener = 0;
   tasks.CancelAll();

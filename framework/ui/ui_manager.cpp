@@ -57,6 +57,15 @@ UIManager::~UIManager() {
   Shutdown();
 }
 
+float UIManager::InterfaceScale() const {
+  const auto* scaler = root ? root->GetComponent<engine::CanvasScaler>() : nullptr;
+  return scaler ? scaler->InterfaceScale() : 1;
+}
+
+void UIManager::SetInterfaceScale(float scale) {
+  if (auto* scaler = root ? root->GetComponent<engine::CanvasScaler>() : nullptr) scaler->SetInterfaceScale(scale);
+}
+
 void UIManager::SetUICameraFarClipPlane(float distance) {
   if (!camera) return;
   if (distance <= camera->nearClipPlane)

@@ -39,6 +39,10 @@ class UIManager {
   /** The root canvas object every group lives under. */
   engine::GameObject* Root() const { return root; }
   engine::Canvas* RootCanvas() const { return rootCanvas; }
+  /** The player's interface size (1 = as authored): the root canvas lays every form out that much
+   *  larger, at once. Canvases of their own (an advertisement) take it from here. Must be positive. */
+  float InterfaceScale() const;
+  void SetInterfaceScale(float scale);
   engine::Camera* UICamera() const { return camera; }
   float UICameraFarClipPlane() const { return camera ? camera->farClipPlane : 0; }
   void SetUICameraFarClipPlane(float distance);

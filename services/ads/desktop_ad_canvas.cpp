@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/framework.h"
+#include "framework/ui/ui_manager.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ engine::GameObject* DesktopAdCanvas::CreateRoot(const std::string& name, int sor
   // The whole reference stays in view at any window shape; the spare room goes to the sides or
   // to the top and bottom, so nothing laid out against the reference's height runs together.
   scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
+  // Drawn as large as the player's forms are.
+  if (framework::Framework::Exists()) scaler.SetInterfaceScale(framework::Framework::Get().UI().InterfaceScale());
   canvas.RefreshLayout();
   return root;
 }

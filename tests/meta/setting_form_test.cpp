@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/game_events.h"
+#include "core/events/interface_scale_changed_event_args.h"
 #include "core/events/sound_switch_changed_event_args.h"
 #include "core/events/vibration_switch_changed_event_args.h"
 #include "data/save/save_file.h"
@@ -31,12 +32,17 @@ class SettingFormTest : public MenuFixture {
                           [this](const void*, const framework::GameEventArgs& e) {
                             if (auto* v = EventAs<VibrationSwitchChangedEventArgs>(e)) vibrationEvents.push_back(v->EnabledFlag());
                           });
+    GameEvents::Subscribe(InterfaceScaleChangedEventArgs::EventId, this,
+                          [this](const void*, const framework::GameEventArgs& e) {
+                            if (auto* s = EventAs<InterfaceScaleChangedEventArgs>(e)) scaleEvents.push_back(s->Percent());
+                          });
     form = OpenForm<SettingForm>(UIFormId::SettingForm);
     ASSERT_NE(form, nullptr);
   }
   void TearDown() override {
     GameEvents::Unsubscribe(SoundSwitchChangedEventArgs::EventId, this);
     GameEvents::Unsubscribe(VibrationSwitchChangedEventArgs::EventId, this);
+    GameEvents::Unsubscribe(InterfaceScaleChangedEventArgs::EventId, this);
     MenuFixture::TearDown();
   }
   engine::GameObject& Find(const std::string& path) const {
@@ -49,6 +55,7 @@ class SettingFormTest : public MenuFixture {
   SettingForm* form = nullptr;
   std::vector<bool> soundEvents;
   std::vector<bool> vibrationEvents;
+  std::vector<int> scaleEvents;
 };
 
 TEST_F(SettingFormTest, TheSwitchesWriteTheRecordAnnounceItAndAreSaved) {
@@ -139,6 +146,7 @@ TEST_F(SettingFormTest, ReducedMotionAndTextSizeAreSwitchedAndSaved) {
 
   auto sizeText = [&] { return Find("Window/TextSizeRow/Button/State").GetComponent<engine::Text>()->GetText(); };
   EXPECT_EQ(sizeText(), "100%");
+  scaleEvents.clear();  // the size loaded at start was announced too
   std::vector<int> seen;
   for (int i = 0; i < 3; ++i) {
     Tap(Find("Window/TextSizeRow/Button"));
@@ -153,6 +161,7 @@ TEST_F(SettingFormTest, ReducedMotionAndTextSizeAreSwitchedAndSaved) {
   Step(2);
   EXPECT_EQ(sizeText(), "115%");
   EXPECT_FLOAT_EQ(scaler->InterfaceScale(), 1.15f) << "the forms lay out larger at once";
+  EXPECT_EQ(scaleEvents, (std::vector<int>{115, 130, 100, 115})) << "the record announces each size it stores";
 
   Step(60);  // the record's save request is written within a second
   GameDataSystem::Get()->WaitForPendingSave();
