@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/empty_graphic.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/fit_in_parent.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -152,6 +153,19 @@ void RegisterUI() {
   });
   ComponentRegistry::Register<EventTrigger>("EventTrigger");
   ComponentRegistry::Register<RectMask2D>("RectMask2D");
+  ComponentRegistry::Register<FitInParent>("FitInParent", [](FitInParent& c, TemplateBinder& b) {
+    FitMode mode = c.Mode();
+    if (b.Choice("mode", mode,
+                 {{"Narrow", FitMode::Narrow}, {"Shrink", FitMode::Shrink}, {"Cover", FitMode::Cover},
+                  {"Follow", FitMode::Follow}}))
+      c.SetMode(mode);
+    Property<Vector2>(b, "margin", [&](Vector2 v) { c.SetMargin(v); });
+    Property<Vector2>(b, "content", [&](Vector2 v) { c.SetContentSize(v); });
+    bool width = c.FitsWidth(), height = c.FitsHeight();
+    Property<bool>(b, "width", [&](bool v) { width = v; });
+    Property<bool>(b, "height", [&](bool v) { height = v; });
+    c.SetAxes(width, height);
+  });
   ComponentRegistry::Register<ScrollRect>("ScrollRect", [](ScrollRect& c, TemplateBinder& b) {
     Property<RectTransform*>(b, "content", [&](RectTransform* v) { c.SetContent(v); });
     Property<RectTransform*>(b, "viewport", [&](RectTransform* v) { c.SetViewport(v); });

@@ -59,8 +59,12 @@ void IAPForm::OnInit(const framework::UserData& userData) {
 void IAPForm::BuildPackButtons() {
   const auto& setting = SettingRegistry::IAPSetting();
   if (!setting) return;
-  float y = 0;
-  for (const IAPDiamondPurchaseConfig& pack : setting->DiamondPurchaseConfigs()) {
+  // Each pack takes an even share of the column's height, so a shorter window (a larger
+  // interface) shortens the packs rather than pushing the last ones out of sight.
+  const auto& packs = setting->DiamondPurchaseConfigs();
+  const float share = packs.empty() ? 1.0f : 1.0f / static_cast<float>(packs.size());
+  float top = 1;
+  for (const IAPDiamondPurchaseConfig& pack : packs) {
     framework::TemplateInstance instance = packTemplate->Instantiate(packsParent);
     auto* button = dynamic_cast<GoodsPurchaseButton*>(instance.logic);
     if (!button) {
@@ -69,8 +73,11 @@ void IAPForm::BuildPackButtons() {
     }
     button->SetContent(pack);
     if (auto* rect = button->GetGameObject().GetTransformAs<engine::RectTransform>()) {
-      rect->SetAnchoredPosition({0, -y});
-      y += rect->SizeDelta().y + packSpacing;
+      rect->SetAnchors({0, top - share}, {1, top});
+      rect->SetPivot({0.5f, 1});
+      rect->SetSizeDelta({0, -packSpacing});
+      rect->SetAnchoredPosition({0, 0});
+      top -= share;
     }
     const std::string productId = pack.productId;
     button->OnClick().AddListener([this, productId] { Buy(productId); });

@@ -1,15 +1,21 @@
-// Every screen of the game at the window shapes players use: each form is opened in the real
-// game, left to settle, and looked over by the layout check (text measured with the real fonts):
+// Every screen of the game at the window shapes players use and at each interface size the
+// settings offer: each form is opened in the real game (the size read from the player's record),
+// left to settle, and looked over by the layout check (text measured with the real fonts):
 // no text wider than its box or running into its neighbours, no two buttons on one spot, nothing
 // outside the window or the portrait column, nothing invisible that takes taps.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/app/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "framework/framework.h"
+#include "framework/ui/ui_manager.h"
 #include "garage/offers/air_drop_gift_box_form.h"
 #include "garage/offers/car_unlocked_data.h"
 #include "garage/offers/level_up_data.h"
@@ -30,8 +36,14 @@ struct Shape {
   int width, height;
 };
 
-std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
-  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+
+/** A window shape and an interface size in percent. */
+using Case = std::tuple<Shape, int>;
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  const auto& [shape, percent] = info.param;
+  return std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_at" + std::to_string(percent);
 }
 
 /** A race's standings without a race, so the race's forms can be opened over the garage. */
@@ -43,7 +55,7 @@ struct StillStandings final : game::RaceStandings {
   std::vector<Opponent> Opponents() const override { return {}; }
 };
 
-class ScreenLayout : public GarageScenario, public ::testing::WithParamInterface<Shape> {
+class ScreenLayout : public GarageScenario, public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
     GarageScenario::SetUp();
@@ -58,7 +70,7 @@ class ScreenLayout : public GarageScenario, public ::testing::WithParamInterface
   }
 
   /** A player well into the game: every garage button is there, the counters are long. */
-  static game::PersistenceData Seasoned() {
+  static game::PersistenceData Seasoned(int interfaceScalePercent) {
     game::PersistenceData data = Garage({5, 5, 6, 7, 3, 0, 2});
     data.playerLevel = 9;
     data.maxUnlockCarLevel = 8;
@@ -67,13 +79,20 @@ class ScreenLayout : public GarageScenario, public ::testing::WithParamInterface
     data.diamondCount = 1234;
     data.luckyWheelPlayedCount = 3;
     data.playerName = "Player";
+    data.interfaceScalePercent = interfaceScalePercent;
     return data;
   }
 
   void StartAtShape() {
-    engine::Screen::SetSize(GetParam().width, GetParam().height);
-    Start(Seasoned());
+    const auto& [shape, percent] = GetParam();
+    Start(Seasoned(percent));
+    // The start sizes the screen to its launch options, so the shape is set once it runs.
+    engine::Screen::SetSize(shape.width, shape.height);
     Seconds(2);
+    ASSERT_EQ(engine::Screen::Width(), shape.width);
+    const auto* scaler = framework::Framework::Get().UI().Root()->GetComponent<engine::CanvasScaler>();
+    ASSERT_TRUE(scaler);
+    ASSERT_FLOAT_EQ(scaler->InterfaceScale(), static_cast<float>(percent) / 100) << "the record's size reaches the forms";
   }
 
   /** The faults of one piece of UI, one per line. */
@@ -173,8 +192,10 @@ TEST_P(ScreenLayout, TheAdvertisementScreens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout,
-                         ::testing::Values(Shape{540, 960}, Shape{540, 600}, Shape{900, 960}, Shape{1920, 1080}),
-                         ShapeName);
+                         ::testing::Combine(::testing::Values(Shape{540, 960}, Shape{540, 600}, Shape{900, 960},
+                                                              Shape{1920, 1080}),
+                                            ::testing::ValuesIn(game::GameDataSystem::InterfaceScaleSteps)),
+                         CaseName);
 
 }  // namespace
 }  // namespace garage_test
