@@ -265,6 +265,14 @@ class Checker {
                                        Name(*b.transform), Describe(b.rect)));
       }
     for (const Control* c : live) {
+      // A list scrolls up and down: a button cut off at its side cannot be read or fully pressed.
+      Rect clip;
+      const engine::Graphic* face = c->selectable->TargetGraphic() ? c->selectable->TargetGraphic()
+                                                                   : c->transform->GetGameObject().GetComponent<engine::Graphic>();
+      if (face && face->GetClipRect(clip) && Overlap(c->rect, clip, 0) &&
+          (c->rect.XMin() < clip.XMin() - slack || c->rect.XMax() > clip.XMax() + slack))
+        faults.push_back(fmt::format("{0} {1} is cut off at the side of its list {2}", Name(*c->transform),
+                                     Describe(c->rect), Describe(clip)));
       // What a button draws on itself (a face, a shine) stays on the button; captions may hang off it.
       for (const Drawn& d : graphics) {
         if (d.transform == c->transform || !d.transform->IsChildOf(*c->transform)) continue;
