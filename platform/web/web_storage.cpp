@@ -12,7 +12,6 @@ constexpr int LockWaitMilliseconds = 3000;
 
 EM_JS(void, StorageMount, (const char* path, const char* saveName, int lockWait, const char* noticeText), {
   var notice = UTF8ToString(noticeText);
-  var leaseMilliseconds = 8000, leaseBeatMilliseconds = 1000, leaseSettleMilliseconds = 300, leaseAskMilliseconds = 1000;
   var showNotice = function() {
     var line = document.getElementById("notice");
     if (!line) return;
@@ -68,6 +67,11 @@ EM_JS(void, StorageMount, (const char* path, const char* saveName, int lockWait,
   // lease taken by another (it was frozen or cached, and the other tab started meanwhile) stops
   // saving and says so.
   var leaseLock = function(local) {
+    // How long a lease lasts unless renewed, how often its holder renews it, how long a new holder
+    // waits for a tab starting at the same moment to overwrite it, and how long a tab that found a
+    // run-out lease waits for its holder to answer on the channel.
+    var leaseMilliseconds = 8000, leaseBeatMilliseconds = 1000, leaseSettleMilliseconds = 300;
+    var leaseAskMilliseconds = 1000;
     var key = "torqueyard-lock:" + folder;
     var id = Math.random().toString(36).slice(2) + Date.now().toString(36);
     var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(key) : null;

@@ -19,6 +19,25 @@ function namePoint(state) {
   return [w * NameAt[0], h - w * NameAt[1]];
 }
 
+// A notice waits for an answer (an offer below the header, whose own offer stays there).
+const noticeOpen = state => !!state.offer && state.offer[1] < state.screen[1] * 0.8;
+
+// Taps the garage's name until the page's text input has the focus; the tutorial's lessons and
+// the notices that come first are answered (until then a tap on the name is not the player's to
+// make). False when it never took the focus.
+async function focusName(page) {
+  const end = Date.now() + 240000;
+  while (Date.now() < end) {
+    const state = await garage(page, 300);
+    if (noticeOpen(state)) { await answer(page, state); await sleep(600); continue; }
+    await tap(page, state, namePoint(state));
+    const focused = await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'ty-text-input',
+                                               {timeout: 1500}).then(() => true).catch(() => false);
+    if (focused) return true;
+  }
+  return false;
+}
+
 async function typeName(page) {
   const cdp = await page.createCDPSession();
   // The caret starts after the name shown ("Player"): the keyboard's backspace takes it away.
@@ -52,18 +71,7 @@ async function playerNameOnPhone(harness, browser, url, viewport, messages) {
     await page.waitForFunction('typeof Module !== "undefined" && Module.tyStarted === true', {timeout: 120000});
     let state = await until(page, 'the first race or the garage', s => !s.loading && (s.steer || s.garage), 120);
     if (state.steer) await race(page, 300);
-    // The tutorial's lessons and the notices after them are answered first: until then a tap on
-    // the name is not the player's to make.
-    let focused = false;
-    const end = Date.now() + 240000;
-    while (!focused && Date.now() < end) {
-      state = await garage(page, 300);
-      const notice = state.offer && state.offer[1] < state.screen[1] * 0.8;  // not the header's own offer
-      if (state.lesson || notice) { await answer(page, state); await sleep(600); continue; }
-      await tap(page, state, namePoint(state));
-      focused = await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'ty-text-input',
-                                           {timeout: 1500}).then(() => true).catch(() => false);
-    }
+    const focused = await focusName(page);
     check('a tap on the garage\'s name focuses the page\'s text input (a phone opens its keyboard)', focused);
     if (!focused) return;
     const composing = await typeName(page);
@@ -76,11 +84,8 @@ async function playerNameOnPhone(harness, browser, url, viewport, messages) {
     check('Enter ends the edit and the page\'s text input lets go of the focus', !(await focusedInput(page)));
 
     // A tap on the name that types nothing, then a tap elsewhere: the name stays.
-    await sleep(1500);
+    const again = await focusName(page);
     state = await probe(page);
-    await tap(page, state, namePoint(state));
-    const again = await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'ty-text-input',
-                                             {timeout: 1500}).then(() => true).catch(() => false);
     // The garage's floor between the car panel and the slots.
     await tap(page, state, [state.screen[0] / 2, state.screen[1] - state.screen[0] * 0.73]);
     await sleep(800);
@@ -97,15 +102,24 @@ async function playerNameOnPhone(harness, browser, url, viewport, messages) {
     check(`the name is kept across a reload ("${kept ? kept.playerName : '?'}")`, kept && kept.playerName === 'Renée 漢');
     await sleep(1000);
     await screenshot(page, 'phone-name-after-reload');
-    // The results of a race show the player's name beside the car's place.
-    if (state.garage.race) {
+    // The results of a race show the player's name beside the car's place (the race button
+    // answers once the tutorial's lessons let it).
+    let raced = false;
+    const end = Date.now() + 180000;
+    while (!raced && Date.now() < end) {
+      state = await garage(page, 300);
+      if (noticeOpen(state)) { await answer(page, state); await sleep(600); continue; }
+      if (!state.garage.race) { await sleep(500); continue; }
       await tap(page, state, state.garage.race);
-      await until(page, 'the race', s => s.steer && !s.loading, 120);
-      await race(page, 300);
-      await until(page, 'the results', s => s.collect, 60);
-      await sleep(800);
-      await screenshot(page, 'phone-name-results');
+      raced = await until(page, 'the race', s => s.racing, 8).then(() => true, () => false);
     }
+    check('a race starts from the garage', raced);
+    if (!raced) return;
+    await until(page, 'the race', s => s.steer && !s.loading, 120);
+    await race(page, 300);
+    await until(page, 'the results', s => s.collect, 60);
+    await sleep(800);
+    await screenshot(page, 'phone-name-results');
   } finally {
     await context.close();
   }
