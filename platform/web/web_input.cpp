@@ -43,7 +43,6 @@ EM_JS(void, TextInputSet, (int on, double left, double top, double width, double
     input.setAttribute("autocorrect", "off");
     input.setAttribute("spellcheck", "false");
     input.setAttribute("enterkeyhint", "done");
-    input.setAttribute("aria-label", "Player name");
     // 16 px text keeps a phone's browser from zooming into the element; taps go through it to the
     // canvas, which is where the game hears them.
     input.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;" +

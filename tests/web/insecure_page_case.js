@@ -36,9 +36,11 @@ async function insecurePage(harness, browser, pageDir, messages) {
     await first.goto(url, {waitUntil: 'load'});
     await started(first);
     const page = await first.evaluate(() => ({secure: window.isSecureContext, locks: !!navigator.locks,
-                                              worklet: typeof AudioWorkletNode !== 'undefined',
+                                              worklet: typeof BaseAudioContext !== 'undefined' &&
+                                                       'audioWorklet' in BaseAudioContext.prototype,
                                               worker: 'serviceWorker' in navigator}));
-    check(`the page at ${address} is an insecure one (${JSON.stringify(page)})`, !page.secure && !page.locks && !page.worker);
+    check(`the page at ${address} is an insecure one (${JSON.stringify(page)})`,
+          !page.secure && !page.locks && !page.worklet && !page.worker);
     let state = await running(first);
     check('the first tab saves', state.player.saves === true && (await noticeOf(first)) === '');
     // Sound after the first gesture, through buffers queued on the audio clock.
@@ -81,9 +83,9 @@ async function insecurePage(harness, browser, pageDir, messages) {
 
     // The saving tab's page dies without closing: its lease runs out and a later tab saves.
     const cdp = await third.createCDPSession();
-    await cdp.send('Page.crash').catch(() => null);
-    const crashed = await third.evaluate(() => 1).then(() => false, () => true);
-    check('the saving tab\'s page died', crashed);
+    const died = new Promise(resolve => third.once('error', () => resolve(true)));
+    cdp.send('Page.crash').catch(() => null);
+    check('the saving tab\'s page died', await Promise.race([died, sleep(10000).then(() => false)]));
     await sleep(9000);
     const fourth = await openPage(context, messages, allowed, {width: 540, height: 960});
     await fourth.goto(url, {waitUntil: 'load'});
