@@ -10,15 +10,13 @@ namespace {
 constexpr int Channels = 2;
 // How far ahead of the speaker the page mixes: enough for a slow frame, short enough to answer.
 constexpr double LeadSeconds = 0.1;
-// A script processor's block (the fallback where the page has no AudioWorklet): about 43 ms.
-constexpr int FallbackBlockFrames = 2048;
 
 // Returns 0 when the page has no Web Audio. The mixer runs on the page's main thread, through the
 // exported ty_web_audio_fill, which hands back where the interleaved samples are. With an
-// AudioWorklet (secure pages) the main thread mixes ahead on a timer and posts the blocks to the worklet, which plays them in order; elsewhere a script
-// processor node asks for each block. A hidden page is silent: its context is suspended while
-// hidden and resumed when it shows.
-EM_JS(int, WebAudioArm, (void* device, double leadSeconds, int fallbackBlockFrames), {
+// AudioWorklet (secure pages) the main thread mixes ahead on a timer and posts the blocks to the
+// worklet, which plays them in order; elsewhere it queues them as buffer sources. A hidden page
+// is silent: its context is suspended while hidden and resumed when it shows.
+EM_JS(int, WebAudioArm, (void* device, double leadSeconds), {
   var AudioContextType = window.AudioContext || window.webkitAudioContext;
   if (!AudioContextType) return 0;
   var audio = Module.tyAudio = Module.tyAudio || {};
@@ -33,14 +31,28 @@ EM_JS(int, WebAudioArm, (void* device, double leadSeconds, int fallbackBlockFram
   };
   var pump = function() {
     var context = audio.context;
-    if (!audio.device || !audio.worklet || context.state !== "running") return;
+    if (!audio.device || !(audio.worklet || audio.queue) || context.state !== "running") return;
     var ahead = audio.framesPosted - Math.floor(context.currentTime * context.sampleRate);
     if (ahead < 0) { audio.framesPosted -= ahead; ahead = 0; }  // the worklet ran dry: start again from now
     var frames = Math.ceil(leadSeconds * context.sampleRate) - ahead;
     if (frames < 128) return;
     frames = Math.ceil(frames / 128) * 128;
-    var block = new Float32Array(mix(frames));
-    audio.worklet.port.postMessage(block, [block.buffer]);
+    if (audio.worklet) {
+      var block = new Float32Array(mix(frames));
+      audio.worklet.port.postMessage(block, [block.buffer]);
+    } else {
+      var samples = mix(frames);
+      var buffer = context.createBuffer(2, frames, context.sampleRate);
+      var left = buffer.getChannelData(0), right = buffer.getChannelData(1);
+      for (var i = 0; i < frames; ++i) {
+        left[i] = samples[2 * i];
+        right[i] = samples[2 * i + 1];
+      }
+      var source = context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(context.destination);
+      source.start(audio.framesPosted / context.sampleRate);
+    }
     audio.framesPosted += frames;
   };
   var processor =
@@ -67,19 +79,13 @@ EM_JS(int, WebAudioArm, (void* device, double leadSeconds, int fallbackBlockFram
       pump();
     });
   };
-  var startScriptProcessor = function(context) {
-    audio.node = context.createScriptProcessor(fallbackBlockFrames, 0, 2);
-    audio.node.onaudioprocess = function(event) {
-      var out = event.outputBuffer;
-      var left = out.getChannelData(0), right = out.getChannelData(1);
-      if (!audio.device) { left.fill(0); right.fill(0); return; }
-      var samples = mix(out.length);
-      for (var i = 0; i < out.length; ++i) {
-        left[i] = samples[2 * i];
-        right[i] = samples[2 * i + 1];
-      }
-    };
-    audio.node.connect(context.destination);
+  // Without an AudioWorklet (a page served over plain http to another machine) the same blocks
+  // are played by buffer sources queued back to back on the context's clock.
+  var startQueue = function(context) {
+    audio.queue = true;
+    audio.framesPosted = Math.floor(context.currentTime * context.sampleRate);
+    if (!audio.timer) audio.timer = setInterval(pump, 25);
+    pump();
   };
   audio.wake = function() {
     if (!audio.device) return;
@@ -94,11 +100,11 @@ EM_JS(int, WebAudioArm, (void* device, double leadSeconds, int fallbackBlockFram
       }
       if (audio.context.audioWorklet && typeof AudioWorkletNode !== "undefined") {
         startWorklet(audio.context).catch(function(e) {
-          console.warn("torqueyard: no audio worklet (" + e + "): sound goes through a script processor");
-          startScriptProcessor(audio.context);
+          console.warn("torqueyard: no audio worklet (" + e + "): sound goes through queued buffers");
+          startQueue(audio.context);
         });
       } else {
-        startScriptProcessor(audio.context);
+        startQueue(audio.context);
       }
     }
     if (audio.context.state === "suspended" && document.visibilityState !== "hidden") audio.context.resume();
@@ -134,7 +140,7 @@ WebAudioDevice::~WebAudioDevice() { Stop(); }
 
 bool WebAudioDevice::Start() {
   if (running) return true;
-  if (!WebAudioArm(this, LeadSeconds, FallbackBlockFrames)) {
+  if (!WebAudioArm(this, LeadSeconds)) {
     engine::Log::Warning("this browser has no Web Audio: the game plays silent");
     return false;
   }

@@ -1,9 +1,9 @@
 #pragma once
 // Sound through the browser's Web Audio: AudioMixer::Mix fills blocks of stereo samples on the
 // page's main thread, between frames (the browser never runs it inside a frame, so the mixer's
-// lock is never contended), about a tenth of a second ahead, and an AudioWorklet plays them (a
-// script processor node asks for each block where the page has no worklet: pages not served
-// securely). Browsers keep an audio context silent until the player has touched the page: the
+// lock is never contended), about a tenth of a second ahead, and an AudioWorklet plays them
+// (where the page has no worklet, pages not served securely, buffer sources queued back to back
+// on the context's clock do). Browsers keep an audio context silent until the player has touched the page: the
 // context is made on the first press or key and resumed on every later one, so the game plays
 // silent until then and carries on silent where the page has no Web Audio. A hidden page is
 // silent: the context is suspended while it is hidden and resumed when it shows again.

@@ -1,6 +1,7 @@
 #pragma once
-// The data folder's lock in the browser: the tab that holds the folder's Web Lock (WebStorage asks
-// for it before the game starts) is the one that saves. A tab that does not hold it is refused
+// The data folder's lock in the browser: the tab that holds the folder's Web Lock, or its lease in
+// local storage where the page has no Web Locks (WebStorage asks for it before the game starts),
+// is the one that saves. A tab that does not hold it is refused
 // the way a second game on a desktop data folder is (it plays on without saving), and the page
 // says so on screen.
 #include <memory>

@@ -28,8 +28,11 @@ EM_JS(double, CanvasTop, (const char* selector), {
 });
 
 // Text goes into a hidden input element, so that a phone shows its keyboard and an input method
-// can compose; what it receives is collected for the next poll.
-EM_JS(void, TextInputSet, (int on), {
+// can compose; what it receives is collected for the next poll. The element lies over the field
+// being edited (so the input method's window opens beside it) and stays empty between events: a
+// keyboard that deletes or submits says so through its events rather than through the element's
+// text. The browser taking the focus away (a phone's keyboard closed, the tab left) ends the edit.
+EM_JS(void, TextInputSet, (int on, double left, double top, double width, double height), {
   var input = document.getElementById("ty-text-input");
   if (!input) {
     input = document.createElement("input");
@@ -37,44 +40,96 @@ EM_JS(void, TextInputSet, (int on), {
     input.type = "text";
     input.autocomplete = "off";
     input.setAttribute("autocapitalize", "off");
-    input.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;font-size:16px";
-    var t = {typed: "", keys: [], composition: null, composing: false};
+    input.setAttribute("autocorrect", "off");
+    input.setAttribute("spellcheck", "false");
+    input.setAttribute("enterkeyhint", "done");
+    // 16 px text keeps a phone's browser from zooming into the element; taps go through it to the
+    // canvas, which is where the game hears them.
+    input.style.cssText = "position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;border:0;padding:0;" +
+                          "margin:0;font-size:16px;background:transparent;color:transparent;caret-color:transparent;" +
+                          "pointer-events:none";
+    // queue holds what was typed and the editing keys, in the order they came.
+    var t = {queue: [], composition: null, composing: false, on: false, ended: false};
+    t.type = function(text) {
+      if (!text) return;
+      var last = t.queue[t.queue.length - 1];
+      if (typeof last === "string") t.queue[t.queue.length - 1] = last + text;
+      else t.queue.push(text);
+    };
     Module.tyText = t;
     input.addEventListener("compositionstart", function() { t.composing = true; });
     input.addEventListener("compositionupdate", function(e) { t.composition = e.data || ""; });
     input.addEventListener("compositionend", function(e) {
       t.composing = false;
       t.composition = "";
-      t.typed += e.data || "";
-      input.value = "";
-    });
-    input.addEventListener("input", function(e) {
-      if (t.composing || e.isComposing) return;
-      t.typed += input.value;
+      t.type(e.data || "");
       input.value = "";
     });
     // Codes are the engine's editing keys plus one: left, right, home, end, backspace, delete, enter.
-    var codes = {ArrowLeft: 1, ArrowRight: 2, Home: 3, End: 4, Backspace: 5, Delete: 6, Enter: 7};
-    input.addEventListener("keydown", function(e) {
-      if (t.composing || !codes[e.key]) return;
-      t.keys.push(codes[e.key]);
+    var edits = {deleteContentBackward: 5, deleteWordBackward: 5, deleteContentForward: 6, deleteWordForward: 6,
+                 insertLineBreak: 7, insertParagraph: 7};
+    input.addEventListener("beforeinput", function(e) {
+      if (t.composing || e.isComposing || !edits[e.inputType]) return;
+      t.queue.push(edits[e.inputType]);
       e.preventDefault();
     });
+    input.addEventListener("input", function(e) {
+      if (t.composing || e.isComposing) return;
+      t.type(input.value);
+      input.value = "";
+    });
+    var codes = {ArrowLeft: 1, ArrowRight: 2, Home: 3, End: 4, Backspace: 5, Delete: 6, Enter: 7};
+    input.addEventListener("keydown", function(e) {
+      if (t.composing || e.isComposing || !codes[e.key]) return;
+      t.queue.push(codes[e.key]);
+      e.preventDefault();
+    });
+    input.addEventListener("blur", function() { if (t.on) t.ended = true; });
     document.body.appendChild(input);
   }
+  var t = Module.tyText;
+  t.on = !!on;
+  t.ended = false;
   if (on) {
+    input.style.left = left + "px";
+    input.style.top = top + "px";
+    input.style.width = Math.max(1, width) + "px";
+    input.style.height = Math.max(1, height) + "px";
     input.value = "";
-    input.focus();
+    input.focus({preventScroll: true});
   } else {
+    t.composing = false;
+    t.composition = null;
+    t.queue.length = 0;
     input.blur();
   }
 });
+EM_JS(int, TextInputTakeEnded, (), {
+  var t = Module.tyText;
+  if (!t || !t.ended || t.queue.length) return 0;
+  t.ended = false;
+  return 1;
+});
+// A poll takes the text at the front of the queue and the keys right after it; text typed after
+// those keys waits for the next poll, since the game applies a poll's text before its keys.
 EM_JS(int, TextInputTakeTyped, (char* buffer, int size), {
   var t = Module.tyText;
-  if (!t || !t.typed.length) return 0;
-  var text = t.typed;
-  t.typed = "";
-  return stringToUTF8(text, buffer, size);
+  if (!t || typeof t.queue[0] !== "string") return 0;
+  var text = t.queue[0];
+  var room = size - 1;
+  if (lengthBytesUTF8(text) <= room) {
+    t.queue.shift();
+    return stringToUTF8(text, buffer, size);
+  }
+  // Longer than the buffer (a long paste): whole characters up to the room, the rest next poll.
+  var cut = 0;
+  while (cut < text.length) {
+    var next = cut + (text.codePointAt(cut) > 0xFFFF ? 2 : 1);
+    if (lengthBytesUTF8(text.slice(0, next)) > room) break;
+    cut = next;
+  }
+  t.queue[0] = text.slice(cut);
+  return stringToUTF8(text.slice(0, cut), buffer, size);
 });
 EM_JS(int, TextInputTakeComposition, (char* buffer, int size), {
   var t = Module.tyText;
@@ -85,7 +140,7 @@ EM_JS(int, TextInputTakeComposition, (char* buffer, int size), {
 });
 EM_JS(int, TextInputTakeKey, (), {
   var t = Module.tyText;
-  return t && t.keys.length ? t.keys.shift() : 0;
+  return t && typeof t.queue[0] === "number" ? t.queue.shift() : 0;
 });
 
 WebInput& Self(void* userData) { return *static_cast<WebInput*>(userData); }
@@ -214,11 +269,20 @@ void WebInput::Poll(std::vector<PointerInput>& pointers, engine::AppEvents& even
   if (int n = TextInputTakeComposition(text, sizeof text); n >= 0) events.composition = std::string(text, static_cast<std::size_t>(n));
   for (int code = TextInputTakeKey(); code > 0; code = TextInputTakeKey())
     if (code <= 7) events.editKeys.push_back(static_cast<engine::EditKey>(code - 1));
+  // The browser took the focus from the element: the edit ends after what was typed, as Enter
+  // ends it.
+  if (TextInputTakeEnded()) events.editKeys.push_back(engine::EditKey::Enter);
 }
 
-void WebInput::SetTextInput(bool on, engine::Rect) {
+void WebInput::SetTextInput(bool on, engine::Rect area) {
   textInputOn = on;
-  TextInputSet(on ? 1 : 0);
+  // The field's screen rectangle (from the lower-left, in drawing-buffer pixels) in CSS pixels.
+  const char* selector = canvas.Selector().c_str();
+  const double sx = canvas.PixelsPerCssX() > 0 ? canvas.PixelsPerCssX() : 1;
+  const double sy = canvas.PixelsPerCssY() > 0 ? canvas.PixelsPerCssY() : 1;
+  const double top = engine::Screen::Height() - static_cast<double>(area.y) - static_cast<double>(area.height);
+  TextInputSet(on ? 1 : 0, CanvasLeft(selector) + area.x / sx, CanvasTop(selector) + top / sy, area.width / sx,
+               area.height / sy);
 }
 
 engine::Vector2 WebInput::CanvasToPixels(double canvasX, double canvasY) const {

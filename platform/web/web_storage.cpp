@@ -2,13 +2,22 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/web/web_folder_lock.h"
+
 namespace platform {
 namespace {
 // A page being reloaded lets go of its lock a moment after the new page asks for it: the new
 // page waits this long before it believes another tab holds the folder.
 constexpr int LockWaitMilliseconds = 3000;
 
-EM_JS(void, StorageMount, (const char* path, const char* saveName, int lockWait), {
+EM_JS(void, StorageMount, (const char* path, const char* saveName, int lockWait, const char* noticeText), {
+  var notice = UTF8ToString(noticeText);
+  var showNotice = function() {
+    var line = document.getElementById("notice");
+    if (!line) return;
+    line.textContent = notice;
+    line.hidden = false;
+  };
   var folder = UTF8ToString(path);
   var savePath = folder + "/" + UTF8ToString(saveName);
   var storage = Module.tyStorage = {
@@ -51,6 +60,85 @@ EM_JS(void, StorageMount, (const char* path, const char* saveName, int lockWait)
     storage.restored = true;
   };
 
+  // Pages without Web Locks (served over plain http to another machine) hold the folder through a
+  // lease in local storage instead: the holder renews it every second and gives it up when the
+  // page goes, so a tab that crashed loses it when it runs out. A holder whose timers the browser
+  // slowed down (a tab hidden for long) still answers on a broadcast channel. A tab that finds its
+  // lease taken by another (it was frozen or cached, and the other tab started meanwhile) stops
+  // saving and says so.
+  var leaseLock = function(local) {
+    // How long a lease lasts unless renewed, how often its holder renews it, how long a new holder
+    // waits for a tab starting at the same moment to overwrite it, and how long a tab that found a
+    // run-out lease waits for its holder to answer on the channel.
+    var leaseMilliseconds = 8000, leaseBeatMilliseconds = 1000, leaseSettleMilliseconds = 300;
+    var leaseAskMilliseconds = 1000;
+    var key = "torqueyard-lock:" + folder;
+    var id = Math.random().toString(36).slice(2) + Date.now().toString(36);
+    var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(key) : null;
+    var holding = false, heard = false, asked = 0, beat = 0;
+    var started = Date.now();
+    var read = function() {
+      try { return JSON.parse(local.getItem(key) || "null"); } catch (e) { return null; }
+    };
+    var write = function() {
+      try { local.setItem(key, JSON.stringify({id: id, until: Date.now() + leaseMilliseconds})); } catch (e) {}
+    };
+    var answer = function(owner) {
+      storage.owner = owner;
+      if (!owner && holding) { holding = false; clearInterval(beat); }
+      if (!storage.lockAnswered) { storage.lockAnswered = true; settle(); }
+    };
+    if (channel) channel.onmessage = function(e) {
+      if (e.data === "ask" && holding) channel.postMessage("held");
+      else if (e.data === "held" && !holding) heard = true;
+    };
+    var renew = function() {
+      var lease = read();
+      if (lease && lease.id !== id && lease.until > Date.now()) {
+        answer(false);
+        showNotice();
+        return;
+      }
+      write();
+    };
+    var claim = function() {
+      write();
+      // Two tabs that start together both write: the one whose lease was overwritten gives way.
+      setTimeout(function() {
+        var lease = read();
+        if (heard || (lease && lease.id !== id)) { answer(false); return; }
+        holding = true;
+        beat = setInterval(renew, leaseBeatMilliseconds);
+        answer(true);
+      }, leaseSettleMilliseconds);
+    };
+    var look = function() {
+      if (heard) { answer(false); return; }
+      var lease = read();
+      var now = Date.now();
+      if (!lease) { claim(); return; }
+      if (lease.until > now) {
+        // A living holder renews its lease; a page being reloaded has just given it up.
+        if (now - started >= lockWait) { answer(false); return; }
+      } else if (channel && !asked) {
+        asked = now;
+        channel.postMessage("ask");
+      } else if (!channel || now - asked >= leaseAskMilliseconds) {
+        claim();
+        return;
+      }
+      setTimeout(look, 200);
+    };
+    window.addEventListener("pagehide", function() {
+      if (!holding) return;
+      var lease = read();
+      try { if (lease && lease.id === id) local.removeItem(key); } catch (e) {}
+    });
+    // Back from the browser's page cache: hold the lease again unless another tab took it.
+    window.addEventListener("pageshow", function(e) { if (e.persisted && holding) renew(); });
+    look();
+  };
+
   try {
     FS.mkdirTree(folder);
     if (typeof indexedDB === "undefined") throw "this page has no IndexedDB";
@@ -89,6 +177,8 @@ EM_JS(void, StorageMount, (const char* path, const char* saveName, int lockWait)
       storage.lockAnswered = true;
       settle();
     });
+  } else if (local) {
+    leaseLock(local);
   } else {
     storage.lockAnswered = true;
     settle();
@@ -139,7 +229,7 @@ EM_JS(int, StorageCopies, (void), { return Module.tyStorage ? Module.tyStorage.c
 }  // namespace
 
 void WebStorage::Mount(const std::string& path, const std::string& saveFile) {
-  StorageMount(path.c_str(), saveFile.c_str(), LockWaitMilliseconds);
+  StorageMount(path.c_str(), saveFile.c_str(), LockWaitMilliseconds, WebFolderLock::Notice);
 }
 bool WebStorage::Ready() { return StorageReady() != 0; }
 bool WebStorage::OwnsFolder() { return StorageOwned() != 0; }

@@ -13,6 +13,10 @@
 // One tab per browser profile saves: the page asks for the folder's Web Lock before the game
 // starts and holds it until the page goes. A tab that cannot have it (the game is open in another
 // tab) plays on the career it read but never writes, neither to IndexedDB nor to local storage.
+// A page without Web Locks (served over plain http to another machine) holds a lease in local
+// storage instead, renewed every second and given up when the page goes, so the lease of a tab
+// that died runs out within seconds; a tab that finds its lease taken by another stops saving and
+// says so.
 #include <string>
 
 namespace platform {
@@ -25,7 +29,7 @@ class WebStorage {
   /** True once the folder holds what the browser kept (or IndexedDB failed, which is logged: the
    *  game then plays without a lasting save rather than not at all) and the lock has answered. */
   static bool Ready();
-  /** True when this tab holds the folder's lock (or the browser has no Web Locks). */
+  /** True when this tab holds the folder's lock or lease (or the browser has neither). */
   static bool OwnsFolder();
   /** The save file was written: keeps its copy in local storage now and copies the folder to
    *  IndexedDB soon. Nothing in a tab that does not own the folder. */

@@ -12,8 +12,9 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
                '.data': 'application/octet-stream', '.json': 'application/json', '.png': 'image/png',
                '.webmanifest': 'application/manifest+json'};
 
-/** Serves pageDir on 127.0.0.1 at a free port; server.bytesSent counts the bodies sent. */
-function serve(pageDir) {
+/** Serves pageDir on host (127.0.0.1 unless given) at a free port; server.bytesSent counts the
+ *  bodies sent. */
+function serve(pageDir, host = '127.0.0.1') {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(pageDir, name);
@@ -44,7 +45,7 @@ function serve(pageDir) {
   });
   server.bytesSent = 0;
   server.files = {};
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise(resolve => server.listen(0, host, () => resolve(server)));
 }
 
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));

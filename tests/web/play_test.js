@@ -4,21 +4,29 @@
 // reward), hides the tab (sound suspended) and shows it again after more than a minute (the
 // welcome-back reward of exactly that absence), races by finger and keys, opens the game in a
 // second tab (which says so and saves nothing; the first tab's career stays), and plays on a phone
-// (390 x 844 at a device pixel ratio of 3, by finger). Where to press comes from the page's screen
-// probe (app/screen_probe.h); every press is a real browser mouse or touch event. Screenshots must
-// show a picture, and the console of a normal load and play must stay free of warnings and errors.
+// (390 x 844 at a device pixel ratio of 3, by finger). Then, each in a profile of its own: the
+// player's name typed on the phone (player_name_case.js), the browser's reduced-motion wish on a
+// first start (reduced_motion_case.js), and the page served insecurely to another machine
+// (insecure_page_case.js). Where to press comes from the page's screen probe (app/screen_probe.h);
+// every press is a real browser mouse or touch event. Screenshots must show a picture, and the
+// console of a normal load and play must stay free of warnings and errors.
 //   node tests/web/play_test.js <folder with torqueyard.html> <folder for screenshots>
+//   WEB_TEST_CASES=name,motion,insecure (of desktop, phone, name, motion, insecure) plays only those.
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {serve, sleep, probe, css, until, tap, drag, answer, race, frameTimes, cars, levels, started, garage} =
   require('./page_driver');
+const {playerNameOnPhone} = require('./player_name_case');
+const {reducedMotionFirstStart} = require('./reduced_motion_case');
+const {insecurePage} = require('./insecure_page_case');
 
 const pageDir = path.resolve(process.argv[2] || 'build-web/game');
 const outDir = path.resolve(process.argv[3] || 'build-web/test-output');
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const width = 540, height = 960;
+const phoneViewport = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 let passed = 0, failed = 0;
 
 function check(what, ok) {
@@ -326,8 +334,7 @@ async function secondTab(browser, first, url) {
 // A phone: 390 x 844 CSS pixels at a ratio of 3, by finger, in a profile of its own.
 async function phone(browser, url, messages) {
   const context = await browser.createBrowserContext();
-  const viewport = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-  const page = await openPage(context, messages, null, viewport);
+  const page = await openPage(context, messages, null, phoneViewport);
   await page.goto(url, {waitUntil: 'load'});
   await started(page);
   const buffer = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
@@ -366,15 +373,32 @@ async function main() {
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', `--window-size=${width},${height}`],
   });
   const messages = [];
+  const harness = {openPage, check, screenshot};
+  // Each case plays in a browser profile of its own but the desktop's, which its later steps share.
+  const cases = {
+    desktop: async () => {
+      const first = await desktop(browser, url, messages);
+      await secondTab(browser, first, url);
+      await hiddenAway(first);
+      await offline(first);
+      await first.close();
+    },
+    phone: () => phone(browser, url, messages),
+    name: () => playerNameOnPhone(harness, browser, url, phoneViewport, messages),
+    motion: () => reducedMotionFirstStart(harness, browser, url, messages),
+    insecure: () => insecurePage(harness, browser, pageDir, messages),
+  };
+  // WEB_TEST_CASES=name,insecure plays only those.
+  const chosen = process.env.WEB_TEST_CASES ? process.env.WEB_TEST_CASES.split(',') : Object.keys(cases);
   try {
-    const first = await desktop(browser, url, messages);
-    await secondTab(browser, first, url);
-    await hiddenAway(first);
-    await offline(first);
-    await first.close();
-    await phone(browser, url, messages);
-  } catch (error) {
-    check(`the play-through runs (${error.stack || error.message})`, false);
+    for (const name of chosen) {
+      if (!cases[name]) { check(`a case named ${name} exists`, false); continue; }
+      try {
+        await cases[name]();
+      } catch (error) {
+        check(`the ${name} case plays through (${error.stack || error.message})`, false);
+      }
+    }
   } finally {
     await browser.close();
     server.close();
