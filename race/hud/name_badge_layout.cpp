@@ -40,7 +40,7 @@ void NameBadgeLayout::Place(const std::vector<NameBadge>& badges, float screenHe
     const engine::Rect& car = badges[i].sitAbove;
     if (car.width > 0 && car.height > 0) {
       const float floor = car.YMax() + screenHeight * AboveCarGapShare;
-      p.lift = std::max(0.0f, floor - p.placed.YMin());
+      p.lift = floor - p.placed.YMin();
       p.placed.y += p.lift;
     }
   }

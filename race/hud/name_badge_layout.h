@@ -1,7 +1,7 @@
 #pragma once
 // Where the name badges may show this frame, worked out on their rectangles as the race camera
 // projects them: each badge keeps between a readable and a modest height on screen, never covers
-// the player's car (the player's own badge rises to sit just above it), and never covers another
+// the player's car (the player's own badge sits just above it), and never covers another
 // badge (the nearer one wins and the others fade). Pure arithmetic on screen rectangles, so it is
 // the same in a window and headless.
 #include <array>
@@ -20,8 +20,8 @@ struct NameBadge {
   bool inFront = true;
   /** What the distance alone allows: 1 near, 0 beyond the far fade. */
   float distanceAlpha = 1;
-  /** For the player's own badge, its car on screen: the badge sits above it instead of giving
-   *  way to it. Empty for an opponent's badge. */
+  /** For the player's own badge, its car on screen: the badge sits just above it, wherever its
+   *  mount would put it, instead of giving way to it. Empty for an opponent's badge. */
   engine::Rect sitAbove;
 };
 
@@ -30,7 +30,7 @@ struct NameBadgePlacement {
   float scale = 1;
   /** The rectangle at that scale, around the projected one's centre, raised by the lift. */
   engine::Rect placed;
-  /** Pixels the badge rises to clear the car it sits above; 0 for the others. */
+  /** Pixels the badge moves up (down when negative) to sit just above its car; 0 for the others. */
   float lift = 0;
   /** Whether the badge may show: in front, not over the player's car, not under a nearer badge. */
   bool visible = false;

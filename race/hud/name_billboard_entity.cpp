@@ -12,6 +12,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
@@ -43,11 +45,36 @@ void TakeIn(engine::Rect& r, bool& any, engine::Vector2 p) {
   r = {x0, y0, x1 - x0, y1 - y0};
 }
 
+/** Grows r by the screen box of every mesh drawn at or under t; behind turns true when any of one
+ *  lies behind the camera. */
+void TakeInMeshes(const engine::Camera& camera, const engine::Transform& t, engine::Rect& r, bool& any, bool& behind) {
+  if (!t.GetGameObject().ActiveInHierarchy()) return;
+  const auto* renderer = t.GetGameObject().GetComponent<engine::MeshRenderer>();
+  if (renderer && renderer->GetMesh()) {
+    const engine::Bounds& b = renderer->GetMesh()->GetBounds();
+    for (int i = 0; i < 8; ++i) {
+      const engine::Vector3 e = b.extents;
+      const engine::Vector3 corner = b.center + engine::Vector3{i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z};
+      const engine::Vector3 screen = camera.WorldToScreenPoint(t.TransformPoint(corner));
+      behind = behind || screen.z <= camera.nearClipPlane;
+      TakeIn(r, any, {screen.x, screen.y});
+    }
+  }
+  for (const engine::Transform* child : t.Children()) TakeInMeshes(camera, *child, r, any, behind);
+}
 }  // namespace
 
 engine::Rect NameBillboardEntity::PlayerCarRect(const engine::Camera& camera) {
   CarEntity* car = LocalPlayerCarSystem::LocalPlayerCar();
   if (!car || !car->Available()) return {};
+  // The car as drawn once its model is in; its trigger box, which stands well above the roof, until then.
+  if (car->ModelRoot()) {
+    engine::Rect drawn;
+    bool any = false, behind = false;
+    TakeInMeshes(camera, *car->ModelRoot(), drawn, any, behind);
+    if (behind) return {};
+    if (any) return drawn;
+  }
   const engine::BoxCollider* box = car->CarTriggerCollider();
   const engine::Vector3 size = box ? box->size : engine::Vector3{2, 1.5f, 4.5f};
   const engine::Vector3 center = box ? box->center : engine::Vector3{0, 0.75f, 0};
@@ -149,8 +176,8 @@ void NameBillboardEntity::SetBadgeScale(float value) {
 void NameBillboardEntity::SetLift(const engine::Camera& camera, float pixels) {
   lift = pixels;
   CachedTransform().SetLocalPosition({0, 0, 0});
-  if (pixels <= 0) return;
-  // Straight up on screen at the badge's own depth, so it keeps its size and its place across.
+  if (pixels == 0) return;
+  // Straight up or down on screen at the badge's own depth, so it keeps its size and its place across.
   const engine::Vector3 at = camera.WorldToScreenPoint(CachedTransform().Position());
   if (at.z <= camera.nearClipPlane) return;
   const engine::Vector3 raised = camera.ScreenToWorldPoint({at.x, at.y + pixels, at.z});
@@ -211,7 +238,7 @@ void NameBillboardEntity::LayOutShownBadges(float seconds) {
     // Close to the camera, or raised to meet it at another angle, a badge's picture does not
     // shrink in proportion to the badge: one more measure brings it to the height it was given.
     engine::Rect drawn;
-    if ((p.scale != 1 || p.lift > 0) && b->ScreenRect(*camera, drawn) && drawn.height > 0)
+    if ((p.scale != 1 || p.lift != 0) && b->ScreenRect(*camera, drawn) && drawn.height > 0)
       b->SetBadgeScale(b->badgeScale * p.placed.height / drawn.height);
     b->SetAlpha(NameBadgeLayout::FadeTowards(b->alpha, placements[i].targetAlpha, seconds));
   }

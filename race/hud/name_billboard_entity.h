@@ -2,7 +2,7 @@
 // The name and country flag floating above a car: it always faces the race camera, fades out
 // between the game's near and far fade distances, keeps a readable but modest size on screen, and
 // gives way to the player's car and to nearer badges (see NameBadgeLayout). The player's own badge
-// wears the blue of the HUD's YOU marker and rises above its car rather than covering it.
+// wears the blue of the HUD's YOU marker and sits just above its car rather than covering it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,13 +45,14 @@ class NameBillboardEntity final : public framework::EntityLogic {
    *  towards what the layout allows over these seconds. Runs once a frame from the badges' late
    *  update, after the race camera has moved. */
   static void LayOutShownBadges(float seconds);
-  /** The player's car's box on screen, or an empty rectangle when any of it lies behind the camera. */
+  /** The player's car on screen as drawn (its trigger box before its model is in), or an empty
+   *  rectangle when any of it lies behind the camera. */
   static engine::Rect PlayerCarRect(const engine::Camera& camera);
   /** The badge's rectangle on screen as the camera draws it now, with whether it lies in front. */
   bool ScreenRect(const engine::Camera& camera, engine::Rect& rect) const;
   float Alpha() const { return alpha; }
   float BadgeScale() const { return badgeScale; }
-  /** Pixels the badge was raised this frame to clear the player's car. */
+  /** Pixels the player's badge was moved up this frame (down when negative) to sit on its car. */
   float Lift() const { return lift; }
 
   engine::Text* NameText() const { return nameText; }

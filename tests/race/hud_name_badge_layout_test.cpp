@@ -91,7 +91,7 @@ TEST(NameBadgeLayoutTest, APileOfBadgesNeverOverlapsOnScreen) {
   }
 }
 
-TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeRisesAboveItsCarAtItsClampedSize) {
+TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeSitsJustAboveItsCarAtItsClampedSize) {
   const engine::Rect car{200, 100, 140, 90};
   const float gap = kScreen * NameBadgeLayout::AboveCarGapShare;
   const float high = kScreen * NameBadgeLayout::MaxHeightShare;
@@ -102,7 +102,7 @@ TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeRisesAboveItsCarAtItsClampedSize) {
   };
   for (const Case& c : {Case{"on the roof", 170, 30, car.YMax() + gap, 30},
                         Case{"inside the car, close up", 120, 200, car.YMax() + gap, high},
-                        Case{"already clear above", 400, 30, 385, 30}}) {
+                        Case{"floating high above", 400, 30, car.YMax() + gap, 30}}) {
     SCOPED_TRACE(c.what);
     NameBadge own = Badge(270, c.y, c.height, 8);
     own.sitAbove = car;
@@ -111,13 +111,13 @@ TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeRisesAboveItsCarAtItsClampedSize) {
     EXPECT_TRUE(placed[0].visible) << "its own car does not hide it";
     EXPECT_NEAR(placed[0].placed.YMin(), c.placedBottom, 1e-3f);
     EXPECT_NEAR(placed[0].placed.height, c.placedHeight, 1e-3f);
-    EXPECT_NEAR(placed[0].placed.Center().x, 270, 1e-3f) << "straight up";
-    EXPECT_NEAR(placed[0].lift, std::max(0.0f, c.placedBottom - (c.y - c.placedHeight / 2)), 1e-3f);
+    EXPECT_NEAR(placed[0].placed.Center().x, 270, 1e-3f) << "straight up or down";
+    EXPECT_NEAR(placed[0].lift, c.placedBottom - (c.y - c.placedHeight / 2), 1e-3f);
     EXPECT_FALSE(NameBadgeLayout::Overlap(placed[0].placed, car));
   }
 }
 
-TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeTakesPartInNearerWinsWhereItIsRaised) {
+TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeTakesPartInNearerWinsWhereItSits) {
   const engine::Rect car{200, 100, 140, 90};
   const engine::Rect placePanel{0, 400, 150, 120};
   NameBadge own = Badge(270, 160, 30, 8);
@@ -125,8 +125,8 @@ TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeTakesPartInNearerWinsWhereItIsRaised
   const float raisedCentre = car.YMax() + kScreen * NameBadgeLayout::AboveCarGapShare + 15;
   const std::vector<NameBadge> badges = {
       own,
-      Badge(280, raisedCentre + 5, 30, 30),  // 1: farther, over where the player's badge rose to
-      Badge(270, 160, 30, 20),               // 2: where the player's badge was before it rose: clear
+      Badge(280, raisedCentre + 5, 30, 30),  // 1: farther, over where the player's badge went
+      Badge(270, 160, 30, 20),               // 2: where the player's badge was before it went: clear
   };
   const std::array<engine::Rect, 2> keepClear{car, placePanel};
   auto placed = NameBadgeLayout::Place(badges, kScreen, keepClear);

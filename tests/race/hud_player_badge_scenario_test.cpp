@@ -1,5 +1,5 @@
 // The player's own badge in a real race, headless: it carries the name saved in the record, sits
-// above the player's car on screen and never over it, no opponent's badge shows over it, and it
+// just above the player's car on screen and never over it, no opponent's badge shows over it, and it
 // goes at the finish with the opponents' badges.
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST_F(PlayerBadgeScenario, ThePlayersSavedNameRidesAboveTheirCarAndGoesAtTheFin
   for (NameBillboardEntity* opponent : OpponentsBadges()) EXPECT_FALSE(opponent->IsPlayersOwn());
 
   // The opening of the race, camera sweep and overtaking included.
-  int shownFrames = 0, raisedFrames = 0;
+  int shownFrames = 0;
   for (int frame = 0; frame < 60 * 12 && !Match()->IsRaceEvaluation(); ++frame) {
     game->Step();
     const engine::Camera* camera = RaceCameraSystem::GetRaceCamera()->Camera();
@@ -67,10 +67,10 @@ TEST_F(PlayerBadgeScenario, ThePlayersSavedNameRidesAboveTheirCarAndGoesAtTheFin
     engine::Rect rect;
     if (!badge->ScreenRect(*camera, rect) || badge->Alpha() <= 0) continue;
     ++shownFrames;
-    raisedFrames += badge->Lift() > 0;
     const float screen = camera->PixelRect().height;
     ASSERT_FALSE(NameBadgeLayout::Overlap(rect, car)) << "frame " << frame;
-    EXPECT_GE(rect.YMin(), car.YMax() - 0.5f) << "above its car, frame " << frame;
+    EXPECT_NEAR(rect.YMin(), car.YMax() + screen * NameBadgeLayout::AboveCarGapShare, 1.5f) << "just above its car, frame " << frame;
+    EXPECT_NEAR(rect.Center().x, car.Center().x, car.width / 2) << frame;
     EXPECT_LE(rect.height, screen * NameBadgeLayout::MaxHeightShare + 0.5f) << frame;
     EXPECT_GE(rect.height, screen * NameBadgeLayout::MinHeightShare - 0.5f) << frame;
     for (NameBillboardEntity* opponent : OpponentsBadges()) {
@@ -82,7 +82,6 @@ TEST_F(PlayerBadgeScenario, ThePlayersSavedNameRidesAboveTheirCarAndGoesAtTheFin
     }
   }
   EXPECT_GT(shownFrames, 60 * 6) << "the player's badge shows through most of the race";
-  EXPECT_GT(raisedFrames, 0) << "its mount alone would put it over the car";
 
   ASSERT_TRUE(RunUntil([] { return Match()->IsRaceEvaluation(); }, 60 * 120));
   Frames(2);
