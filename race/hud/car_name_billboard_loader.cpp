@@ -1,6 +1,9 @@
 #include "race/hud/car_name_billboard_loader.h"
 
 #include "core/entities/entity_system.h"
+#include "core/settings/region_flag_sprite_name_set.h"
+#include "core/settings/setting_registry.h"
+#include "data/game_data_system.h"
 #include "engine/scene/transform.h"
 #include "framework/entity/entity.h"
 #include "race/entities/car_entity.h"
@@ -33,7 +36,12 @@ void CarNameBillboardLoader::OnComponentAttach() {
     if (!shown || !car) return;
     billboard = shown;
     Mount(shown->CachedTransform(), car->NameMountPoint() ? car->NameMountPoint() : &car->CachedTransform());
-    if (const CarNameAndRegion* tag = CarNameAndRegion::Of(car))
+    if (whose == Whose::LocalPlayer) {
+      const GameDataSystem* data = GameDataSystem::Get();
+      const auto& regions = SettingRegistry::RegionFlagSpriteNameSet();
+      shown->SetPlayersOwn(data ? data->PlayerName() : std::string(PersistenceData{}.playerName),
+                           regions ? regions->GetLocalRegion() : "us");
+    } else if (const CarNameAndRegion* tag = CarNameAndRegion::Of(car))
       shown->SetNameAndRegion(tag->DisplayName(), tag->RegionCode());
     else
       shown->SetRandomNameAndFlag();

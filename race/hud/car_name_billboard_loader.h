@@ -1,5 +1,6 @@
 #pragma once
-// Shows an opponent's name billboard above the car while the component is attached.
+// Shows a name billboard above the car while the component is attached: an opponent's made-up
+// name and flag, or on the player's own car the name saved in the record with the player's flag.
 #include <memory>
 
 #include "engine/core/lifetime.h"
@@ -16,6 +17,9 @@ class CarNameBillboardLoader final : public TypedEntityComponentBase<CarEntity> 
   static constexpr const char* TemplateName = "PlayerNameBillBoard";
   static constexpr const char* GroupName = "NameBillboard";
 
+  enum class Whose { Opponent, LocalPlayer };
+
+  explicit CarNameBillboardLoader(Whose whose = Whose::Opponent) : whose(whose) {}
   ~CarNameBillboardLoader() override { lifetime.End(); }
   int ID() const override { return EntityComponentID::CarNameBillboardLoader; }
   void OnComponentAttach() override;
@@ -23,6 +27,7 @@ class CarNameBillboardLoader final : public TypedEntityComponentBase<CarEntity> 
   NameBillboardEntity* Billboard() const { return billboard; }
 
  private:
+  Whose whose;
   NameBillboardEntity* billboard = nullptr;
   engine::Lifetime lifetime;
 };

@@ -37,6 +37,12 @@ void NameBadgeLayout::Place(const std::vector<NameBadge>& badges, float screenHe
     if (r.height > 0) p.scale = std::clamp(r.height, minHeight, maxHeight) / r.height;
     const engine::Vector2 c = r.Center();
     p.placed = {c.x - r.width * p.scale / 2, c.y - r.height * p.scale / 2, r.width * p.scale, r.height * p.scale};
+    const engine::Rect& car = badges[i].sitAbove;
+    if (car.width > 0 && car.height > 0) {
+      const float floor = car.YMax() + screenHeight * AboveCarGapShare;
+      p.lift = floor - p.placed.YMin();
+      p.placed.y += p.lift;
+    }
   }
   // Nearest first: each badge shows only if it clears the player's car, the race form's panels and
   // every nearer badge that shows.

@@ -1,8 +1,9 @@
 #pragma once
-// Where the opponents' name badges may show this frame, worked out on their rectangles as the
-// race camera projects them: each badge keeps between a readable and a modest height on screen,
-// never covers the player's car, and never covers another badge (the nearer one wins and the
-// others fade). Pure arithmetic on screen rectangles, so it is the same in a window and headless.
+// Where the name badges may show this frame, worked out on their rectangles as the race camera
+// projects them: each badge keeps between a readable and a modest height on screen, never covers
+// the player's car (the player's own badge sits just above it), and never covers another
+// badge (the nearer one wins and the others fade). Pure arithmetic on screen rectangles, so it is
+// the same in a window and headless.
 #include <array>
 #include <span>
 #include <vector>
@@ -19,13 +20,18 @@ struct NameBadge {
   bool inFront = true;
   /** What the distance alone allows: 1 near, 0 beyond the far fade. */
   float distanceAlpha = 1;
+  /** For the player's own badge, its car on screen: the badge sits just above it, wherever its
+   *  mount would put it, instead of giving way to it. Empty for an opponent's badge. */
+  engine::Rect sitAbove;
 };
 
 struct NameBadgePlacement {
   /** The factor on the badge's own size that brings it between the height limits. */
   float scale = 1;
-  /** The rectangle at that scale, around the projected one's centre. */
+  /** The rectangle at that scale, around the projected one's centre, raised by the lift. */
   engine::Rect placed;
+  /** Pixels the badge moves up (down when negative) to sit just above its car; 0 for the others. */
+  float lift = 0;
   /** Whether the badge may show: in front, not over the player's car, not under a nearer badge. */
   bool visible = false;
   /** The alpha the badge fades towards. */
@@ -37,6 +43,8 @@ class NameBadgeLayout {
   /** Height limits as shares of the screen's height. */
   static constexpr float MinHeightShare = 0.026f;
   static constexpr float MaxHeightShare = 0.042f;
+  /** The room between the player's car and its own badge, as a share of the screen's height. */
+  static constexpr float AboveCarGapShare = 0.008f;
   /** Seconds a badge takes to fade fully in or out. */
   static constexpr float FadeSeconds = 0.2f;
 

@@ -12,6 +12,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
@@ -43,10 +45,36 @@ void TakeIn(engine::Rect& r, bool& any, engine::Vector2 p) {
   r = {x0, y0, x1 - x0, y1 - y0};
 }
 
-/** The player's car's box on screen, or an empty rectangle when any of it lies behind the camera. */
-engine::Rect PlayerCarRect(const engine::Camera& camera) {
+/** Grows r by the screen box of every mesh drawn at or under t; behind turns true when any of one
+ *  lies behind the camera. */
+void TakeInMeshes(const engine::Camera& camera, const engine::Transform& t, engine::Rect& r, bool& any, bool& behind) {
+  if (!t.GetGameObject().ActiveInHierarchy()) return;
+  const auto* renderer = t.GetGameObject().GetComponent<engine::MeshRenderer>();
+  if (renderer && renderer->GetMesh()) {
+    const engine::Bounds& b = renderer->GetMesh()->GetBounds();
+    for (int i = 0; i < 8; ++i) {
+      const engine::Vector3 e = b.extents;
+      const engine::Vector3 corner = b.center + engine::Vector3{i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z};
+      const engine::Vector3 screen = camera.WorldToScreenPoint(t.TransformPoint(corner));
+      behind = behind || screen.z <= camera.nearClipPlane;
+      TakeIn(r, any, {screen.x, screen.y});
+    }
+  }
+  for (const engine::Transform* child : t.Children()) TakeInMeshes(camera, *child, r, any, behind);
+}
+}  // namespace
+
+engine::Rect NameBillboardEntity::PlayerCarRect(const engine::Camera& camera) {
   CarEntity* car = LocalPlayerCarSystem::LocalPlayerCar();
   if (!car || !car->Available()) return {};
+  // The car as drawn once its model is in; its trigger box, which stands well above the roof, until then.
+  if (car->ModelRoot()) {
+    engine::Rect drawn;
+    bool any = false, behind = false;
+    TakeInMeshes(camera, *car->ModelRoot(), drawn, any, behind);
+    if (behind) return {};
+    if (any) return drawn;
+  }
   const engine::BoxCollider* box = car->CarTriggerCollider();
   const engine::Vector3 size = box ? box->size : engine::Vector3{2, 1.5f, 4.5f};
   const engine::Vector3 center = box ? box->center : engine::Vector3{0, 0.75f, 0};
@@ -62,7 +90,6 @@ engine::Rect PlayerCarRect(const engine::Camera& camera) {
   }
   return r;
 }
-}  // namespace
 
 std::vector<NameBillboardEntity*>& NameBillboardEntity::Shown() {
   static std::vector<NameBillboardEntity*> shown;
@@ -84,11 +111,13 @@ void NameBillboardEntity::Bind(framework::TemplateBinder& b) {
 
 void NameBillboardEntity::OnShow(const framework::UserData& userData) {
   EntityLogic::OnShow(userData);
-  nameColor = nameText->GetColor();
+  nameColor = shippedNameColor = nameText->GetColor();
   flagColor = regionFlagSpriteRenderer->GetColor();
-  bgColor = bgSpriteRenderer->GetColor();
+  bgColor = shippedBgColor = bgSpriteRenderer->GetColor();
   alpha = 1;
   badgeScale = 1;
+  lift = 0;
+  playersOwn = false;
   Shown().push_back(this);
 }
 
@@ -97,25 +126,28 @@ void NameBillboardEntity::OnHide(bool isShutdown, const framework::UserData& use
   auto& shown = Shown();
   shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
   SetBadgeScale(1);
+  CachedTransform().SetLocalPosition({0, 0, 0});
+  lift = 0;
+  playersOwn = false;
   AssetUtility::CancelLoad(flagRequest);
   flagRequest = -1;
-  if (flagSprite) {
-    ReleaseFlag();
-    nameText->SetColor(nameColor);
-    regionFlagSpriteRenderer->SetColor(flagColor);
-    bgSpriteRenderer->SetColor(bgColor);
-  }
+  ReleaseFlag();
+  // Faded or not, with a flag or without, the pooled badge shows next with its shipped colours.
+  nameText->SetColor(shippedNameColor);
+  regionFlagSpriteRenderer->SetColor(flagColor);
+  bgSpriteRenderer->SetColor(shippedBgColor);
 }
 
-void NameBillboardEntity::OnUpdate(float elapsed, float realElapsed) {
-  EntityLogic::OnUpdate(elapsed, realElapsed);
+void NameBillboardEntity::LateUpdate() {
+  // After the race camera has followed the cars for the frame: what is drawn is what was laid out.
+  if (!Available()) return;
   RaceCameraEntity* camera = RaceCameraSystem::GetRaceCamera();
   if (!camera || !camera->CameraRoot()) return;
-  CachedTransform().SetRotation(camera->CameraRoot()->Rotation());
   static long laidOutFrame = -1;
   if (laidOutFrame == engine::Time::FrameCount()) return;
   laidOutFrame = engine::Time::FrameCount();
-  LayOutShownBadges(realElapsed);
+  for (NameBillboardEntity* b : Shown()) b->CachedTransform().SetRotation(camera->CameraRoot()->Rotation());
+  LayOutShownBadges(engine::Time::UnscaledDeltaTime());
 }
 
 float NameBillboardEntity::DistanceAlpha(float distance) {
@@ -141,6 +173,17 @@ void NameBillboardEntity::SetBadgeScale(float value) {
   CachedTransform().SetLocalScale({value, value, value});
 }
 
+void NameBillboardEntity::SetLift(const engine::Camera& camera, float pixels) {
+  lift = pixels;
+  CachedTransform().SetLocalPosition({0, 0, 0});
+  if (pixels == 0) return;
+  // Straight up or down on screen at the badge's own depth, so it keeps its size and its place across.
+  const engine::Vector3 at = camera.WorldToScreenPoint(CachedTransform().Position());
+  if (at.z <= camera.nearClipPlane) return;
+  const engine::Vector3 raised = camera.ScreenToWorldPoint({at.x, at.y + pixels, at.z});
+  CachedTransform().SetPosition(raised);
+}
+
 bool NameBillboardEntity::ScreenRect(const engine::Camera& camera, engine::Rect& rect) const {
   engine::RectTransform* board = bgSpriteRenderer->GetRectTransform();
   if (!board) return false;
@@ -163,9 +206,18 @@ void NameBillboardEntity::LayOutShownBadges(float seconds) {
   const engine::Vector3 eye = camera->GetGameObject().GetTransform().Position();
   static std::vector<NameBadge> badges;
   static std::vector<NameBadgePlacement> placements;
+  std::array<engine::Rect, NameBadgeLayout::MaxPanels + 1> keepClear{};
+  keepClear[0] = PlayerCarRect(*camera);
+  const auto panels = NameBadgeLayout::Panels();
+  std::copy(panels.begin(), panels.end(), keepClear.begin() + 1);
   badges.clear();
   for (NameBillboardEntity* b : shown) {
     NameBadge badge;
+    // The player's badge is measured where its mount holds it; the layout says how far up it goes.
+    if (b->playersOwn) {
+      b->SetLift(*camera, 0);
+      badge.sitAbove = keepClear[0];
+    }
     engine::Rect drawn;
     badge.inFront = b->ScreenRect(*camera, drawn);
     // The rectangle at the badge's own size, whatever scale the last frame gave it.
@@ -176,15 +228,18 @@ void NameBillboardEntity::LayOutShownBadges(float seconds) {
     badge.distanceAlpha = DistanceAlpha(badge.distance);
     badges.push_back(badge);
   }
-  std::array<engine::Rect, NameBadgeLayout::MaxPanels + 1> keepClear{};
-  keepClear[0] = PlayerCarRect(*camera);
-  const auto panels = NameBadgeLayout::Panels();
-  std::copy(panels.begin(), panels.end(), keepClear.begin() + 1);
   NameBadgeLayout::Place(badges, camera->PixelRect().height,
                          std::span<const engine::Rect>(keepClear.data(), panels.size() + 1), placements);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     NameBillboardEntity* b = shown[i];
-    b->SetBadgeScale(placements[i].scale);
+    const NameBadgePlacement& p = placements[i];
+    b->SetBadgeScale(p.scale);
+    if (b->playersOwn) b->SetLift(*camera, p.lift);
+    // Close to the camera, or raised to meet it at another angle, a badge's picture does not
+    // shrink in proportion to the badge: one more measure brings it to the height it was given.
+    engine::Rect drawn;
+    if ((p.scale != 1 || p.lift != 0) && b->ScreenRect(*camera, drawn) && drawn.height > 0)
+      b->SetBadgeScale(b->badgeScale * p.placed.height / drawn.height);
     b->SetAlpha(NameBadgeLayout::FadeTowards(b->alpha, placements[i].targetAlpha, seconds));
   }
 }
@@ -210,6 +265,14 @@ void NameBillboardEntity::SetNameAndRegion(const std::string& name, const std::s
     flagSprite = std::move(asset);
     regionFlagSpriteRenderer->SetSprite(flagSprite->sprite);
   });
+}
+
+void NameBillboardEntity::SetPlayersOwn(const std::string& name, const std::string& regionCode) {
+  playersOwn = true;
+  nameColor = PlayersOwnNameColor;
+  bgColor = PlayersOwnBgColor;
+  SetAlpha(alpha);
+  SetNameAndRegion(name, regionCode);
 }
 
 void NameBillboardEntity::SetRandomNameAndFlag() {

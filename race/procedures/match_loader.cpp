@@ -29,6 +29,7 @@
 #include "race/entities/car_entity.h"
 #include "race/entities/car_model_entity.h"
 #include "race/hud/car_first_place_billboard_loader.h"
+#include "race/hud/car_name_billboard_loader.h"
 #include "race/rewards/race_reward_system.h"
 #include "race/systems/car_collide_system.h"
 #include "race/systems/local_player_car_system.h"
@@ -75,6 +76,7 @@ framework::Task<CarEntity*> MatchLoader::AwaitPlayerCar() {
   car->Add<RoadDetector>("local player road detector");
   car->Add<CarFxHandler>();
   car->Add<CarWheelControl>();
+  car->Add<CarNameBillboardLoader>(CarNameBillboardLoader::Whose::LocalPlayer);
   co_return car;
 }
 

@@ -68,7 +68,7 @@ void ProcedureFirstRace::RaceEvaluation() {
   SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
   PlaySound(FinishSoundEntry);
   StopCameraFollowing(false);
-  RemoveOpponentBillboards();
+  RemoveNameBillboards();
   SlideOutRaceForm();
   // The steering control stays until the procedure is left.
   OpenEvaluation(false, [this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, false); });

@@ -19,7 +19,7 @@ void ProcedureNormalMatchTest::RaceEvaluation() {
   PlaySound(FinishSoundEntry);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
   StopCameraFollowing(true);
-  RemoveOpponentBillboards();
+  RemoveNameBillboards();
   SlideOutRaceForm();
   OpenEvaluation(true, [this](bool) { RestartRace(); });
   GameEvents::Fire(this, RaceCompleteEventArgs::Create());

@@ -19,7 +19,7 @@ void ProcedureRace::RaceEvaluation() {
   PlaySound(FinishSoundEntry);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
   StopCameraFollowing(true);
-  RemoveOpponentBillboards();
+  RemoveNameBillboards();
   SlideOutRaceForm();
   OpenEvaluation(true, [this](bool rewardAdWatched) { CompleteRace(rewardAdWatched, true); });
   GameEvents::Fire(this, RaceCompleteEventArgs::Create());

@@ -25,6 +25,7 @@
 #include "race/camera/race_camera_system.h"
 #include "race/hud/match_evaluation_data.h"
 #include "race/hud/race_match_form.h"
+#include "race/systems/local_player_car_system.h"
 #include "race/track/normal_match_load_system.h"
 #include "race/systems/car_collide_system.h"
 #include "race/rewards/race_reward_system.h"
@@ -181,9 +182,11 @@ void RaceProcedureBase::OnCarReachFinishLine(const framework::GameEventArgs& e) 
   RaceEvaluation();
 }
 
-void RaceProcedureBase::RemoveOpponentBillboards() {
+void RaceProcedureBase::RemoveNameBillboards() {
   if (NormalMatchLoadSystem* matchSystem = NormalMatchLoadSystem::Get())
     for (CarEntity* car : matchSystem->AiCarList()) car->RemoveComponent(EntityComponentID::CarNameBillboardLoader);
+  if (CarEntity* player = LocalPlayerCarSystem::LocalPlayerCar())
+    player->RemoveComponent(EntityComponentID::CarNameBillboardLoader);
 }
 
 void RaceProcedureBase::OnLocalPlayerPlaceChanged(int place) {

@@ -73,7 +73,8 @@ class RaceProcedureBase : public framework::ProcedureBase {
    *  advertisement was watched). Without the form done runs at once, so the player is never
    *  stuck at the finish. */
   void OpenEvaluation(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done);
-  void RemoveOpponentBillboards();
+  /** The name badges go at the finish, the player's own with the opponents'. */
+  void RemoveNameBillboards();
   /** The camera stops following the player at the finish (and drops its effects in a normal race). */
   static void StopCameraFollowing(bool withEffects);
   /** Clears the launch backdrop so the race camera shows. */

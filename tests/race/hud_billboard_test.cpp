@@ -106,6 +106,32 @@ TEST_F(BillboardTest, ABadgeRightBehindANearerOneFadesAndACloseOneStaysModest) {
   EXPECT_FLOAT_EQ(far->Alpha(), 1);
 }
 
+TEST_F(BillboardTest, ThePlayersOwnBadgeWearsThePlayersColoursAndGivesThemBackToThePool) {
+  auto* billboard = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  ASSERT_NE(billboard, nullptr);
+  const engine::Color opponentsBg = billboard->BgImage()->GetColor();
+  const engine::Color opponentsName = billboard->NameText()->GetColor();
+  billboard->SetPlayersOwn("Renée", "fr");
+  Step(2);
+  EXPECT_TRUE(billboard->IsPlayersOwn());
+  EXPECT_EQ(billboard->NameText()->GetText(), "Renée");
+  EXPECT_NE(billboard->FlagImage()->GetSprite(), nullptr);
+  EXPECT_EQ(billboard->BgImage()->GetColor(), NameBillboardEntity::PlayersOwnBgColor);
+  EXPECT_EQ(billboard->NameText()->GetColor(), NameBillboardEntity::PlayersOwnNameColor);
+  billboard->ApplyCameraDistance(30);  // it fades from its own colours
+  EXPECT_NEAR(billboard->BgImage()->GetColor().a, NameBillboardEntity::PlayersOwnBgColor.a * 0.5f, 1e-5f);
+  EXPECT_NEAR(billboard->BgImage()->GetColor().b, NameBillboardEntity::PlayersOwnBgColor.b, 1e-5f);
+
+  // The pool hands the same badge to an opponent next: it is an opponent's again, unfaded.
+  EntitySystem::Get()->HideEntity(billboard->Entity());
+  Step();
+  auto* again = Show<NameBillboardEntity>("PlayerNameBillBoard");
+  ASSERT_EQ(again, billboard) << "the pooled badge";
+  EXPECT_FALSE(again->IsPlayersOwn());
+  EXPECT_EQ(again->BgImage()->GetColor(), opponentsBg);
+  EXPECT_EQ(again->NameText()->GetColor(), opponentsName);
+}
+
 TEST_F(BillboardTest, AFlagArrivingAfterItsBillboardWentIsGivenBack) {
   auto* billboard = Show<NameBillboardEntity>("PlayerNameBillBoard");
   ASSERT_NE(billboard, nullptr);

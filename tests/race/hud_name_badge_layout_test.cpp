@@ -1,5 +1,6 @@
-// Where the opponents' name badges show, on the rectangles the race camera projects: a size
-// between a readable and a modest height, never over the player's car, never over each other.
+// Where the name badges show, on the rectangles the race camera projects: a size between a
+// readable and a modest height, never over the player's car (the player's own rises above it),
+// never over each other.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,6 +89,62 @@ TEST(NameBadgeLayoutTest, APileOfBadgesNeverOverlapsOnScreen) {
     }
     EXPECT_GE(shown, 1) << round;
   }
+}
+
+TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeSitsJustAboveItsCarAtItsClampedSize) {
+  const engine::Rect car{200, 100, 140, 90};
+  const float gap = kScreen * NameBadgeLayout::AboveCarGapShare;
+  const float high = kScreen * NameBadgeLayout::MaxHeightShare;
+  struct Case {
+    const char* what;
+    float y, height;  // the badge as its mount projects it
+    float placedBottom, placedHeight;
+  };
+  for (const Case& c : {Case{"on the roof", 170, 30, car.YMax() + gap, 30},
+                        Case{"inside the car, close up", 120, 200, car.YMax() + gap, high},
+                        Case{"floating high above", 400, 30, car.YMax() + gap, 30}}) {
+    SCOPED_TRACE(c.what);
+    NameBadge own = Badge(270, c.y, c.height, 8);
+    own.sitAbove = car;
+    const auto placed = NameBadgeLayout::Place({own}, kScreen, std::span<const engine::Rect>(&car, 1));
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_TRUE(placed[0].visible) << "its own car does not hide it";
+    EXPECT_NEAR(placed[0].placed.YMin(), c.placedBottom, 1e-3f);
+    EXPECT_NEAR(placed[0].placed.height, c.placedHeight, 1e-3f);
+    EXPECT_NEAR(placed[0].placed.Center().x, 270, 1e-3f) << "straight up or down";
+    EXPECT_NEAR(placed[0].lift, c.placedBottom - (c.y - c.placedHeight / 2), 1e-3f);
+    EXPECT_FALSE(NameBadgeLayout::Overlap(placed[0].placed, car));
+  }
+}
+
+TEST(NameBadgeLayoutTest, ThePlayersOwnBadgeTakesPartInNearerWinsWhereItSits) {
+  const engine::Rect car{200, 100, 140, 90};
+  const engine::Rect placePanel{0, 400, 150, 120};
+  NameBadge own = Badge(270, 160, 30, 8);
+  own.sitAbove = car;
+  const float raisedCentre = car.YMax() + kScreen * NameBadgeLayout::AboveCarGapShare + 15;
+  const std::vector<NameBadge> badges = {
+      own,
+      Badge(280, raisedCentre + 5, 30, 30),  // 1: farther, over where the player's badge went
+      Badge(270, 160, 30, 20),               // 2: where the player's badge was before it went: clear
+  };
+  const std::array<engine::Rect, 2> keepClear{car, placePanel};
+  auto placed = NameBadgeLayout::Place(badges, kScreen, keepClear);
+  EXPECT_TRUE(placed[0].visible);
+  EXPECT_FALSE(placed[1].visible) << "under the nearer player's badge";
+  EXPECT_FALSE(placed[2].visible) << "over the player's car";
+
+  // An opponent nearer to the camera than the player's car wins over the player's badge, and a
+  // player's badge pushed into a panel gives way as any badge does.
+  std::vector<NameBadge> nearer = {own, Badge(280, raisedCentre + 5, 30, 4)};
+  placed = NameBadgeLayout::Place(nearer, kScreen, keepClear);
+  EXPECT_FALSE(placed[0].visible);
+  EXPECT_TRUE(placed[1].visible);
+  NameBadge underPanel = Badge(60, 300, 30, 8);
+  underPanel.sitAbove = {20, 280, 90, 110};
+  placed = NameBadgeLayout::Place({underPanel}, kScreen, keepClear);
+  EXPECT_GT(placed[0].lift, 0);
+  EXPECT_FALSE(placed[0].visible);
 }
 
 TEST(NameBadgeLayoutTest, BadgesFadeInAndOutOverTheFadeTime) {

@@ -1,6 +1,8 @@
-// pacing_report [--from L] [--to L] [--seeds N] [--content-dir DIR]: races seeded bot races with the
-// shipped settings, one at each race level from L to L (2 to 40 by default) for each of N seeds
-// (1 by default), headless and flat out, and prints per race how long the player chased the back of
+// pacing_report [--from L] [--to L] [--seeds N] [--ai-speed S] [--content-dir DIR]: races seeded bot
+// races with the shipped settings, one at each race level from L to L (2 to 40 by default) for each
+// of N seeds (1 by default), headless and flat out, the opponents at the speed the game's difficulty
+// gives them (a new record's, the floor of its curve, unless --ai-speed sets the record's speed
+// first), and prints per race how long the player chased the back of
 // the field, how long the player then drove alone at the front before the finish, the finish time
 // and the place. A table in Markdown, then the worst figures against the pacing goals: the back of
 // the field reached within 8 s, at most 10 s alone at the front.
@@ -10,19 +12,24 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "app/game_app.h"
+#include "core/settings/car_setting.h"
 #include "core/settings/setting_registry.h"
+#include "core/system/system_entry.h"
+#include "core/system/system_id.h"
 #include "data/game_data_system.h"
 #include "engine/core/time.h"
 #include "framework/framework.h"
 #include "platform/headless/headless_platform.h"
 #include "race/hud/race_standings.h"
 #include "race/procedures/procedure_normal_match_test.h"
+#include "services/difficulty/ai_difficulty_system.h"
 
 namespace {
 
@@ -37,13 +44,14 @@ struct Race {
   float aloneAtFront = 0;  // seconds in the lead before the finish, since the lead was last taken
   float finish = -1;       // seconds from the start to the player's finish; -1 when it never came
   int place = 0;
+  float aiSpeed = 0;  // the opponents' speed once their start rush is over
 };
 
 game::ProcedureNormalMatchTest* Match() {
   return framework::Framework::Get().Procedures().GetProcedure<game::ProcedureNormalMatchTest>();
 }
 
-Race RunRace(int level, std::uint32_t seed, const std::string& contentDir) {
+Race RunRace(int level, std::uint32_t seed, const std::string& contentDir, std::optional<float> aiSpeed) {
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / fmt::format("torqueyard-pacing-{0}-{1}-{2}", getpid(), level, seed);
   std::filesystem::remove_all(dataDir);
@@ -70,10 +78,16 @@ Race RunRace(int level, std::uint32_t seed, const std::string& contentDir) {
     game::GameDataSystem* data = game::GameDataSystem::Get();
     if (!data) throw std::runtime_error("the game's record never came up");
     while (data->RaceLevel() < level) data->IncreaseRaceLevel();
+    // The match entrance skips the launch, which starts the opponents' difficulty: without it they
+    // would drive at their car setting's own speed, which no race of the game uses.
+    if (aiSpeed) data->SetAiForwardSpeed(*aiSpeed);
+    if (!game::SystemEntry::ContainSystem(game::SystemId::AiDifficultySystem))
+      game::SystemEntry::AddSystem(std::make_unique<game::AiDifficultySystem>());
 
     int frames = 0;
     for (; frames < 60 * 60 && !(Match() && Match()->IsRacing()); ++frames) game.Step();
     const double start = engine::Time::GetTime();
+    if (const auto& ai = game::SettingRegistry::AiCarSetting()) race.aiSpeed = ai->ForwardSpeed();
     float leadSince = -1;
     for (int i = 0; i < 60 * 240 && Match() && !Match()->IsRaceEvaluation(); ++i) {
       game.Step();
@@ -98,6 +112,7 @@ Race RunRace(int level, std::uint32_t seed, const std::string& contentDir) {
 
 int Main(int argc, char** argv) {
   int from = 2, to = 40, seeds = 1;
+  std::optional<float> aiSpeed;
   std::string contentDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -108,6 +123,7 @@ int Main(int argc, char** argv) {
     if (arg == "--from") from = std::stoi(next());
     else if (arg == "--to") to = std::stoi(next());
     else if (arg == "--seeds") seeds = std::stoi(next());
+    else if (arg == "--ai-speed") aiSpeed = std::stof(next());
     else if (arg == "--content-dir") contentDir = next();
     else throw std::invalid_argument("unknown option " + arg);
   }
@@ -118,7 +134,7 @@ int Main(int argc, char** argv) {
   std::vector<Race> races;
   for (int level = from; level <= to; ++level) {
     for (int s = 0; s < seeds; ++s) {
-      const Race r = RunRace(level, static_cast<std::uint32_t>(level * 100 + s), contentDir);
+      const Race r = RunRace(level, static_cast<std::uint32_t>(level * 100 + s), contentDir, aiSpeed);
       races.push_back(r);
       std::printf("| %d | %u | %s | %.1f | %s | %d / %d |\n", r.level, r.seed,
                   r.behindField < 0 ? "never passed" : fmt::format("{0:.1f}", r.behindField).c_str(), r.aloneAtFront,
@@ -139,9 +155,9 @@ int Main(int argc, char** argv) {
       wins += r.place == 1 ? 1 : 0;
     }
   }
-  std::printf("\n%zu races, %d finished: won %d, mean place %.2f, mean finish %.1f s\n", races.size(), finished, wins,
-              finished ? placeSum / static_cast<float>(finished) : 0.0f,
-              finished ? finishSum / static_cast<float>(finished) : 0.0f);
+  std::printf("\n%zu races, %d finished: won %d, mean place %.2f, mean finish %.1f s; opponents at %.1f m/s\n",
+              races.size(), finished, wins, finished ? placeSum / static_cast<float>(finished) : 0.0f,
+              finished ? finishSum / static_cast<float>(finished) : 0.0f, races.empty() ? 0.0f : races.back().aiSpeed);
   std::printf("longest behind the field %.1f s (goal %.0f s)%s; longest alone at the front %.1f s (goal %.0f s)\n",
               worstBehind, kBackOfFieldGoal, neverPassed ? fmt::format(", {0} never passed it", neverPassed).c_str() : "",
               worstAlone, kAloneGoal);
