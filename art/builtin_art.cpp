@@ -1,8 +1,6 @@
 #include "art/builtin_art.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/assets/asset_path.h"
@@ -11,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_registry.h"
 #include "framework/framework.h"
+#include "framework/io/file_bytes.h"
 #include "framework/templates/named_asset_lookup.h"
 #include "art/art_library.h"
 #include "art/booster_art.h"
@@ -27,9 +26,9 @@ namespace game {
 namespace {
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("{0} cannot be read", path.string()));
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<std::uint8_t> bytes;
+  if (!framework::ReadFileBytes(path, bytes)) throw std::runtime_error(fmt::format("{0} cannot be read", path.string()));
+  return bytes;
 }
 
 // Pictures are painted when a screen first shows them: most of them wait for forms a launch

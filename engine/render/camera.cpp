@@ -81,10 +81,33 @@ Matrix4 Camera::ViewMatrix() const {
   return glm::scale(Matrix4(1.0f), Vector3{1, 1, -1}) * glm::inverse(pose);
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+const Camera::Projection& Camera::CurrentProjection() const {
   const Transform& t = GetTransform();
-  Vector4 clip = ProjectionMatrix() * ViewMatrix() * Vector4(world, 1.0f);
-  float distance = glm::dot(world - t.Position(), t.Forward());
+  const std::uint64_t poseMark = t.HierarchyMark();
+  const float aspect = Aspect();
+  Projection& p = projection;
+  if (p.made && p.poseMark == poseMark && p.fieldOfView == fieldOfView && p.nearClipPlane == nearClipPlane &&
+      p.farClipPlane == farClipPlane && p.orthographicSize == orthographicSize && p.aspect == aspect &&
+      p.orthographic == orthographic)
+    return p;
+  p.made = true;
+  p.poseMark = poseMark;
+  p.fieldOfView = fieldOfView;
+  p.nearClipPlane = nearClipPlane;
+  p.farClipPlane = farClipPlane;
+  p.orthographicSize = orthographicSize;
+  p.aspect = aspect;
+  p.orthographic = orthographic;
+  p.viewProjection = ProjectionMatrix(aspect) * ViewMatrix();
+  p.position = t.Position();
+  p.forward = t.Forward();
+  return p;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  const Projection& p = CurrentProjection();
+  Vector4 clip = p.viewProjection * Vector4(world, 1.0f);
+  float distance = glm::dot(world - p.position, p.forward);
   if (std::abs(clip.w) < 1e-12f) return {0.5f, 0.5f, distance};
   Vector2 ndc{clip.x / clip.w, clip.y / clip.w};
   return {(ndc.x + 1) * 0.5f, (ndc.y + 1) * 0.5f, distance};

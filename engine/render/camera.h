@@ -76,7 +76,20 @@ class Camera : public Component {
  private:
   /** Camera-space point (engine axes) for normalised device x, y at a distance. */
   Vector3 CameraSpacePoint(Vector2 ndc, float distance) const;
+  // What a world point's projection needs of the pose and the lens, kept while neither changed:
+  // a race's name badges project every car's points every frame.
+  struct Projection {
+    bool made = false;
+    std::uint64_t poseMark = 0;
+    float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0, aspect = 0;
+    bool orthographic = false;
+    Matrix4 viewProjection{1.0f};
+    Vector3 position{0, 0, 0};
+    Vector3 forward{0, 0, 1};
+  };
+  const Projection& CurrentProjection() const;
   std::uint64_t enableOrder = 0;
+  mutable Projection projection;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/kind_cast.h"
 
 namespace engine {
 namespace {
@@ -16,7 +17,7 @@ std::vector<Canvas*>& Registry() {
 }
 Canvas* ActiveCanvasOn(const GameObject& object) {
   for (const auto& c : object.Components())
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsActiveAndEnabled()) return canvas;
+    if (auto* canvas = KindCast<Canvas>(c.get()); canvas && canvas->IsActiveAndEnabled()) return canvas;
   return nullptr;
 }
 }  // namespace
@@ -63,7 +64,7 @@ const Canvas* Canvas::SortingCanvas() const {
 float Canvas::ScaleFactor() const {
   const Canvas* root = RootCanvas();
   if (root->renderMode == RenderMode::WorldSpace) return 1;
-  auto* scaler = root->GetGameObject().GetComponent<CanvasScaler>();
+  auto* scaler = FirstComponentOf<CanvasScaler>(root->GetGameObject());
   if (scaler && scaler->IsActiveAndEnabled()) return scaler->ScaleFactor();
   return root->ownScaleFactor;
 }
@@ -71,7 +72,7 @@ float Canvas::ScaleFactor() const {
 RectTransform* Canvas::GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
 Rect Canvas::LayoutArea() const {
-  auto* scaler = RootCanvas()->GetGameObject().GetComponent<CanvasScaler>();
+  auto* scaler = FirstComponentOf<CanvasScaler>(RootCanvas()->GetGameObject());
   if (scaler && scaler->IsActiveAndEnabled()) return scaler->LayoutArea();
   return Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/kind_cast.h"
 
 namespace engine {
 namespace {
@@ -42,13 +43,13 @@ void CanvasDrawList::Build(bool screenSpaceOnly) {
 void CanvasDrawList::Collect(GameObject& object, Canvas* root, Canvas* sorting) {
   if (!object.ActiveSelf() || object.IsDestroyed()) return;
   if (&object != &root->GetGameObject()) {
-    if (auto* canvas = object.GetComponent<Canvas>()) {
+    if (auto* canvas = FirstComponentOf<Canvas>(object)) {
       if (!canvas->Enabled()) return;  // a disabled canvas hides its whole branch
       if (canvas->OverrideSorting()) sorting = canvas;
     }
   }
   for (const auto& c : object.Components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled())
+    if (auto* g = KindCast<Graphic>(c.get()); g && g->IsActiveAndEnabled())
       items.push_back(CanvasDrawItem{g, root, sorting, sorting->SortingOrder(), 0});
   for (Transform* child : object.GetTransform().Children()) Collect(child->GetGameObject(), root, sorting);
 }

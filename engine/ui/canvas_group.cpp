@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/kind_cast.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ void ForEachGroup(const Transform& t, Visit visit) {
   for (const Transform* x = &t; x; x = x->Parent()) {
     bool stop = false;
     for (const auto& c : x->GetGameObject().Components()) {
-      auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      const CanvasGroup* group = KindCast<CanvasGroup>(static_cast<const Component*>(c.get()));
       if (!group || !group->Enabled()) continue;
       if (!visit(*group)) return;
       if (group->IgnoreParentGroups()) stop = true;

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/kind_cast.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ bool RectMask2D::ComputeClipRect(const Transform& t, Rect& screenRect) {
   bool any = false;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   for (const Transform* x = &t; x; x = x->Parent()) {
-    auto* mask = x->GetGameObject().GetComponent<RectMask2D>();
+    auto* mask = FirstComponentOf<RectMask2D>(x->GetGameObject());
     if (!mask || !mask->IsActiveAndEnabled()) continue;
     Rect r = mask->ScreenClipRect();
     if (!any) {

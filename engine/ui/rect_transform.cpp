@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/kind_cast.h"
 
 namespace engine {
 
@@ -13,10 +14,10 @@ RectTransform::~RectTransform() {
   UIEventSystem::ForgetObject(&GetGameObject());
 }
 
-RectTransform* RectTransform::Of(const GameObject& object) { return object.GetTransformAs<RectTransform>(); }
+RectTransform* RectTransform::Of(const GameObject& object) { return KindCast<RectTransform>(&object.GetTransform()); }
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<const RectTransform*>(Parent())) return p->GetRect();
+  if (auto* p = KindCast<RectTransform>(static_cast<const Transform*>(Parent()))) return p->GetRect();
   return Rect{};
 }
 

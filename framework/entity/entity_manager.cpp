@@ -150,6 +150,7 @@ void EntityManager::ShowInstance(Entity& entity, int entityId, float duration, c
   entity.inUse = true;
   entity.lastUseTime = time;
   shown[entityId] = &entity;
+  ++shownChanges;
   entity.logic->available = true;
   entity.logic->visible = true;
   entity.object->SetActive(true);
@@ -186,6 +187,7 @@ void EntityManager::HideInstance(Entity& entity, bool isShutdown, const UserData
   }
   if (parentOf.count(&entity)) DetachEntity(&entity, userData);
   shown.erase(entity.id);
+  ++shownChanges;
   entity.inUse = false;
   entity.lastUseTime = time;
   engine::Guarded("EntityLogic::OnHide", [&] { entity.logic->OnHide(isShutdown, userData); });
@@ -279,14 +281,21 @@ std::vector<Entity*> EntityManager::GetChildEntities(int parentId) const {
 
 void EntityManager::Update(float elapsed, float realElapsed) {
   time += realElapsed;
-  // Borrowed from the member and given back, so its storage lasts from frame to frame.
+  // Borrowed from the member and given back, so its storage lasts from frame to frame; listed
+  // anew only after a show or a hide (a race shows a few hundred entities and keeps them).
   std::vector<Entity*> snapshot = std::move(updateSnapshot);
-  snapshot.clear();
-  for (const auto& [id, entity] : shown) snapshot.push_back(entity);
+  std::uint64_t listedAt = snapshotAt;
+  snapshotAt = NeverListed;  // borrowed: an Update from inside an entity's update lists its own
+  if (listedAt != shownChanges) {
+    snapshot.clear();
+    for (const auto& [id, entity] : shown) snapshot.push_back(entity);
+    listedAt = shownChanges;
+  }
   for (Entity* entity : snapshot)
     if (entity->inUse && entity->logic->Visible())
       engine::Guarded("EntityLogic::OnUpdate", [&] { entity->logic->OnUpdate(elapsed, realElapsed); });
   updateSnapshot = std::move(snapshot);
+  snapshotAt = listedAt;
   for (const auto& group : groups) {
     if (time < group->nextReleaseCheck) continue;
     group->nextReleaseCheck = time + group->autoReleaseInterval;
@@ -330,6 +339,7 @@ void EntityManager::Shutdown() {
       for (const auto& instance : group->instances) resources.UnloadAsset(instance->asset);
     groups.clear();
     shown.clear();
+    ++shownChanges;
     parentOf.clear();
     childrenOf.clear();
     return;

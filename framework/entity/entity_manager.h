@@ -2,6 +2,7 @@
 // Shows and hides entities: instances of entity templates, grouped and pooled. A show loads the
 // template through the ResourceManager (finishing in a later frame) unless the group holds a
 // hidden instance of it to reuse; success and failure are announced as queued framework events.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -98,6 +99,10 @@ class EntityManager {
   std::unordered_map<Entity*, std::vector<Entity*>> childrenOf;
   // Kept between frames: an idle frame allocates nothing.
   std::vector<Entity*> updateSnapshot;
+  // Shows and hides so far, and how many the snapshot has seen.
+  static constexpr std::uint64_t NeverListed = ~std::uint64_t{0};
+  std::uint64_t shownChanges = 0;
+  std::uint64_t snapshotAt = NeverListed;
   std::vector<Entity*> releaseCandidates;
   engine::Lifetime lifetime;  // load callbacks that arrive after the manager is gone do nothing
   double time = 0;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "framework/io/file_bytes.h"
 
 namespace framework {
 namespace fs = std::filesystem;
@@ -130,9 +129,8 @@ ResourceManager::Outcome ResourceManager::Produce(const std::string& assetPath, 
     std::error_code ec;
     if (!fs::is_regular_file(resolved.file, ec))
       return fail(fmt::format("asset \"{0}\" not found (no file {1})", assetPath, resolved.file));
-    std::ifstream in(resolved.file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return fail(fmt::format("reading \"{0}\" failed", assetPath));
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(resolved.file, bytes)) return fail(fmt::format("reading \"{0}\" failed", assetPath));
     try {
       outcome.asset = loader->second(assetPath, bytes);
     } catch (const std::exception& e) {

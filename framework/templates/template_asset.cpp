@@ -4,6 +4,8 @@
 #include "framework/serialization/json_reader.h"
 #include "framework/templates/template_parser.h"
 
+#include <unordered_map>
+
 namespace framework {
 namespace {
 /** "Assets/Game/UI/Form/TipForm.prefab" → "TipForm": the root's name when it gives none. */
@@ -24,8 +26,19 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Parse(std::string_view bytes, cons
 }
 
 void TemplateAsset::RegisterLoader(ResourceManager& resources) {
-  resources.RegisterLoader<TemplateAsset>([](const std::string& path, const std::vector<uint8_t>& bytes) {
-    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
+  // A template let go of with its form and loaded again (every garage visit, every race) is parsed
+  // once: the parsed tree is kept with the bytes it came from and handed out again while the file
+  // reads the same. Instantiating only reads the tree.
+  struct Parsed {
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<TemplateAsset> asset;
+  };
+  auto parsed = std::make_shared<std::unordered_map<std::string, Parsed>>();
+  resources.RegisterLoader<TemplateAsset>([parsed](const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (auto it = parsed->find(path); it != parsed->end() && it->second.bytes == bytes) return it->second.asset;
+    auto asset = Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), path);
+    (*parsed)[path] = Parsed{bytes, asset};
+    return asset;
   });
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/screen.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -101,4 +103,45 @@ TEST_F(CameraTest, MainPrefersTaggedHighestDepthAndSkipsDisabled) {
   EXPECT_EQ(Camera::Main(), &low);
   low.SetEnabled(false);
   EXPECT_EQ(Camera::Main(), &ui);
+}
+
+// A projection is kept between calls while the pose and the lens stay; every kind of change in
+// between must be seen, including a move of a parent and a new screen size.
+TEST_F(CameraTest, AProjectionFollowsEveryChangeOfPoseLensAndScreen) {
+  auto* rig = GameObject::Create("rig");
+  Camera& camera = MakeCamera({0, 2, -5}, IdentityRotation);
+  camera.GetTransform().SetParent(&rig->GetTransform(), false);
+  const Vector3 point{1, 1, 8};
+  auto uncached = [&] {
+    Vector4 clip = camera.ProjectionMatrix() * camera.ViewMatrix() * Vector4(point, 1.0f);
+    const Transform& t = camera.GetTransform();
+    return Vector3{(clip.x / clip.w + 1) * 0.5f, (clip.y / clip.w + 1) * 0.5f, glm::dot(point - t.Position(), t.Forward())};
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"camera moved", [&] { camera.GetTransform().SetLocalPosition({0.5f, 2, -6}); }},
+      {"camera turned", [&] { camera.GetTransform().SetLocalRotation(glm::angleAxis(0.2f, Vector3{0, 1, 0})); }},
+      {"parent moved", [&] { rig->GetTransform().SetPosition({-3, 0, 1}); }},
+      {"parent turned", [&] { rig->GetTransform().SetRotation(glm::angleAxis(-0.3f, Vector3{0, 1, 0})); }},
+      {"field of view", [&] { camera.fieldOfView = 45; }},
+      {"clip planes", [&] { camera.nearClipPlane = 1; camera.farClipPlane = 50; }},
+      {"screen size", [] { Screen::SetSize(960, 540); }},
+      {"viewport", [&] { camera.rect = {0, 0, 0.5f, 1}; }},
+      {"orthographic", [&] { camera.orthographic = true; }},
+      {"orthographic size", [&] { camera.orthographicSize = 9; }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    const Vector3 expected = uncached();
+    for (int ask = 0; ask < 2; ++ask) {
+      const Vector3 got = camera.WorldToViewportPoint(point);
+      EXPECT_EQ(got.x, expected.x) << change.what;
+      EXPECT_EQ(got.y, expected.y) << change.what;
+      EXPECT_EQ(got.z, expected.z) << change.what;
+    }
+  }
 }

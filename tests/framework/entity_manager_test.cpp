@@ -111,6 +111,41 @@ TEST_F(EntityManagerTest, ShowCompletesInALaterFrameAndQueuesTheSuccessEvent) {
   EXPECT_EQ(Logic(1)->updates, 2) << "an invisible entity is not updated";
 }
 
+// The list of entities to update is kept from frame to frame; every show and hide in between,
+// including one of each between two frames, must reach it.
+TEST_F(EntityManagerTest, UpdatesFollowEveryShowAndHideBetweenFrames) {
+  entities.ShowEntity(1, kCar, "Car");
+  entities.ShowEntity(2, kTruck, "Car");
+  Frame();  // both load and are shown before this frame's updates
+  Frame();
+  CarLogic* car = Logic(1);
+  CarLogic* truck = Logic(2);
+  EXPECT_EQ(car->updates, 2);
+  EXPECT_EQ(truck->updates, 2);
+
+  entities.ShowEntity(4, kTruck, "Car");  // nothing pooled: a new truck loads, nothing is hidden
+  Frame();
+  ASSERT_TRUE(entities.HasEntity(4));
+  EXPECT_EQ(Logic(4)->updates, 1) << "a newly shown entity is updated";
+  entities.HideEntity(4);
+
+  // One hidden and a new one shown: as many entities as before, but not the same ones.
+  entities.HideEntity(2);
+  entities.ShowEntity(3, kCar, "Car");  // only trucks are pooled: a new car loads
+  Frame();
+  ASSERT_TRUE(entities.HasEntity(3));
+  CarLogic* second = Logic(3);
+  EXPECT_NE(second, car);
+  EXPECT_EQ(truck->updates, 3) << "a hidden entity is not updated";
+  EXPECT_EQ(car->updates, 4);
+  EXPECT_EQ(second->updates, 1) << "a newly shown entity is updated";
+
+  entities.HideAllLoadedEntities();
+  Frame();
+  EXPECT_EQ(car->updates, 4);
+  EXPECT_EQ(second->updates, 1);
+}
+
 TEST_F(EntityManagerTest, HiddenInstancesAreReusedThenExpire) {
   entities.ShowEntity(1, kCar, "Car");
   Frame();

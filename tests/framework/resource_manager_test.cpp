@@ -166,6 +166,18 @@ TEST_F(ResourceManagerTest, CacheSharesOneAssetUntilEveryLoadIsUnloaded) {
   EXPECT_EQ(resources.LoadAssetNow<TextAsset>("Assets/Game/Setting/Game.asset")->Text(), "changed");
 }
 
+TEST_F(ResourceManagerTest, AFileReachesItsLoaderWholeEmptyOrLarge) {
+  std::string large(300000, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 + i / 251);
+  for (const std::string& text : {std::string(), std::string("x"), large}) {
+    Write(root / "Setting" / "Game.asset", text);
+    auto asset = resources.LoadAssetNow<TextAsset>("Assets/Game/Setting/Game.asset");
+    ASSERT_NE(asset, nullptr) << text.size() << " bytes";
+    EXPECT_EQ(asset->Text(), text) << text.size() << " bytes";
+    resources.UnloadAsset(asset);
+  }
+}
+
 TEST_F(ResourceManagerTest, GeneratedAssetsAndHasAsset) {
   int made = 0;
   resources.RegisterGenerator("Assets/Game/Mesh/Wheel", [&] {

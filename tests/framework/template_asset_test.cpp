@@ -191,6 +191,34 @@ TEST_F(TemplateAssetTest, LoadsThroughResourceManagerInALaterUpdate) {
   EXPECT_EQ(loaded->Instantiate().root->Name(), "Panel");
 }
 
+TEST_F(TemplateAssetTest, ALoadAfterTheLastUnloadReusesTheParseUntilTheFileChanges) {
+  template_test::TempContent content("template_reload");
+  content.Write("UI/Form/Panel.prefab", kPanel);
+  ResourceManager resources;
+  resources.SetContentRoot(content.Dir());
+  TemplateAsset::RegisterLoader(resources);
+  const std::string path = "Assets/Game/UI/Form/Panel.prefab";
+
+  auto first = resources.LoadAssetNow<TemplateAsset>(path);
+  ASSERT_NE(first, nullptr);
+  const TemplateAsset* parsed = first.get();
+  resources.UnloadAsset(first);
+  first.reset();
+  ASSERT_EQ(resources.CachedCount(), 0u);
+
+  auto again = resources.LoadAssetNow<TemplateAsset>(path);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again.get(), parsed) << "the same bytes are not parsed twice";
+  EXPECT_EQ(resources.ReferenceCount<TemplateAsset>(path), 1);
+  EXPECT_EQ(again->Instantiate().root->Name(), "Panel");
+  resources.UnloadAsset(again);
+
+  content.Write("UI/Form/Panel.prefab", R"({"name": "Changed", "rectTransform": {}})");
+  auto changed = resources.LoadAssetNow<TemplateAsset>(path);
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->Instantiate().root->Name(), "Changed") << "a changed file is parsed anew";
+}
+
 }  // namespace
 
 namespace framework {
