@@ -32,7 +32,9 @@ struct PersistenceData {
   int currentSelectedCarLevel = -1;
   /** Absent in a fresh record; the load creates an empty one. */
   std::optional<CarPurchaseRecorder> carPurchaseRecorder;
-  std::string playerName = "Player";
+  /** The name a new player has until they type their own. */
+  static constexpr const char* DefaultPlayerName = "Player";
+  std::string playerName = DefaultPlayerName;
   float aiForwardSpeed = 0;
   int guideStep = 0;
   /** Cars won while the garage was full, oldest first. */

@@ -53,6 +53,7 @@ void InputField::Focus() {
   composition.clear();
   caret = text.size();
   Refresh();
+  onBeginEdit.Invoke();
 }
 
 void InputField::EndEdit() {

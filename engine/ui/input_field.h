@@ -41,6 +41,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Compose(std::string_view utf8);
   void Press(EditKey key);
 
+  /** Editing began (a tap or Focus): a listener may still replace the text. */
+  Signal<>& OnBeginEdit() { return onBeginEdit; }
   /** The edit ended (Enter, a tap elsewhere, back); the text as it stands. */
   Signal<const std::string&>& OnEndEdit() { return onEndEdit; }
   /** Enter was pressed. */
@@ -69,6 +71,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   std::string shown;
   std::size_t caret = 0;
   int characterLimit = 0;
+  Signal<> onBeginEdit;
   Signal<const std::string&> onEndEdit;
   Signal<const std::string&> onSubmit;
   static inline InputField* focused = nullptr;

@@ -122,6 +122,12 @@ void CarMergeMainForm::OnInit(const framework::UserData& userData) {
     playerNameField->SetTransition(engine::SelectionTransition::None);
     playerNameField->SetTextComponent(playerNameText);
     playerNameField->SetCharacterLimit(PlayerNameLimit);
+    // A new player's name is the game's stand-in: editing it starts blank rather than after it,
+    // and an edit left blank keeps it.
+    playerNameField->OnBeginEdit().AddListener([this] {
+      GameDataSystem* data = GameDataSystem::Get();
+      if (data && data->PlayerName() == game::PersistenceData::DefaultPlayerName) playerNameField->SetText("");
+    });
     playerNameField->OnEndEdit().AddListener([this](const std::string& name) { SubmitPlayerName(name); });
   }
   coinCounter.Attach(coinCountText);

@@ -77,5 +77,23 @@ TEST_F(PlayerName, AnEmptyEditKeepsTheStoredNameAndTheLimitHolds) {
   EXPECT_EQ(Data().PlayerName(), "Ann" + std::string(game::CarMergeMainForm::PlayerNameLimit - 3, 'z'));
 }
 
+TEST_F(PlayerName, ANewPlayersStandInNameClearsWhenTheEditStartsAndComesBackIfNothingIsTyped) {
+  game::PersistenceData save = Garage({1});
+  Start(save);
+  ASSERT_EQ(Shown(), game::PersistenceData::DefaultPlayerName);
+  Tap(NamePoint());
+  EXPECT_EQ(Shown(), "|") << "no need to delete the stand-in letter by letter";
+  Tap(SlotPoint(2));
+  EXPECT_EQ(Shown(), game::PersistenceData::DefaultPlayerName);
+  EXPECT_EQ(Data().PlayerName(), game::PersistenceData::DefaultPlayerName);
+
+  Tap(NamePoint());
+  Type("Mika");
+  Keys({engine::EditKey::Enter});
+  EXPECT_EQ(Data().PlayerName(), "Mika");
+  Tap(NamePoint());
+  EXPECT_EQ(Shown(), "Mika|") << "a name of the player's own is edited, not cleared";
+}
+
 }  // namespace
 }  // namespace garage_test
