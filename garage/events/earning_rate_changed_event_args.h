@@ -2,8 +2,8 @@
 #include <gmpxx.h>
 #include <utility>
 
-#include "garage/events/garage_event_id.h"
 #include "framework/event/pooled_event_args.h"
+#include "garage/events/garage_event_id.h"
 
 namespace game {
 

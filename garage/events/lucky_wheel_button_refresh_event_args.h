@@ -1,6 +1,6 @@
 #pragma once
-#include "garage/events/garage_event_id.h"
 #include "framework/event/pooled_event_args.h"
+#include "garage/events/garage_event_id.h"
 
 namespace game {
 

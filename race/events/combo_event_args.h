@@ -1,6 +1,6 @@
 #pragma once
-#include "race/events/race_event_id.h"
 #include "framework/event/pooled_event_args.h"
+#include "race/events/race_event_id.h"
 
 namespace game {
 

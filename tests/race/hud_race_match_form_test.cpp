@@ -2,8 +2,6 @@
 // notice and the combo badge with its coins.
 #include <gtest/gtest.h>
 
-#include "race/events/combo_event_args.h"
-#include "race/events/local_player_place_changed_event_args.h"
 #include "core/ui/tip_form.h"
 #include "engine/app/screen.h"
 #include "engine/scene/game_object.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "race/events/combo_event_args.h"
+#include "race/events/local_player_place_changed_event_args.h"
 #include "race/events/race_coin_changed_event_args.h"
 #include "race/hud/combo_show.h"
 #include "race/hud/race_match_form.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/ai_setting.h"
 #include "race/events/combo_event_args.h"
 #include "race/events/local_player_place_changed_event_args.h"
-#include "core/settings/ai_setting.h"
 #include "race/events/race_coin_changed_event_args.h"
 #include "race/rewards/race_reward_system.h"
 #include "tests/race/hud_fixture.h"
