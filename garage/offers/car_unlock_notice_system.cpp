@@ -38,9 +38,12 @@ bool CarUnlockNoticeSystem::QueueMissedNotices() {
   if (UIUtility::IsUIFormOpenOrOpening(UIFormId::LoadingForm) ||
       UIUtility::IsUIFormOpenOrOpening(UIFormId::CarUnlockedForm) || (forms && forms->QueuedCount() > 0))
     return false;
-  for (int level = data->UnlockNoticeShownCarLevel() + 1; level <= data->MaxUnlockCarLevel(); ++level) {
-    QueueNotice(level);
-    missedQueuedUpTo = level;
+  // Only the newest car is announced: a record edited far below its highest car would otherwise
+  // bring a notice for every level between.
+  const int newest = data->MaxUnlockCarLevel();
+  if (data->UnlockNoticeShownCarLevel() < newest) {
+    QueueNotice(newest);
+    missedQueuedUpTo = newest;
   }
   return true;
 }

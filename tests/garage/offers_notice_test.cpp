@@ -1,6 +1,10 @@
-// The garage's notices in the order a player meets them: a new car, then the rating prompt at
-// car level 6; a level-up with its reward (credited when won, whether or not the garage shows
+// The garage's notices in the order a player meets them: a new car (shown at the next start if the
+// game closed before it), then the rating prompt at car level 6; a level-up with its reward (credited when won, whether or not the garage shows
 // it), then the lucky wheel at its level.
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "core/events/player_level_up_event_args.h"
 #include "core/events/ui_form_opened_event_args.h"
 #include "core/settings/game_setting.h"
@@ -33,14 +37,15 @@ class NoticeScenario : public GarageScenario {
       if (opened && opened->FormId() == UIFormId::CarUnlockedForm) noticeLevels.push_back(Unlocked()->Level());
     });
   }
-  /** Closes the game as a player would and starts it again on what it saved. */
-  void Restart(const char* entrance) {
+  /** Closes the game as a player would and starts it again on what it saved, or on another save. */
+  void Restart(const char* entrance, std::optional<game::PersistenceData> save = std::nullopt) {
     game->Shutdown();
     game.reset();
     noticeLevels.clear();
     game::testing::GameStart start;
     start.entrance = entrance;
     start.seed = 3;
+    start.save = std::move(save);
     ASSERT_NO_FATAL_FAILURE(StartGame(start));
     RecordUnlockNotices();
   }
@@ -101,16 +106,21 @@ TEST_F(NoticeScenario, ANewCarsNoticeMissedByClosingTheGameShowsOnceOnTheNextSta
   Seconds(3);
   EXPECT_TRUE(noticeLevels.empty()) << "shown once is shown";
 
-  game::PersistenceData old = Garage({5, 5});
-  old.maxUnlockCarLevel = 5;
-  old.unlockNoticeShownCarLevel = 0;  // what a save from before the notices were noted reads as
-  game->Shutdown();
-  game.reset();
-  ASSERT_NO_FATAL_FAILURE(Start(old));
-  RecordUnlockNotices();
-  Seconds(3);
-  EXPECT_TRUE(noticeLevels.empty());
-  EXPECT_EQ(Data().Data().unlockNoticeShownCarLevel, 5);
+  // 0 is what a save from before the notices were noted reads as; a record far behind its highest
+  // car announces only that one.
+  for (const auto& [shown, expected] : {std::pair{0, std::vector<int>{}}, std::pair{2, std::vector<int>{5}}}) {
+    SCOPED_TRACE(shown);
+    game::PersistenceData later = Garage({5, 5});
+    later.maxUnlockCarLevel = 5;
+    later.unlockNoticeShownCarLevel = shown;
+    ASSERT_NO_FATAL_FAILURE(Restart("ProcedureMergeTest", later));
+    ASSERT_TRUE(RunUntil([&] { return Form() != nullptr; }));
+    Seconds(1);
+    CloseNotices();
+    Seconds(2);
+    EXPECT_EQ(noticeLevels, expected);
+    EXPECT_EQ(Data().Data().unlockNoticeShownCarLevel, 5);
+  }
 }
 
 TEST_F(NoticeScenario, ALevelUpPaysItsRewardOnceAndThreeTimesForAnAdvertisement) {
