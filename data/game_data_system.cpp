@@ -290,6 +290,12 @@ void GameDataSystem::SetMaxUnlockCarLevel(int level) {
   GameEvents::Fire(this, CarUnlockedEventArgs::Create(level));
 }
 
+void GameDataSystem::MarkUnlockNoticeShown(int level) {
+  if (level <= data.unlockNoticeShownCarLevel) return;
+  data.unlockNoticeShownCarLevel = level;
+  RequestSave();
+}
+
 void GameDataSystem::AddExtraCars(const std::vector<int>& levels) {
   data.extraCarLevels.insert(data.extraCarLevels.end(), levels.begin(), levels.end());
   RequestSave();

@@ -162,6 +162,10 @@ class GameDataSystem final : public GameSystemBase {
   void RecordCarPurchase(int level);
   /** Raises the highest unlocked car level (an equal level announces it again). */
   void SetMaxUnlockCarLevel(int level);
+  /** The highest car level whose "new car" notice has been shown. */
+  int UnlockNoticeShownCarLevel() const { return data.unlockNoticeShownCarLevel; }
+  /** Notes that the notice of this car level has been shown; a lower level changes nothing. */
+  void MarkUnlockNoticeShown(int level);
 
   /** Cars won while the garage was full wait here, oldest first. */
   void AddExtraCar(int level) {

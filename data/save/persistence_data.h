@@ -60,6 +60,11 @@ struct PersistenceData {
   bool reducedMotion = false;
   /** The interface's size in percent of its reference layout: 100, 115 or 130. */
   int interfaceScalePercent = 100;
+  /** The highest car level whose "new car" notice has been shown; below maxUnlockCarLevel, the
+   *  garage shows the newest car's notice when it opens (a game closed during a merge missed it).
+   *  Below 1 until set: a save from before it gets maxUnlockCarLevel, as its cars were all
+   *  announced when they came. */
+  int unlockNoticeShownCarLevel = 0;
 };
 
 }  // namespace game

@@ -105,6 +105,9 @@ void CheckUnlockedLevels(PersistenceData& data, int maxCarLevel, std::vector<std
     corrections.push_back(fmt::format("currentSelectedCarLevel {0} set to {1}", selected, data.maxUnlockCarLevel));
     selected = data.maxUnlockCarLevel;
   }
+  // Unset in a fresh record and in a save from before it was kept: every car it has was announced.
+  if (data.unlockNoticeShownCarLevel < 1) data.unlockNoticeShownCarLevel = data.maxUnlockCarLevel;
+  AtMost("unlockNoticeShownCarLevel", data.unlockNoticeShownCarLevel, data.maxUnlockCarLevel, corrections);
 }
 
 void CheckPurchases(PersistenceData& data, int maxCarLevel, std::vector<std::string>& corrections) {

@@ -92,6 +92,8 @@ struct PersistenceDataMembers {
       PlainMember<bool>{"reducedMotion", &PersistenceData::reducedMotion},
       // A value between the steps reads as the nearest step below it.
       IntegerMember<int>{"interfaceScalePercent", &PersistenceData::interfaceScalePercent, 100, 130},
+      // Below 1 it is not set yet, and the load sets it; the load also keeps it at most maxUnlockCarLevel.
+      IntegerMember<int>{"unlockNoticeShownCarLevel", &PersistenceData::unlockNoticeShownCarLevel, 0, IntMax},
   };
 
   /** Calls visit with each member in file order. */

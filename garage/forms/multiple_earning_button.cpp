@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/events/game_events.h"
-#include "core/events/multiple_earning_changed_event_args.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
 #include "core/ui/ui_utility.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "framework/task/task.h"
 #include "framework/templates/template_binder.h"
+#include "garage/events/multiple_earning_changed_event_args.h"
 #include "garage/rewards/earning_system.h"
 #include "services/ads/ad_system.h"
 #include "tween/tween_manager.h"

@@ -2,7 +2,6 @@
 
 #include "core/events/diamond_changed_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/lucky_wheel_button_refresh_event_args.h"
 #include "core/events/player_level_up_event_args.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/templates/template_binder.h"
+#include "garage/events/lucky_wheel_button_refresh_event_args.h"
 #include "services/ads/ad_system.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"

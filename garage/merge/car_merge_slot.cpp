@@ -4,7 +4,6 @@
 
 #include "core/assets/sprite_asset.h"
 #include "core/events/game_events.h"
-#include "core/events/multiple_earning_changed_event_args.h"
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
@@ -24,6 +23,7 @@
 #include "engine/core/time.h"
 #include "framework/templates/template_binder.h"
 #include "garage/car_icon_loader.h"
+#include "garage/events/multiple_earning_changed_event_args.h"
 #include "garage/rewards/earning_system.h"
 #include "services/audio/sound_sets.h"
 #include "tween/shortcuts.h"

@@ -5,14 +5,14 @@
 #include "core/events/car_bought_event_args.h"
 #include "core/events/car_merged_event_args.h"
 #include "core/events/car_recycled_event_args.h"
-#include "core/events/earning_rate_changed_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/multiple_earning_changed_event_args.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "engine/app/application.h"
+#include "garage/events/earning_rate_changed_event_args.h"
+#include "garage/events/multiple_earning_changed_event_args.h"
 
 namespace game {
 

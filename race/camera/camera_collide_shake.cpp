@@ -1,11 +1,11 @@
 #include "race/camera/camera_collide_shake.h"
 
-#include "core/events/car_break_event_args.h"
 #include "core/events/game_events.h"
 #include "core/settings/match_camera_setting.h"
 #include "data/game_data_system.h"
 #include "engine/scene/transform.h"
 #include "race/camera/race_camera_entity.h"
+#include "race/events/car_break_event_args.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
 #include "core/events/graphic_quality_changed_event_args.h"
 #include "core/settings/game_setting.h"
@@ -12,6 +11,7 @@
 #include "race/camera/camera_post_process.h"
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/shader_property_ids.h"
+#include "race/events/combo_event_args.h"
 #include "tween/tween_factory.h"
 
 namespace game {

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/events/component_inner_event_args.h"
 #include "framework/entity/entity_logic.h"
 #include "framework/event/event_pool.h"
 #include "race/components/entity_component_base.h"
+#include "race/events/component_inner_event_args.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
 #include "core/game_exception.h"
 #include "core/settings/game_setting.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
+#include "race/events/combo_event_args.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"

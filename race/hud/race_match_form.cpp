@@ -4,10 +4,7 @@
 #include <array>
 
 #include "core/assets/asset_utility.h"
-#include "core/events/car_break_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/local_player_place_changed_event_args.h"
-#include "core/events/race_coin_changed_event_args.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "core/utility/game_utility.h"
@@ -19,6 +16,9 @@
 #include "engine/ui/text.h"
 #include "framework/templates/template_binder.h"
 #include "race/entities/car_entity.h"
+#include "race/events/car_break_event_args.h"
+#include "race/events/local_player_place_changed_event_args.h"
+#include "race/events/race_coin_changed_event_args.h"
 #include "race/hud/car_name_and_region.h"
 #include "race/hud/combo_show.h"
 #include "race/hud/name_badge_layout.h"

@@ -3,9 +3,7 @@
 
 #include "core/assets/asset_utility.h"
 #include "core/entities/scene_utility.h"
-#include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/local_player_place_changed_event_args.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
 #include "core/ui/background_color.h"
@@ -23,6 +21,8 @@
 #include "race/entities/car_entity.h"
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/race_camera_system.h"
+#include "race/events/car_reach_finish_line_event_args.h"
+#include "race/events/local_player_place_changed_event_args.h"
 #include "race/hud/match_evaluation_data.h"
 #include "race/hud/race_match_form.h"
 #include "race/systems/local_player_car_system.h"

@@ -2,11 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/events/car_reach_finish_line_event_args.h"
-#include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/local_player_place_changed_event_args.h"
-#include "core/events/race_coin_changed_event_args.h"
 #include "core/game_exception.h"
 #include "core/settings/ai_setting.h"
 #include "core/settings/game_setting.h"
@@ -15,6 +11,10 @@
 #include "data/game_data_system.h"
 #include "data/table/vehicle_table.h"
 #include "race/entities/car_entity.h"
+#include "race/events/car_reach_finish_line_event_args.h"
+#include "race/events/combo_event_args.h"
+#include "race/events/local_player_place_changed_event_args.h"
+#include "race/events/race_coin_changed_event_args.h"
 #include "race/hud/race_standings.h"
 #include "race/systems/local_player_car_system.h"
 

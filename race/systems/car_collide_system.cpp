@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/events/car_break_event_args.h"
-#include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
 #include "data/game_data_system.h"
+#include "race/events/car_break_event_args.h"
+#include "race/events/combo_event_args.h"
 #include "services/vibration/vibration_system.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_form_system.h"

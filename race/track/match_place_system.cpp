@@ -1,11 +1,11 @@
 #include "race/track/match_place_system.h"
 
 #include "core/events/game_events.h"
-#include "core/events/local_player_place_changed_event_args.h"
 #include "core/game_exception.h"
 #include "race/components/entity_component_id.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
+#include "race/events/local_player_place_changed_event_args.h"
 #include "race/hud/car_name_and_region.h"
 #include "race/systems/local_player_car_system.h"
 #include "race/track/normal_match_load_system.h"

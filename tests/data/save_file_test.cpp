@@ -51,6 +51,7 @@ PersistenceData Career() {
   d.giftBoxOnSlotIndexList = {3, 11};
   d.maxUnlockCarLevel = 6;
   d.currentSelectedCarLevel = 5;
+  d.unlockNoticeShownCarLevel = 5;  // car 6's notice is still owed
   CarPurchaseRecorder purchases;
   purchases.Record(2);
   purchases.Record(2);
@@ -87,6 +88,7 @@ void ExpectSameRecord(const PersistenceData& a, const PersistenceData& b) {
   EXPECT_EQ(a.giftBoxOnSlotIndexList, b.giftBoxOnSlotIndexList);
   EXPECT_EQ(a.maxUnlockCarLevel, b.maxUnlockCarLevel);
   EXPECT_EQ(a.currentSelectedCarLevel, b.currentSelectedCarLevel);
+  EXPECT_EQ(a.unlockNoticeShownCarLevel, b.unlockNoticeShownCarLevel);
   ASSERT_EQ(a.carPurchaseRecorder.has_value(), b.carPurchaseRecorder.has_value());
   if (a.carPurchaseRecorder) {
     EXPECT_EQ(a.carPurchaseRecorder->Entries(), b.carPurchaseRecorder->Entries());
@@ -152,7 +154,8 @@ TEST(SaveFileCodecTest, WritesPrettyJsonWithMembersInDeclarationOrder) {
       "currentSelectedCarLevel", "carPurchaseRecorder", "playerName", "aiForwardSpeed", "guideStep",
       "extraCarLevels", "soundEnable", "musicVolume", "effectsVolume", "vibrationEnable", "lastLeaveGameUTCTime", "luckyWheelPlayedCount",
       "luckyWheelTodayWatchAdRemainedCount", "luckyWheelLastDrawDateTime", "isAdsRemoved", "graphicQuality",
-      "lastGetFreeDiamondUtcTime", "freeDiamondGetTimes", "reducedMotion", "interfaceScalePercent"};
+      "lastGetFreeDiamondUtcTime", "freeDiamondGetTimes", "reducedMotion", "interfaceScalePercent",
+      "unlockNoticeShownCarLevel"};
   std::size_t at = 0;
   for (const auto& member : order) {
     std::size_t found = json.find("\n    \"" + member + "\":", at);
@@ -503,6 +506,8 @@ TEST(PersistenceDataCheckTest, OutOfRangeValuesAreNormalisedAndReported) {
   EXPECT_EQ(d.diamondCount, 0);
   EXPECT_EQ(d.maxUnlockCarLevel, 40);
   EXPECT_EQ(d.currentSelectedCarLevel, 40);
+  // A save from before the notices were noted: its cars were all announced, and that is no repair.
+  EXPECT_EQ(d.unlockNoticeShownCarLevel, 40);
   EXPECT_EQ(d.graphicQuality, GraphicQuality::High);
   EXPECT_EQ(d.musicVolume, 1);
   EXPECT_EQ(corrections.size(), 8u);
@@ -560,6 +565,7 @@ TEST(PersistenceDataCheckTest, ValuesTheTablesBoundAreRepairedNotDiscarded) {
   d.giftBoxOnSlotIndexList = {0, 2, 3};
   d.maxUnlockCarLevel = 999;
   d.currentSelectedCarLevel = 999;
+  d.unlockNoticeShownCarLevel = 998;
   d.extraCarLevels = {4, 0, 77, -1, 2};
   CarPurchaseRecorder purchases;
   purchases.Set(1, 3);
@@ -591,6 +597,7 @@ TEST(PersistenceDataCheckTest, ValuesTheTablesBoundAreRepairedNotDiscarded) {
   EXPECT_EQ(d.giftBoxOnSlotIndexList, (std::vector<int>{3}));
   EXPECT_EQ(d.maxUnlockCarLevel, 40);
   EXPECT_EQ(d.currentSelectedCarLevel, 40);
+  EXPECT_EQ(d.unlockNoticeShownCarLevel, 40) << "no notice is owed for a car above the highest";
   EXPECT_EQ(d.extraCarLevels, (std::vector<int>{4, 2}));
   d.carPurchaseRecorder->OnBeforeSerialize();
   EXPECT_EQ(d.carPurchaseRecorder->keyList, (std::vector<int>{1, 3}));

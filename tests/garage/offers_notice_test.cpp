@@ -1,7 +1,12 @@
-// The garage's notices in the order a player meets them: a new car, then the rating prompt at
-// car level 6; a level-up with its reward (credited when won, whether or not the garage shows
+// The garage's notices in the order a player meets them: a new car (shown at the next start if the
+// game closed before it), then the rating prompt at car level 6; a level-up with its reward (credited when won, whether or not the garage shows
 // it), then the lucky wheel at its level.
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "core/events/player_level_up_event_args.h"
+#include "core/events/ui_form_opened_event_args.h"
 #include "core/settings/game_setting.h"
 #include "core/settings/setting_registry.h"
 #include "data/table/level_table.h"
@@ -24,6 +29,28 @@ class NoticeScenario : public GarageScenario {
   void TapButton(engine::Button& b) { Tap(Centre(*b.GetGameObject().GetTransformAs<engine::RectTransform>())); }
   game::LevelUpForm* LevelUp() { return UIUtility::GetUIForm<game::LevelUpForm>(UIFormId::LevelUpForm); }
   game::CarUnlockedForm* Unlocked() { return UIUtility::GetUIForm<game::CarUnlockedForm>(UIFormId::CarUnlockedForm); }
+  /** Notes the level of every "new car" notice that opens from now on. */
+  void RecordUnlockNotices() {
+    recordedIds.push_back(game::UIFormOpenedEventArgs::EventId);
+    game::GameEvents::Subscribe(game::UIFormOpenedEventArgs::EventId, this, [this](const void*, const framework::GameEventArgs& e) {
+      const auto* opened = game::EventAs<game::UIFormOpenedEventArgs>(e);
+      if (opened && opened->FormId() == UIFormId::CarUnlockedForm) noticeLevels.push_back(Unlocked()->Level());
+    });
+  }
+  /** Closes the game as a player would and starts it again on what it saved, or on another save. */
+  void Restart(const char* entrance, std::optional<game::PersistenceData> save = std::nullopt) {
+    game->Shutdown();
+    game.reset();
+    noticeLevels.clear();
+    game::testing::GameStart start;
+    start.entrance = entrance;
+    start.seed = 3;
+    start.save = std::move(save);
+    ASSERT_NO_FATAL_FAILURE(StartGame(start));
+    RecordUnlockNotices();
+  }
+  std::vector<int> noticeLevels;
+
   void LevelUpTo(int level) {
     game::GameEvents::FireNow(this, game::PlayerLevelUpEventArgs::Create(level, 0));
     ASSERT_TRUE(RunUntil([&] { return LevelUp() != nullptr; }, 60));
@@ -47,6 +74,53 @@ TEST_F(NoticeScenario, ANewCarShowsItsNoticeAndCarLevelSixThenAsksForARating) {
   TapButton(*Unlocked()->SelectButton());
   EXPECT_TRUE(RunUntil([] { return UIUtility::IsUIFormOpen(UIFormId::AppEvaluationForm); }, 60));
   EXPECT_EQ(Unlocked(), nullptr);
+}
+
+// The record holds the merged car from the drop on, and its notice with it: a game closed before
+// the notice appeared shows it on the next start, once, and a career whose cars were all announced
+// (an older save, which does not say so) shows none.
+TEST_F(NoticeScenario, ANewCarsNoticeMissedByClosingTheGameShowsOnceOnTheNextStart) {
+  game::PersistenceData save = Garage({2, 2});
+  save.maxUnlockCarLevel = 2;
+  ASSERT_NO_FATAL_FAILURE(Start(save));
+  // The drop, and the game closed in the frame the merge is accepted.
+  const engine::Vector2 from = SlotPoint(0), to = SlotPoint(1);
+  std::vector<std::vector<engine::PointerInput>> frames{{{0, engine::PointerPhase::Down, from}}};
+  for (int k = 1; k <= 6; ++k) frames.push_back({{0, engine::PointerPhase::Move, from + (to - from) * (k / 6.0f)}});
+  frames.push_back({{0, engine::PointerPhase::Up, to}});
+  input->PushFrames(frames);
+  Frames(static_cast<int>(frames.size()));
+  ASSERT_EQ(Stored(1), 3);
+  ASSERT_EQ(Slot(1).Status(), game::CarMergeSlotStatus::Merging);
+  ASSERT_FALSE(UIUtility::IsUIFormOpen(UIFormId::CarUnlockedForm));
+  // The whole start, loading screen and all: the notice waits until the garage is on screen.
+  ASSERT_NO_FATAL_FAILURE(Restart("ProcedureLaunch"));
+  ASSERT_TRUE(RunUntil([&] { return Unlocked() != nullptr; }, 1200));
+  EXPECT_FALSE(UIUtility::IsUIFormOpen(UIFormId::LoadingForm));
+  EXPECT_EQ(Unlocked()->Level(), 3);
+  TapButton(*Unlocked()->SelectButton());
+  Seconds(3);
+  EXPECT_EQ(noticeLevels, (std::vector<int>{3}));
+
+  ASSERT_NO_FATAL_FAILURE(Restart("ProcedureMergeTest"));
+  Seconds(3);
+  EXPECT_TRUE(noticeLevels.empty()) << "shown once is shown";
+
+  // 0 is what a save from before the notices were noted reads as; a record far behind its highest
+  // car announces only that one.
+  for (const auto& [shown, expected] : {std::pair{0, std::vector<int>{}}, std::pair{2, std::vector<int>{5}}}) {
+    SCOPED_TRACE(shown);
+    game::PersistenceData later = Garage({5, 5});
+    later.maxUnlockCarLevel = 5;
+    later.unlockNoticeShownCarLevel = shown;
+    ASSERT_NO_FATAL_FAILURE(Restart("ProcedureMergeTest", later));
+    ASSERT_TRUE(RunUntil([&] { return Form() != nullptr; }));
+    Seconds(1);
+    CloseNotices();
+    Seconds(2);
+    EXPECT_EQ(noticeLevels, expected);
+    EXPECT_EQ(Data().Data().unlockNoticeShownCarLevel, 5);
+  }
 }
 
 TEST_F(NoticeScenario, ALevelUpPaysItsRewardOnceAndThreeTimesForAnAdvertisement) {

@@ -2,8 +2,6 @@
 // on high quality only, neither with less motion, the blur material kept apart from the shared one, and the 9:16 window.
 #include <gtest/gtest.h>
 
-#include "core/events/car_break_event_args.h"
-#include "core/events/combo_event_args.h"
 #include "core/events/graphic_quality_changed_event_args.h"
 #include "core/settings/match_camera_setting.h"
 #include "engine/app/screen.h"
@@ -15,6 +13,8 @@
 #include "race/camera/camera_post_process.h"
 #include "race/camera/camera_post_process_handler.h"
 #include "race/camera/shader_property_ids.h"
+#include "race/events/car_break_event_args.h"
+#include "race/events/combo_event_args.h"
 #include "tests/race/camera_fixture.h"
 
 namespace game::testing {

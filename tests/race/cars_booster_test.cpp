@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "cars_fixture.h"
-#include "core/events/booster_hit_inner_event_args.h"
-#include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/car_break_event_args.h"
 #include "race/components/ai/car_ai_control.h"
 #include "race/components/booster/bind_life_time_to_road.h"
 #include "race/components/booster/ramp_booster_movement.h"
@@ -20,6 +17,9 @@
 #include "race/components/car/car_utility.h"
 #include "race/components/car/car_view_move.h"
 #include "race/entities/booster_entity.h"
+#include "race/events/booster_hit_inner_event_args.h"
+#include "race/events/car_break_event_args.h"
+#include "race/events/car_reach_finish_line_event_args.h"
 #include "race/systems/car_collide_system.h"
 
 namespace game::testing {

@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "cars_fixture.h"
-#include "core/events/car_break_inner_event_args.h"
-#include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
 #include "engine/physics/rigidbody.h"
 #include "race/components/ai/car_ai_control.h"
@@ -17,6 +15,8 @@
 #include "race/camera/race_camera_entity.h"
 #include "race/camera/race_camera_system.h"
 #include "race/entities/race_coin_entity.h"
+#include "race/events/car_break_inner_event_args.h"
+#include "race/events/combo_event_args.h"
 #include "race/systems/car_collide_system.h"
 
 namespace game::testing {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/entities/entity_utility.h"
-#include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
 #include "core/settings/ai_setting.h"
 #include "core/settings/car_setting.h"
@@ -20,6 +19,7 @@
 #include "race/components/road/road_detector.h"
 #include "race/entities/booster_entity.h"
 #include "race/entities/car_entity.h"
+#include "race/events/car_reach_finish_line_event_args.h"
 #include "race/track/normal_match_load_system.h"
 #include "race/track/road_path_utility.h"
 #include "track_fixture.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "../core/core_fixture.h"
-#include "core/events/ramp_land_inner_event_args.h"
 #include "framework/entity/entity_manager.h"
 #include "framework/templates/logic_registry.h"
 #include "race/components/component_host_entity.h"
 #include "race/components/entity_component_id.h"
 #include "race/components/typed_entity_component_base.h"
+#include "race/events/ramp_land_inner_event_args.h"
 
 namespace game {
 namespace {

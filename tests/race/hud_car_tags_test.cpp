@@ -3,8 +3,6 @@
 // names the broken opponent, and the player's finish pays its place coins.
 #include <gtest/gtest.h>
 
-#include "core/events/car_break_event_args.h"
-#include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
 #include "core/settings/region_flag_sprite_name_set.h"
 #include "core/ui/ui_form_id.h"
@@ -13,6 +11,8 @@
 #include "data/table/ai_names_table.h"
 #include "engine/ui/text.h"
 #include "race/components/car/car_input.h"
+#include "race/events/car_break_event_args.h"
+#include "race/events/car_reach_finish_line_event_args.h"
 #include "race/hud/car_first_place_billboard_loader.h"
 #include "race/hud/car_name_and_region.h"
 #include "race/hud/car_name_billboard_loader.h"

@@ -2,9 +2,6 @@
 // notice and the combo badge with its coins.
 #include <gtest/gtest.h>
 
-#include "core/events/combo_event_args.h"
-#include "core/events/local_player_place_changed_event_args.h"
-#include "core/events/race_coin_changed_event_args.h"
 #include "core/ui/tip_form.h"
 #include "engine/app/screen.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +9,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "race/events/combo_event_args.h"
+#include "race/events/local_player_place_changed_event_args.h"
+#include "race/events/race_coin_changed_event_args.h"
 #include "race/hud/combo_show.h"
 #include "race/hud/race_match_form.h"
 #include "tests/race/hud_fixture.h"

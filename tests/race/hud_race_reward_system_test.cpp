@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/events/combo_event_args.h"
-#include "core/events/local_player_place_changed_event_args.h"
-#include "core/events/race_coin_changed_event_args.h"
 #include "core/settings/ai_setting.h"
+#include "race/events/combo_event_args.h"
+#include "race/events/local_player_place_changed_event_args.h"
+#include "race/events/race_coin_changed_event_args.h"
 #include "race/rewards/race_reward_system.h"
 #include "tests/race/hud_fixture.h"
 

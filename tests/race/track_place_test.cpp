@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/events/game_events.h"
-#include "core/events/local_player_place_changed_event_args.h"
 #include "core/game_exception.h"
 #include "core/settings/ai_setting.h"
 #include "core/settings/game_setting.h"
@@ -20,6 +19,7 @@
 #include "race/components/road/road_detector.h"
 #include "race/entities/booster_entity.h"
 #include "race/entities/car_entity.h"
+#include "race/events/local_player_place_changed_event_args.h"
 #include "race/systems/local_player_car_system.h"
 #include "race/track/match_place_system.h"
 #include "race/track/normal_match_load_system.h"

@@ -12,11 +12,7 @@
 #include <vector>
 
 #include "app/procedures/procedure_merge.h"
-#include "core/events/booster_hit_inner_event_args.h"
-#include "core/events/car_break_event_args.h"
 #include "core/events/game_events.h"
-#include "core/events/car_break_inner_event_args.h"
-#include "core/events/ramp_land_inner_event_args.h"
 #include "core/settings/sound_resource_set.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -29,6 +25,10 @@
 #include "race/components/car/car_audio_player.h"
 #include "race/components/entity_component_id.h"
 #include "race/entities/car_entity.h"
+#include "race/events/booster_hit_inner_event_args.h"
+#include "race/events/car_break_event_args.h"
+#include "race/events/car_break_inner_event_args.h"
+#include "race/events/ramp_land_inner_event_args.h"
 #include "race/procedures/procedure_race.h"
 #include "race/systems/local_player_car_system.h"
 #include "services/audio/audio_system.h"

@@ -1,6 +1,5 @@
 #include "race/components/car/car_booster_detector.h"
 
-#include "core/events/booster_hit_inner_event_args.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
@@ -9,6 +8,7 @@
 #include "race/components/car/car_ramp_booster_jump.h"
 #include "race/entities/booster_entity.h"
 #include "race/entities/car_entity.h"
+#include "race/events/booster_hit_inner_event_args.h"
 
 namespace game {
 

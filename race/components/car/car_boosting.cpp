@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/events/car_boost_event_args.h"
 #include "core/events/game_events.h"
 #include "race/components/car/car_movement_property.h"
 #include "race/components/car/car_utility.h"
 #include "race/entities/car_entity.h"
+#include "race/events/car_boost_event_args.h"
 
 namespace game {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/events/car_break_event_args.h"
-#include "core/events/car_break_inner_event_args.h"
 #include "core/events/game_events.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -16,6 +14,8 @@
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
 #include "race/entities/car_model_entity.h"
+#include "race/events/car_break_event_args.h"
+#include "race/events/car_break_inner_event_args.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/events/car_reach_finish_line_event_args.h"
 #include "core/events/game_events.h"
 #include "engine/physics/physics.h"
 #include "race/components/car/car_movement_property.h"
 #include "race/components/car/car_utility.h"
 #include "race/components/road/road_detector.h"
 #include "race/entities/car_entity.h"
+#include "race/events/car_reach_finish_line_event_args.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/events/combo_event_args.h"
 #include "core/events/game_events.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "race/components/car/car_utility.h"
 #include "race/entities/car_entity.h"
 #include "race/entities/car_model_entity.h"
+#include "race/events/combo_event_args.h"
 #include "race/systems/car_collide_system.h"
 
 namespace game {

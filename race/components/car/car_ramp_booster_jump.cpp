@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "core/events/ramp_land_inner_event_args.h"
 #include "engine/math/mathf.h"
 #include "engine/math/rotation.h"
 #include "engine/math/vector_math.h"
 #include "engine/scene/transform.h"
 #include "race/entities/car_entity.h"
+#include "race/events/ramp_land_inner_event_args.h"
 #include "tween/tween_factory.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #pragma once
-#include "core/events/game_event_id.h"
 #include "framework/event/pooled_event_args.h"
+#include "garage/events/garage_event_id.h"
 
 namespace game {
 
 /** Asks the lucky wheel button to refresh. Nothing fires it yet; its handler exists. */
 class LuckyWheelButtonRefreshEventArgs final
-    : public framework::PooledEventArgs<LuckyWheelButtonRefreshEventArgs, GameEventId::LuckyWheelButtonRefresh, int> {
+    : public framework::PooledEventArgs<LuckyWheelButtonRefreshEventArgs, GarageEventId::LuckyWheelButtonRefresh, int> {
  public:
   int Value() const { return Field<0>(); }
 };

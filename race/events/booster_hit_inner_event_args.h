@@ -1,6 +1,6 @@
 #pragma once
-#include "core/events/component_inner_event_args.h"
 #include "framework/event/pooled_event_args.h"
+#include "race/events/component_inner_event_args.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/events/game_event_id.h"
 #include "framework/event/pooled_event_args.h"
+#include "race/events/race_event_id.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ class CarEntity;
 
 /** A car crossed the finish line; fired immediately, once per car, before the detector goes. */
 class CarReachFinishLineEventArgs final
-    : public framework::PooledEventArgs<CarReachFinishLineEventArgs, GameEventId::CarReachFinishLine, CarEntity*> {
+    : public framework::PooledEventArgs<CarReachFinishLineEventArgs, RaceEventId::CarReachFinishLine, CarEntity*> {
  public:
   CarEntity* Car() const { return Field<0>(); }
 };

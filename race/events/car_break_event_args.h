@@ -1,6 +1,6 @@
 #pragma once
-#include "core/events/game_event_id.h"
 #include "framework/event/pooled_event_args.h"
+#include "race/events/race_event_id.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ class CarEntity;
 
 /** A car broke another car apart. Fired queued by the breaker's collision component. */
 class CarBreakEventArgs final
-    : public framework::PooledEventArgs<CarBreakEventArgs, GameEventId::CarBreak, CarEntity*, CarEntity*> {
+    : public framework::PooledEventArgs<CarBreakEventArgs, RaceEventId::CarBreak, CarEntity*, CarEntity*> {
  public:
   CarEntity* Breaker() const { return Field<0>(); }
   CarEntity* Broken() const { return Field<1>(); }

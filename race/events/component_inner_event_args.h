@@ -1,6 +1,6 @@
 #pragma once
 // Inner events travel between the components of one entity through its component host, never
-// through the game's event pool. Their ids are counted from 1 like every id table of the game.
+// through the game's event pool, so their ids are a table of their own, counted from 1.
 #include "framework/event/game_event_args.h"
 
 namespace game {

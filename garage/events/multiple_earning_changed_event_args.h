@@ -2,14 +2,14 @@
 #include <gmpxx.h>
 #include <utility>
 
-#include "core/events/game_event_id.h"
 #include "framework/event/pooled_event_args.h"
+#include "garage/events/garage_event_id.h"
 
 namespace game {
 
 /** Multiplied earning started or ended. Fired queued by EarningSystem. */
 class MultipleEarningChangedEventArgs final
-    : public framework::PooledEventArgs<MultipleEarningChangedEventArgs, GameEventId::MultipleEarningChanged, bool,
+    : public framework::PooledEventArgs<MultipleEarningChangedEventArgs, GarageEventId::MultipleEarningChanged, bool,
                                         mpz_class> {
  public:
   bool Active() const { return Field<0>(); }
