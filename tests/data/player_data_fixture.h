@@ -68,10 +68,13 @@ class PlayerDataFixture : public ::testing::Test {
     framework::FrameworkConfig config;
     config.contentRoot = dir.string();
     framework::Framework::Create(config);
-    for (int id = 1; id <= 28; ++id)
+    // Every shared event but the interface size, which each load announces for the forms.
+    for (int id = GameEventRange::Shared; id <= GameEventId::Last; ++id) {
+      if (id == GameEventId::InterfaceScaleChanged) continue;
       GameEvents::Subscribe(id, this, [this](const void*, const framework::GameEventArgs& e) {
         events.push_back(Describe(e));
       });
+    }
     systems = std::make_unique<SystemEntry>();
   }
 
