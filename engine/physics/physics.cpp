@@ -60,6 +60,21 @@ btScalar DampingFor(float drag, float dt) {
   return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
 }
 
+/** Bullet's world, told that the colliders' own objects keep their boxes themselves: a
+ *  collider's box is worked out whenever its pose or shape is written, so a step refreshes only
+ *  the simulated bodies' boxes instead of every road piece's at every step. */
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (object->getUserIndex() != ColliderTag) updateSingleAabb(object);
+    }
+  }
+};
+
 }  // namespace
 
 /** The physics world. One per process; Physics::Reset() empties it. */
@@ -462,8 +477,7 @@ class PhysicsWorld {
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      configuration.get());
+    world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
   }
 

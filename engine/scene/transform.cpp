@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -103,6 +104,28 @@ std::uint64_t Transform::HierarchyMark() const {
   return hierarchyMark;
 }
 
+bool Transform::PoseDerived() const {
+  if (poseSource == PoseSource::Unknown)
+    poseSource = typeid(*this) == typeid(Transform) ? PoseSource::OwnFields : PoseSource::Derived;
+  return poseSource == PoseSource::Derived;
+}
+
+bool Transform::CanKeepWorldPose() const {
+  if (kept) return true;
+  for (const Transform* t = this; t; t = t->parent)
+    if (t->PoseDerived()) return false;
+  for (const Transform* t = parent; t && !t->keptBelow; t = t->parent) t->keptBelow = true;
+  return true;
+}
+
+void Transform::ForgetWorldPoses() const {
+  kept = 0;
+  if (!keptBelow) return;
+  keptBelow = false;
+  for (const Transform* child : children)
+    if (child->kept || child->keptBelow) child->ForgetWorldPoses();
+}
+
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent)
     if (t == &other) return true;
@@ -113,18 +136,43 @@ Vector3 Transform::LocalEulerAngles() const { return QuaternionToEuler(localRota
 void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
 
 Matrix4 Transform::LocalMatrix() const {
+  const bool keepable = !PoseDerived();
+  if (keepable && keptLocalMark == changeMark) return keptLocal;
   Matrix4 m = glm::translate(Matrix4(1.0f), LocalPosition());
   m *= glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  m = glm::scale(m, localScale);
+  if (keepable) {
+    keptLocal = m;
+    keptLocalMark = changeMark;
+  }
+  return m;
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
+Matrix4 Transform::ComputeLocalToWorld() const {
+  // Multiplied from this transform up, as always: a parent's kept world matrix times this one's
+  // local matrix would round differently.
   Matrix4 m = LocalMatrix();
   for (const Transform* t = parent; t; t = t->parent) m = t->LocalMatrix() * m;
   return m;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::LocalToWorldMatrix() const {
+  if (!CanKeepWorldPose()) return ComputeLocalToWorld();
+  if (!(kept & KeptMatrix)) {
+    keptMatrix = ComputeLocalToWorld();
+    kept |= KeptMatrix;
+  }
+  return keptMatrix;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const {
+  if (!CanKeepWorldPose()) return glm::inverse(ComputeLocalToWorld());
+  if (!(kept & KeptInverse)) {
+    keptInverse = glm::inverse(LocalToWorldMatrix());
+    kept |= KeptInverse;
+  }
+  return keptInverse;
+}
 
 Vector3 Transform::Position() const {
   if (!parent) return LocalPosition();
@@ -140,8 +188,15 @@ void Transform::SetPosition(Vector3 value) {
 }
 
 Quaternion Transform::Rotation() const {
+  if (!parent) return localRotation;
+  const bool keepable = CanKeepWorldPose();
+  if (keepable && (kept & KeptRotation)) return keptRotation;
   Quaternion q = localRotation;
   for (const Transform* t = parent; t; t = t->parent) q = t->localRotation * q;
+  if (keepable) {
+    keptRotation = q;
+    kept |= KeptRotation;
+  }
   return q;
 }
 
@@ -153,8 +208,15 @@ Vector3 Transform::EulerAngles() const { return QuaternionToEuler(Rotation()); }
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(EulerToQuaternion(degrees)); }
 
 Vector3 Transform::LossyScale() const {
+  if (!parent) return localScale;
+  const bool keepable = CanKeepWorldPose();
+  if (keepable && (kept & KeptScale)) return keptScale;
   Vector3 s = localScale;
   for (const Transform* t = parent; t; t = t->parent) s *= t->localScale;
+  if (keepable) {
+    keptScale = s;
+    kept |= KeptScale;
+  }
   return s;
 }
 

@@ -155,3 +155,72 @@ TEST_F(SceneTest, EverySetOfAPoseLeavesAChangeMarkThatChildrenSee) {
     EXPECT_TRUE(label->GetTransform().ChangedSince(before)) << each.what;
   }
 }
+
+TEST_F(SceneTest, AKeptWorldPoseIsTheFreshOneAfterEveryChangeUpTheHierarchy) {
+  // A grandchild's pose read before and after each change, against the same hierarchy built
+  // anew from the local poses (whose transforms have kept nothing): equal to the bit.
+  auto* root = GameObject::Create("root");
+  auto* parent = GameObject::Create("parent", &root->GetTransform());
+  auto* child = GameObject::Create("child", &parent->GetTransform());
+  auto* other = GameObject::Create("other");
+  Transform& r = root->GetTransform();
+  Transform& p = parent->GetTransform();
+  Transform& c = child->GetTransform();
+  r.SetLocalPosition({3, 1, -2});
+  r.SetLocalRotation(AngleAxis(33, Vectors::Up));
+  p.SetLocalPosition({0.3f, 0.7f, 5});
+  p.SetLocalRotation(AngleAxis(-71, Normalized(Vector3{1, 2, 3})));
+  p.SetLocalScale({1.5f, 0.5f, 2});
+  c.SetLocalPosition({1, 2, 3});
+  c.SetLocalRotation(AngleAxis(12, Vectors::Right));
+  other->GetTransform().SetLocalPosition({-8, 0, 1});
+  other->GetTransform().SetLocalRotation(AngleAxis(100, Vectors::Forward));
+
+  auto fresh = [](const Transform& t) {
+    std::vector<const Transform*> chain;
+    for (const Transform* at = &t; at; at = at->Parent()) chain.push_back(at);
+    Transform* above = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      Transform& copy = GameObject::Create("copy", above)->GetTransform();
+      copy.SetLocalPosition((*it)->LocalPosition());
+      copy.SetLocalRotation((*it)->LocalRotation());
+      copy.SetLocalScale((*it)->LocalScale());
+      above = &copy;
+    }
+    return above;
+  };
+  auto expectFresh = [&](const std::string& what) {
+    for (const Transform* t : {&c, &p}) {
+      const Transform& copy = *fresh(*t);
+      const Vector3 probe{0.25f, -4, 9};
+      EXPECT_EQ(t->Position(), copy.Position()) << what;
+      EXPECT_EQ(t->Rotation(), copy.Rotation()) << what;
+      EXPECT_EQ(t->LossyScale(), copy.LossyScale()) << what;
+      EXPECT_EQ(t->LocalToWorldMatrix(), copy.LocalToWorldMatrix()) << what;
+      EXPECT_EQ(t->TransformPoint(probe), copy.TransformPoint(probe)) << what;
+      EXPECT_EQ(t->InverseTransformPoint(probe), copy.InverseTransformPoint(probe)) << what;
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}},
+      {"the root moved", [&] { r.SetLocalPosition({9, 9, 9}); }},
+      {"the root turned", [&] { r.Rotate({0, 20, 5}); }},
+      {"the root scaled", [&] { r.SetLocalScale({2, 3, 4}); }},
+      {"the parent moved in the world", [&] { p.SetPosition({1, 1, 1}); }},
+      {"the child turned in the world", [&] { c.SetRotation(AngleAxis(5, Vectors::Up)); }},
+      {"a new parent, world pose kept", [&] { p.SetParent(&other->GetTransform(), true); }},
+      {"the new parent moved", [&] { other->GetTransform().Translate({0, 2, 0}); }},
+      {"back under the root, local pose kept", [&] { p.SetParent(&r, false); }},
+      {"the child alone under the world", [&] { c.SetParent(nullptr, true); }},
+      {"the child under the parent again", [&] { c.SetParent(&p, false); }},
+  };
+  for (const Case& each : cases) {
+    expectFresh(std::string("before: ") + each.what);
+    each.change();
+    expectFresh(each.what);
+  }
+}
