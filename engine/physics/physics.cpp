@@ -103,6 +103,15 @@ class PhysicsWorld {
     std::vector<btScalar> vertices;
     std::vector<int> triangles;
     const Transform* parentSeen = nullptr;
+    std::size_t boxIndex = 0;  // in queryBoxes
+  };
+
+  // Each collider's world box as Bullet last set it, side by side in registration order, so a
+  // ray walks a few dozen boxes in a row instead of Bullet's whole broadphase tree.
+  struct QueryBox {
+    // Inside out while the collider is not in the world, so that no ray's box touches it.
+    btVector3 min{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT}, max{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    ColliderProxy* proxy = nullptr;
   };
 
   struct BodyProxy {
@@ -138,8 +147,12 @@ class PhysicsWorld {
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = &collider;
     proxy->transform = &collider.GetTransform();
+    // Every query asks whether it moved.
+    proxy->transform->WatchHierarchyMark();
     proxy->serial = ++nextSerial;
+    proxy->boxIndex = colliders.size();
     colliderIndex[&collider] = proxy.get();
+    queryBoxes.push_back(QueryBox{.proxy = proxy.get()});
     colliders.push_back(std::move(proxy));
     attachmentsDirty = true;
     structureDirty = true;
@@ -156,13 +169,17 @@ class PhysicsWorld {
       pair = (pair->first.first == proxy->serial || pair->first.second == proxy->serial) ? triggerPairs.erase(pair)
                                                                                         : std::next(pair);
     colliderIndex.erase(it);
-    colliders.erase(std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == proxy; }));
+    const auto at = std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == proxy; });
+    queryBoxes.erase(queryBoxes.begin() + (at - colliders.begin()));
+    colliders.erase(at);
+    for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->boxIndex = i;
   }
 
   void RegisterBody(Rigidbody& body) {
     if (bodyIndex.count(&body)) return;
     auto proxy = std::make_unique<BodyProxy>();
     proxy->body = &body;
+    proxy->body->GetTransform().WatchHierarchyMark();
     proxy->serial = ++nextSerial;
     bodyIndex[&body] = proxy.get();
     bodies.push_back(std::move(proxy));
@@ -351,7 +368,26 @@ class PhysicsWorld {
     maxDistance = std::min(maxDistance, MaxRayLength);
     btVector3 from = ToBt(origin), to = ToBt(origin + direction / length * maxDistance);
     RayCallback callback(filter, all, from, to);
-    world->rayTest(from, to, callback);
+    // What Bullet's rayTest does, with the boxes above for its broadphase: every collider whose
+    // box the ray's box touches is asked in turn, sharing the nearest hit so far.
+    btVector3 rayMin = from, rayMax = from;
+    rayMin.setMin(to);
+    rayMax.setMax(to);
+    btTransform fromPose, toPose;
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    for (const QueryBox& box : queryBoxes) {
+      if (box.min.x() > rayMax.x() || box.max.x() < rayMin.x() || box.min.z() > rayMax.z() ||
+          box.max.z() < rayMin.z() || box.min.y() > rayMax.y() || box.max.y() < rayMin.y())
+        continue;
+      if (callback.m_closestHitFraction == btScalar(0)) break;
+      btCollisionObject* object = box.proxy->object.get();
+      if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+      btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
+                                      callback);
+    }
     if (!all) {
       if (callback.found && nearest) *nearest = callback.nearest;
       return callback.found;
@@ -445,6 +481,7 @@ class PhysicsWorld {
   void Reset() {
     DestroyWorld();
     colliders.clear();
+    queryBoxes.clear();
     colliderIndex.clear();
     bodies.clear();
     bodyIndex.clear();
@@ -544,6 +581,15 @@ class PhysicsWorld {
   void RemoveFromWorld(ColliderProxy& proxy) {
     if (proxy.inWorld && world) world->removeCollisionObject(proxy.object.get());
     proxy.inWorld = false;
+    if (proxy.boxIndex < queryBoxes.size() && queryBoxes[proxy.boxIndex].proxy == &proxy)
+      queryBoxes[proxy.boxIndex] = QueryBox{.proxy = &proxy};
+  }
+
+  void StoreQueryBox(ColliderProxy& proxy) {
+    const btBroadphaseProxy* handle = proxy.object->getBroadphaseHandle();
+    QueryBox& box = queryBoxes[proxy.boxIndex];
+    box.min = handle->m_aabbMin;
+    box.max = handle->m_aabbMax;
   }
 
   /** Takes a collider's shapes out of its body's compound before they are freed. */
@@ -669,11 +715,13 @@ class PhysicsWorld {
       proxy.group = group;
       world->addCollisionObject(proxy.object.get(), group, group == SolidGroup ? BodyGroup : 0);
       proxy.inWorld = true;
+      StoreQueryBox(proxy);
       return;
     }
     if (!SamePose(pose, proxy.object->getWorldTransform())) {
       proxy.object->setWorldTransform(pose);
       world->updateSingleAabb(proxy.object.get());
+      StoreQueryBox(proxy);
     }
   }
 
@@ -971,6 +1019,7 @@ class PhysicsWorld {
   std::unordered_map<Rigidbody*, BodyProxy*> bodyIndex;
   std::map<std::pair<std::uint64_t, std::uint64_t>, bool> triggerPairs;
   std::vector<ColliderProxy*> overlapScratch;
+  std::vector<QueryBox> queryBoxes;  // one per collider, same order as colliders
   std::uint64_t nextSerial = 0;
   float accumulator = 0;
   bool attachmentsDirty = false;

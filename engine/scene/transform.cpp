@@ -39,6 +39,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent->children.push_back(this);
   else
     World::Get().AddRoot(owner);
+  // The new parents learn what below them is kept or watched.
+  if (kept || keptBelow || watched)
+    for (const Transform* t = parent; t && !t->keptBelow; t = t->parent) t->keptBelow = true;
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -98,6 +101,7 @@ Transform* Transform::Find(std::string_view path) const {
 std::uint64_t Transform::HierarchyMark() const {
   // Any change anywhere moves the counter and so retires every remembered answer; until then
   // transforms that share parents (a car's colliders, the road's pieces) ask each parent once.
+  if (watched) return watchedMark;
   if (hierarchyMarkAt == changeCounter) return hierarchyMark;
   hierarchyMark = parent ? std::max(changeMark, parent->HierarchyMark()) : changeMark;
   hierarchyMarkAt = changeCounter;
@@ -120,10 +124,22 @@ bool Transform::CanKeepWorldPose() const {
 
 void Transform::ForgetWorldPoses() const {
   kept = 0;
+  if (watched) watchedMark = changeCounter;
   if (!keptBelow) return;
-  keptBelow = false;
+  bool below = false;
   for (const Transform* child : children)
-    if (child->kept || child->keptBelow) child->ForgetWorldPoses();
+    if (child->kept || child->keptBelow || child->watched) {
+      child->ForgetWorldPoses();
+      below = below || child->keptBelow || child->watched;
+    }
+  keptBelow = below;
+}
+
+void Transform::WatchHierarchyMark() {
+  if (watched) return;
+  watchedMark = HierarchyMark();
+  watched = true;
+  for (const Transform* t = parent; t && !t->keptBelow; t = t->parent) t->keptBelow = true;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {

@@ -91,6 +91,10 @@ class Transform {
   bool ChangedSince(std::uint64_t mark) const { return HierarchyMark() > mark; }
   /** The newest mark handed out so far. */
   static std::uint64_t CurrentChangeMark() { return changeCounter; }
+  /** For a reader that asks HierarchyMark() often (the physics world of its colliders): from now
+   *  on every change of this transform or a parent writes the mark here at once, so asking is
+   *  one read instead of a walk up the parents. */
+  void WatchHierarchyMark();
 
  protected:
   /** Called on this transform and its descendants when the parent chain changed. */
@@ -99,7 +103,7 @@ class Transform {
    *  those change. */
   void MarkChanged() {
     changeMark = ++changeCounter;
-    if (kept || keptBelow) ForgetWorldPoses();
+    if (kept || keptBelow || watched) ForgetWorldPoses();
   }
 
  private:
@@ -122,7 +126,9 @@ class Transform {
   // a transform that keeps something has keptBelow set, so a change forgets only what is kept.
   enum PoseKept : std::uint8_t { KeptMatrix = 1, KeptInverse = 2, KeptRotation = 4, KeptScale = 8 };
   mutable std::uint8_t kept = 0;
-  mutable bool keptBelow = false;
+  mutable bool keptBelow = false;  // also set above every watched transform
+  bool watched = false;
+  mutable std::uint64_t watchedMark = 0;  // HierarchyMark() of a watched transform
   mutable std::uint64_t keptLocalMark = 0;  // the change mark keptLocal was worked out at
   mutable Matrix4 keptLocal{1.0f};
   mutable Matrix4 keptMatrix{1.0f};

@@ -94,44 +94,51 @@ TEST_F(SceneTest, EulerRoundTripAndSiblingOrder) {
 }
 
 TEST_F(SceneTest, EverySetOfAPoseLeavesAChangeMarkThatChildrenSee) {
-  auto* root = GameObject::Create("root");
-  auto* parent = GameObject::Create("parent", &root->GetTransform());
-  auto* child = GameObject::Create("child", &parent->GetTransform());
-  auto* other = GameObject::Create("other");
-  Transform& r = root->GetTransform();
-  Transform& p = parent->GetTransform();
-  Transform& c = child->GetTransform();
   struct Case {
     const char* what;
     std::function<void()> change;
   };
-  const std::vector<Case> cases = {
-      {"local position", [&] { p.SetLocalPosition({1, 2, 3}); }},
-      {"local rotation", [&] { p.SetLocalRotation(AngleAxis(30, Vectors::Up)); }},
-      {"local scale", [&] { p.SetLocalScale({2, 2, 2}); }},
-      {"local euler angles", [&] { p.SetLocalEulerAngles({0, 10, 0}); }},
-      {"world position", [&] { p.SetPosition({4, 0, 0}); }},
-      {"world rotation", [&] { p.SetRotation(AngleAxis(45, Vectors::Right)); }},
-      {"euler angles", [&] { p.SetEulerAngles({5, 0, 0}); }},
-      {"a turn", [&] { p.Rotate({0, 15, 0}); }},
-      {"a move", [&] { p.Translate({0, 1, 0}); }},
-      {"a look", [&] { p.LookAt({0, 0, 50}); }},
-      {"the root above", [&] { r.SetLocalPosition({0, 0, 9}); }},
-      {"a new parent", [&] { p.SetParent(&other->GetTransform(), false); }},
-      {"back to the old parent", [&] { p.SetParent(&r, true); }},
-  };
-  for (const Case& each : cases) {
+  for (const bool watched : {false, true}) {
+    auto* root = GameObject::Create("root");
+    auto* parent = GameObject::Create("parent", &root->GetTransform());
+    auto* child = GameObject::Create("child", &parent->GetTransform());
+    auto* other = GameObject::Create("other");
+    Transform& r = root->GetTransform();
+    Transform& p = parent->GetTransform();
+    Transform& c = child->GetTransform();
+    // A watched transform is told of each change instead of asking its parents.
+    if (watched) c.WatchHierarchyMark();
+    const std::vector<Case> cases = {
+        {"local position", [&] { p.SetLocalPosition({1, 2, 3}); }},
+        {"local rotation", [&] { p.SetLocalRotation(AngleAxis(30, Vectors::Up)); }},
+        {"local scale", [&] { p.SetLocalScale({2, 2, 2}); }},
+        {"local euler angles", [&] { p.SetLocalEulerAngles({0, 10, 0}); }},
+        {"world position", [&] { p.SetPosition({4, 0, 0}); }},
+        {"world rotation", [&] { p.SetRotation(AngleAxis(45, Vectors::Right)); }},
+        {"euler angles", [&] { p.SetEulerAngles({5, 0, 0}); }},
+        {"a turn", [&] { p.Rotate({0, 15, 0}); }},
+        {"a move", [&] { p.Translate({0, 1, 0}); }},
+        {"a look", [&] { p.LookAt({0, 0, 50}); }},
+        {"the root above", [&] { r.SetLocalPosition({0, 0, 9}); }},
+        {"a new parent", [&] { p.SetParent(&other->GetTransform(), false); }},
+        {"the new parent above", [&] { other->GetTransform().Translate({0, 0, 1}); }},
+        {"back to the old parent", [&] { p.SetParent(&r, true); }},
+        {"the root above once more", [&] { r.SetLocalPosition({0, 3, 9}); }},
+    };
+    for (const Case& each : cases) {
+      const std::uint64_t mark = Transform::CurrentChangeMark();
+      EXPECT_FALSE(c.ChangedSince(mark)) << each.what << (watched ? " (watched)" : "");
+      each.change();
+      EXPECT_TRUE(c.ChangedSince(mark)) << each.what << " reaches the child" << (watched ? " (watched)" : "");
+      EXPECT_EQ(r.ChangedSince(mark), std::string(each.what).starts_with("the root above"))
+          << each.what << " stays below the root";
+    }
+    // What moves no pose leaves no mark.
     const std::uint64_t mark = Transform::CurrentChangeMark();
-    EXPECT_FALSE(c.ChangedSince(mark)) << each.what;
-    each.change();
-    EXPECT_TRUE(c.ChangedSince(mark)) << each.what << " reaches the child";
-    EXPECT_EQ(r.ChangedSince(mark), std::string(each.what) == "the root above") << each.what << " stays below the root";
+    c.Position();
+    c.SetAsFirstSibling();
+    EXPECT_FALSE(c.ChangedSince(mark));
   }
-  // What moves no pose leaves no mark.
-  const std::uint64_t mark = Transform::CurrentChangeMark();
-  c.Position();
-  c.SetAsFirstSibling();
-  EXPECT_FALSE(c.ChangedSince(mark));
 
   // A rectangle's local position follows its anchors, pivot, size and its parent's rectangle.
   auto* panel = GameObject::Create<RectTransform>("panel");
