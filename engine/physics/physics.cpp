@@ -165,9 +165,9 @@ class PhysicsWorld {
     ReleaseFromBody(*proxy);
     RemoveFromWorld(*proxy);
     // A collider that leaves the world ends its trigger contacts without exit messages.
-    for (auto pair = triggerPairs.begin(); pair != triggerPairs.end();)
-      pair = (pair->first.first == proxy->serial || pair->first.second == proxy->serial) ? triggerPairs.erase(pair)
-                                                                                        : std::next(pair);
+    std::erase_if(triggerPairs, [&](const SerialPair& pair) {
+      return pair.first == proxy->serial || pair.second == proxy->serial;
+    });
     colliderIndex.erase(it);
     const auto at = std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == proxy; });
     queryBoxes.erase(queryBoxes.begin() + (at - colliders.begin()));
@@ -878,8 +878,9 @@ class PhysicsWorld {
   }
 
   /** Parents first, so a body below another body is written after it and keeps its own pose. */
-  std::vector<BodyProxy*> SimulatedBodiesParentsFirst() {
-    std::vector<std::pair<int, BodyProxy*>> order;
+  const std::vector<BodyProxy*>& SimulatedBodiesParentsFirst() {
+    std::vector<std::pair<int, BodyProxy*>>& order = bodyOrderScratch;
+    order.clear();
     for (auto& proxy : bodies) {
       if (!proxy->rigid) continue;
       int depth = 0;
@@ -887,9 +888,9 @@ class PhysicsWorld {
       order.emplace_back(depth, proxy.get());
     }
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<BodyProxy*> result;
-    for (auto& [depth, proxy] : order) result.push_back(proxy);
-    return result;
+    bodiesInOrder.clear();
+    for (auto& [depth, proxy] : order) bodiesInOrder.push_back(proxy);
+    return bodiesInOrder;
   }
 
   void ShowInterpolatedPoses(float alpha) {
@@ -953,21 +954,28 @@ class PhysicsWorld {
   }
 
   void UpdateTriggers() {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, bool> now;
-    std::vector<ColliderProxy*> touching;
+    // The pairs touching now, sorted; the enters and exits come in that order, enters first.
+    std::vector<SerialPair>& now = triggerScratch;
+    now.clear();
     for (auto& proxy : colliders) {
       if (!proxy->inWorld || !proxy->collider->isTrigger) continue;
-      touching.clear();
-      TriggerCallback callback(*proxy, &touching);
+      touchingScratch.clear();
+      TriggerCallback callback(*proxy, &touchingScratch);
       world->contactTest(proxy->object.get(), callback);
-      for (ColliderProxy* other : touching) now[std::minmax(proxy->serial, other->serial)] = true;
+      for (ColliderProxy* other : touchingScratch) now.push_back(std::minmax(proxy->serial, other->serial));
     }
-    std::vector<TriggerEvent> events;
-    for (auto& [pair, _] : now)
-      if (!triggerPairs.count(pair)) events.push_back({true, pair.first, pair.second});
-    for (auto& [pair, _] : triggerPairs)
-      if (!now.count(pair)) events.push_back({false, pair.first, pair.second});
-    triggerPairs = std::move(now);
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    triggerEvents.clear();
+    for (const SerialPair& pair : now)
+      if (!std::binary_search(triggerPairs.begin(), triggerPairs.end(), pair))
+        triggerEvents.push_back({true, pair.first, pair.second});
+    for (const SerialPair& pair : triggerPairs)
+      if (!std::binary_search(now.begin(), now.end(), pair)) triggerEvents.push_back({false, pair.first, pair.second});
+    std::swap(triggerPairs, now);
+    if (triggerEvents.empty()) return;
+    // Handlers may start another step's work (a new collider); dispatch from a copy.
+    const std::vector<TriggerEvent> events = triggerEvents;
     for (const TriggerEvent& event : events) Dispatch(event);
   }
 
@@ -1017,8 +1025,14 @@ class PhysicsWorld {
   std::unordered_map<Collider*, ColliderProxy*> colliderIndex;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::unordered_map<Rigidbody*, BodyProxy*> bodyIndex;
-  std::map<std::pair<std::uint64_t, std::uint64_t>, bool> triggerPairs;
+  using SerialPair = std::pair<std::uint64_t, std::uint64_t>;
+  std::vector<SerialPair> triggerPairs;  // touching trigger pairs by serial, sorted
+  std::vector<SerialPair> triggerScratch;
+  std::vector<ColliderProxy*> touchingScratch;
+  std::vector<TriggerEvent> triggerEvents;
   std::vector<ColliderProxy*> overlapScratch;
+  std::vector<std::pair<int, BodyProxy*>> bodyOrderScratch;
+  std::vector<BodyProxy*> bodiesInOrder;  // SimulatedBodiesParentsFirst(), until it is asked again
   std::vector<QueryBox> queryBoxes;  // one per collider, same order as colliders
   std::uint64_t nextSerial = 0;
   float accumulator = 0;
