@@ -114,6 +114,13 @@ class PhysicsWorld {
     ColliderProxy* proxy = nullptr;
   };
 
+  // Which boxes a layer mask asks, kept per mask.
+  struct LayerBoxes {
+    int mask = 0;
+    std::uint64_t boxes = 0, layers = 0;  // the generations the indices were taken at
+    std::vector<std::uint32_t> indices;
+  };
+
   struct BodyProxy {
     Rigidbody* body = nullptr;
     std::uint64_t serial = 0;
@@ -153,6 +160,7 @@ class PhysicsWorld {
     proxy->boxIndex = colliders.size();
     colliderIndex[&collider] = proxy.get();
     queryBoxes.push_back(QueryBox{.proxy = proxy.get()});
+    ++boxesGeneration;
     colliders.push_back(std::move(proxy));
     attachmentsDirty = true;
     structureDirty = true;
@@ -173,6 +181,7 @@ class PhysicsWorld {
     queryBoxes.erase(queryBoxes.begin() + (at - colliders.begin()));
     colliders.erase(at);
     for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->boxIndex = i;
+    ++boxesGeneration;
   }
 
   void RegisterBody(Rigidbody& body) {
@@ -378,7 +387,8 @@ class PhysicsWorld {
     fromPose.setOrigin(from);
     toPose.setIdentity();
     toPose.setOrigin(to);
-    for (const QueryBox& box : queryBoxes) {
+    for (const std::uint32_t index : BoxesOnLayers(filter.layerMask)) {
+      const QueryBox& box = queryBoxes[index];
       if (box.min.x() > rayMax.x() || box.max.x() < rayMin.x() || box.min.z() > rayMax.z() ||
           box.max.z() < rayMin.z() || box.min.y() > rayMax.y() || box.max.y() < rayMin.y())
         continue;
@@ -482,6 +492,7 @@ class PhysicsWorld {
     DestroyWorld();
     colliders.clear();
     queryBoxes.clear();
+    ++boxesGeneration;
     colliderIndex.clear();
     bodies.clear();
     bodyIndex.clear();
@@ -583,6 +594,29 @@ class PhysicsWorld {
     proxy.inWorld = false;
     if (proxy.boxIndex < queryBoxes.size() && queryBoxes[proxy.boxIndex].proxy == &proxy)
       queryBoxes[proxy.boxIndex] = QueryBox{.proxy = &proxy};
+  }
+
+  /** The boxes of the colliders on the mask's layers, in registration order: worked out again
+   *  after any collider came or went or any object changed its layer. */
+  const std::vector<std::uint32_t>& BoxesOnLayers(int mask) {
+    for (LayerBoxes& kept : layerBoxes)
+      if (kept.mask == mask) {
+        if (kept.boxes != boxesGeneration || kept.layers != GameObject::LayerGeneration()) FillLayerBoxes(kept);
+        return kept.indices;
+      }
+    LayerBoxes fresh;
+    fresh.mask = mask;
+    layerBoxes.push_back(std::move(fresh));
+    FillLayerBoxes(layerBoxes.back());
+    return layerBoxes.back().indices;
+  }
+
+  void FillLayerBoxes(LayerBoxes& kept) {
+    kept.indices.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+      if (LayerInMask(*colliders[i]->collider, kept.mask)) kept.indices.push_back(static_cast<std::uint32_t>(i));
+    kept.boxes = boxesGeneration;
+    kept.layers = GameObject::LayerGeneration();
   }
 
   void StoreQueryBox(ColliderProxy& proxy) {
@@ -1034,6 +1068,8 @@ class PhysicsWorld {
   std::vector<std::pair<int, BodyProxy*>> bodyOrderScratch;
   std::vector<BodyProxy*> bodiesInOrder;  // SimulatedBodiesParentsFirst(), until it is asked again
   std::vector<QueryBox> queryBoxes;  // one per collider, same order as colliders
+  std::uint64_t boxesGeneration = 0;   // moves when a collider comes or goes
+  std::vector<LayerBoxes> layerBoxes;  // one per layer mask rays were cast with
   std::uint64_t nextSerial = 0;
   float accumulator = 0;
   bool attachmentsDirty = false;

@@ -93,6 +93,7 @@ TEST_F(PhysicsTest, RaycastHonoursLayerMaskAndTriggerSetting) {
   // A collider moved aside is found where it went and no longer where it was; a collider that
   // left the world is not found at all.
   road.GetGameObject().SetLayer(kRoadLayer);
+  EXPECT_TRUE(Physics::Raycast({1, 50, 2}, Vectors::Down, 100, kRoadMask, hit)) << "back on the road layer";
   road.GetTransform().SetPosition({40, 0, 0});
   EXPECT_FALSE(Physics::Raycast({1, 50, 2}, Vectors::Down, 100, kRoadMask, hit)) << "where it was";
   ASSERT_TRUE(Physics::Raycast({41, 50, 2}, Vectors::Down, 100, kRoadMask, hit)) << "where it went";
