@@ -60,6 +60,21 @@ btScalar DampingFor(float drag, float dt) {
   return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
 }
 
+/** Bullet's world, told that the colliders' own objects keep their boxes themselves: a
+ *  collider's box is worked out whenever its pose or shape is written, so a step refreshes only
+ *  the simulated bodies' boxes instead of every road piece's at every step. */
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* object = m_collisionObjects[i];
+      if (object->getUserIndex() != ColliderTag) updateSingleAabb(object);
+    }
+  }
+};
+
 }  // namespace
 
 /** The physics world. One per process; Physics::Reset() empties it. */
@@ -88,6 +103,22 @@ class PhysicsWorld {
     std::vector<btScalar> vertices;
     std::vector<int> triangles;
     const Transform* parentSeen = nullptr;
+    std::size_t boxIndex = 0;  // in queryBoxes
+  };
+
+  // Each collider's world box as Bullet last set it, side by side in registration order, so a
+  // ray walks a few dozen boxes in a row instead of Bullet's whole broadphase tree.
+  struct QueryBox {
+    // Inside out while the collider is not in the world, so that no ray's box touches it.
+    btVector3 min{BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT}, max{-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT};
+    ColliderProxy* proxy = nullptr;
+  };
+
+  // Which boxes a layer mask asks, kept per mask.
+  struct LayerBoxes {
+    int mask = 0;
+    std::uint64_t boxes = 0, layers = 0;  // the generations the indices were taken at
+    std::vector<std::uint32_t> indices;
   };
 
   struct BodyProxy {
@@ -123,8 +154,13 @@ class PhysicsWorld {
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = &collider;
     proxy->transform = &collider.GetTransform();
+    // Every query asks whether it moved.
+    proxy->transform->WatchHierarchyMark();
     proxy->serial = ++nextSerial;
+    proxy->boxIndex = colliders.size();
     colliderIndex[&collider] = proxy.get();
+    queryBoxes.push_back(QueryBox{.proxy = proxy.get()});
+    ++boxesGeneration;
     colliders.push_back(std::move(proxy));
     attachmentsDirty = true;
     structureDirty = true;
@@ -137,17 +173,22 @@ class PhysicsWorld {
     ReleaseFromBody(*proxy);
     RemoveFromWorld(*proxy);
     // A collider that leaves the world ends its trigger contacts without exit messages.
-    for (auto pair = triggerPairs.begin(); pair != triggerPairs.end();)
-      pair = (pair->first.first == proxy->serial || pair->first.second == proxy->serial) ? triggerPairs.erase(pair)
-                                                                                        : std::next(pair);
+    std::erase_if(triggerPairs, [&](const SerialPair& pair) {
+      return pair.first == proxy->serial || pair.second == proxy->serial;
+    });
     colliderIndex.erase(it);
-    colliders.erase(std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == proxy; }));
+    const auto at = std::find_if(colliders.begin(), colliders.end(), [&](auto& p) { return p.get() == proxy; });
+    queryBoxes.erase(queryBoxes.begin() + (at - colliders.begin()));
+    colliders.erase(at);
+    for (std::size_t i = 0; i < colliders.size(); ++i) colliders[i]->boxIndex = i;
+    ++boxesGeneration;
   }
 
   void RegisterBody(Rigidbody& body) {
     if (bodyIndex.count(&body)) return;
     auto proxy = std::make_unique<BodyProxy>();
     proxy->body = &body;
+    proxy->body->GetTransform().WatchHierarchyMark();
     proxy->serial = ++nextSerial;
     bodyIndex[&body] = proxy.get();
     bodies.push_back(std::move(proxy));
@@ -336,7 +377,27 @@ class PhysicsWorld {
     maxDistance = std::min(maxDistance, MaxRayLength);
     btVector3 from = ToBt(origin), to = ToBt(origin + direction / length * maxDistance);
     RayCallback callback(filter, all, from, to);
-    world->rayTest(from, to, callback);
+    // What Bullet's rayTest does, with the boxes above for its broadphase: every collider whose
+    // box the ray's box touches is asked in turn, sharing the nearest hit so far.
+    btVector3 rayMin = from, rayMax = from;
+    rayMin.setMin(to);
+    rayMax.setMax(to);
+    btTransform fromPose, toPose;
+    fromPose.setIdentity();
+    fromPose.setOrigin(from);
+    toPose.setIdentity();
+    toPose.setOrigin(to);
+    for (const std::uint32_t index : BoxesOnLayers(filter.layerMask)) {
+      const QueryBox& box = queryBoxes[index];
+      if (box.min.x() > rayMax.x() || box.max.x() < rayMin.x() || box.min.z() > rayMax.z() ||
+          box.max.z() < rayMin.z() || box.min.y() > rayMax.y() || box.max.y() < rayMin.y())
+        continue;
+      if (callback.m_closestHitFraction == btScalar(0)) break;
+      btCollisionObject* object = box.proxy->object.get();
+      if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+      btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
+                                      callback);
+    }
     if (!all) {
       if (callback.found && nearest) *nearest = callback.nearest;
       return callback.found;
@@ -430,6 +491,8 @@ class PhysicsWorld {
   void Reset() {
     DestroyWorld();
     colliders.clear();
+    queryBoxes.clear();
+    ++boxesGeneration;
     colliderIndex.clear();
     bodies.clear();
     bodyIndex.clear();
@@ -462,8 +525,7 @@ class PhysicsWorld {
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      configuration.get());
+    world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
   }
 
@@ -530,6 +592,38 @@ class PhysicsWorld {
   void RemoveFromWorld(ColliderProxy& proxy) {
     if (proxy.inWorld && world) world->removeCollisionObject(proxy.object.get());
     proxy.inWorld = false;
+    if (proxy.boxIndex < queryBoxes.size() && queryBoxes[proxy.boxIndex].proxy == &proxy)
+      queryBoxes[proxy.boxIndex] = QueryBox{.proxy = &proxy};
+  }
+
+  /** The boxes of the colliders on the mask's layers, in registration order: worked out again
+   *  after any collider came or went or any object changed its layer. */
+  const std::vector<std::uint32_t>& BoxesOnLayers(int mask) {
+    for (LayerBoxes& kept : layerBoxes)
+      if (kept.mask == mask) {
+        if (kept.boxes != boxesGeneration || kept.layers != GameObject::LayerGeneration()) FillLayerBoxes(kept);
+        return kept.indices;
+      }
+    LayerBoxes fresh;
+    fresh.mask = mask;
+    layerBoxes.push_back(std::move(fresh));
+    FillLayerBoxes(layerBoxes.back());
+    return layerBoxes.back().indices;
+  }
+
+  void FillLayerBoxes(LayerBoxes& kept) {
+    kept.indices.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+      if (LayerInMask(*colliders[i]->collider, kept.mask)) kept.indices.push_back(static_cast<std::uint32_t>(i));
+    kept.boxes = boxesGeneration;
+    kept.layers = GameObject::LayerGeneration();
+  }
+
+  void StoreQueryBox(ColliderProxy& proxy) {
+    const btBroadphaseProxy* handle = proxy.object->getBroadphaseHandle();
+    QueryBox& box = queryBoxes[proxy.boxIndex];
+    box.min = handle->m_aabbMin;
+    box.max = handle->m_aabbMax;
   }
 
   /** Takes a collider's shapes out of its body's compound before they are freed. */
@@ -655,11 +749,13 @@ class PhysicsWorld {
       proxy.group = group;
       world->addCollisionObject(proxy.object.get(), group, group == SolidGroup ? BodyGroup : 0);
       proxy.inWorld = true;
+      StoreQueryBox(proxy);
       return;
     }
     if (!SamePose(pose, proxy.object->getWorldTransform())) {
       proxy.object->setWorldTransform(pose);
       world->updateSingleAabb(proxy.object.get());
+      StoreQueryBox(proxy);
     }
   }
 
@@ -816,8 +912,9 @@ class PhysicsWorld {
   }
 
   /** Parents first, so a body below another body is written after it and keeps its own pose. */
-  std::vector<BodyProxy*> SimulatedBodiesParentsFirst() {
-    std::vector<std::pair<int, BodyProxy*>> order;
+  const std::vector<BodyProxy*>& SimulatedBodiesParentsFirst() {
+    std::vector<std::pair<int, BodyProxy*>>& order = bodyOrderScratch;
+    order.clear();
     for (auto& proxy : bodies) {
       if (!proxy->rigid) continue;
       int depth = 0;
@@ -825,9 +922,9 @@ class PhysicsWorld {
       order.emplace_back(depth, proxy.get());
     }
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<BodyProxy*> result;
-    for (auto& [depth, proxy] : order) result.push_back(proxy);
-    return result;
+    bodiesInOrder.clear();
+    for (auto& [depth, proxy] : order) bodiesInOrder.push_back(proxy);
+    return bodiesInOrder;
   }
 
   void ShowInterpolatedPoses(float alpha) {
@@ -891,21 +988,28 @@ class PhysicsWorld {
   }
 
   void UpdateTriggers() {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, bool> now;
-    std::vector<ColliderProxy*> touching;
+    // The pairs touching now, sorted; the enters and exits come in that order, enters first.
+    std::vector<SerialPair>& now = triggerScratch;
+    now.clear();
     for (auto& proxy : colliders) {
       if (!proxy->inWorld || !proxy->collider->isTrigger) continue;
-      touching.clear();
-      TriggerCallback callback(*proxy, &touching);
+      touchingScratch.clear();
+      TriggerCallback callback(*proxy, &touchingScratch);
       world->contactTest(proxy->object.get(), callback);
-      for (ColliderProxy* other : touching) now[std::minmax(proxy->serial, other->serial)] = true;
+      for (ColliderProxy* other : touchingScratch) now.push_back(std::minmax(proxy->serial, other->serial));
     }
-    std::vector<TriggerEvent> events;
-    for (auto& [pair, _] : now)
-      if (!triggerPairs.count(pair)) events.push_back({true, pair.first, pair.second});
-    for (auto& [pair, _] : triggerPairs)
-      if (!now.count(pair)) events.push_back({false, pair.first, pair.second});
-    triggerPairs = std::move(now);
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+    triggerEvents.clear();
+    for (const SerialPair& pair : now)
+      if (!std::binary_search(triggerPairs.begin(), triggerPairs.end(), pair))
+        triggerEvents.push_back({true, pair.first, pair.second});
+    for (const SerialPair& pair : triggerPairs)
+      if (!std::binary_search(now.begin(), now.end(), pair)) triggerEvents.push_back({false, pair.first, pair.second});
+    std::swap(triggerPairs, now);
+    if (triggerEvents.empty()) return;
+    // Handlers may start another step's work (a new collider); dispatch from a copy.
+    const std::vector<TriggerEvent> events = triggerEvents;
     for (const TriggerEvent& event : events) Dispatch(event);
   }
 
@@ -955,8 +1059,17 @@ class PhysicsWorld {
   std::unordered_map<Collider*, ColliderProxy*> colliderIndex;
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::unordered_map<Rigidbody*, BodyProxy*> bodyIndex;
-  std::map<std::pair<std::uint64_t, std::uint64_t>, bool> triggerPairs;
+  using SerialPair = std::pair<std::uint64_t, std::uint64_t>;
+  std::vector<SerialPair> triggerPairs;  // touching trigger pairs by serial, sorted
+  std::vector<SerialPair> triggerScratch;
+  std::vector<ColliderProxy*> touchingScratch;
+  std::vector<TriggerEvent> triggerEvents;
   std::vector<ColliderProxy*> overlapScratch;
+  std::vector<std::pair<int, BodyProxy*>> bodyOrderScratch;
+  std::vector<BodyProxy*> bodiesInOrder;  // SimulatedBodiesParentsFirst(), until it is asked again
+  std::vector<QueryBox> queryBoxes;  // one per collider, same order as colliders
+  std::uint64_t boxesGeneration = 0;   // moves when a collider comes or goes
+  std::vector<LayerBoxes> layerBoxes;  // one per layer mask rays were cast with
   std::uint64_t nextSerial = 0;
   float accumulator = 0;
   bool attachmentsDirty = false;

@@ -14,6 +14,7 @@ void GameObject::Register(GameObject* object, Transform* parent) {
   world.objects.emplace_back(object);
   if (parent) {
     object->transform->parent = parent;
+    object->transform->MarkChanged();
     parent->children.push_back(object->transform.get());
     object->activeInHierarchy = parent->GetGameObject().activeInHierarchy;
   } else {

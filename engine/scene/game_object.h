@@ -33,7 +33,13 @@ class GameObject {
   const std::string& Name() const { return name; }
   void SetName(std::string value) { name = std::move(value); }
   int Layer() const { return layer; }
-  void SetLayer(int value) { layer = value; }
+  void SetLayer(int value) {
+    if (layer == value) return;
+    layer = value;
+    ++layerGeneration;
+  }
+  /** Moves with every change of any object's layer. */
+  static std::uint64_t LayerGeneration() { return layerGeneration; }
 
   Transform& GetTransform() const { return *transform; }
   template <typename T>
@@ -121,6 +127,7 @@ class GameObject {
   std::unique_ptr<Transform> transform;
   std::vector<std::unique_ptr<Component>> components;
   static inline std::uint64_t hierarchyGeneration = 0;
+  static inline std::uint64_t layerGeneration = 0;
 };
 
 }  // namespace engine

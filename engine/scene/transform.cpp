@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -38,6 +39,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     parent->children.push_back(this);
   else
     World::Get().AddRoot(owner);
+  // The new parents learn what below them is kept or watched.
+  if (kept || keptBelow || watched)
+    for (const Transform* t = parent; t && !t->keptBelow; t = t->parent) t->keptBelow = true;
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
@@ -97,10 +101,45 @@ Transform* Transform::Find(std::string_view path) const {
 std::uint64_t Transform::HierarchyMark() const {
   // Any change anywhere moves the counter and so retires every remembered answer; until then
   // transforms that share parents (a car's colliders, the road's pieces) ask each parent once.
+  if (watched) return watchedMark;
   if (hierarchyMarkAt == changeCounter) return hierarchyMark;
   hierarchyMark = parent ? std::max(changeMark, parent->HierarchyMark()) : changeMark;
   hierarchyMarkAt = changeCounter;
   return hierarchyMark;
+}
+
+bool Transform::PoseDerived() const {
+  if (poseSource == PoseSource::Unknown)
+    poseSource = typeid(*this) == typeid(Transform) ? PoseSource::OwnFields : PoseSource::Derived;
+  return poseSource == PoseSource::Derived;
+}
+
+bool Transform::CanKeepWorldPose() const {
+  if (kept) return true;
+  for (const Transform* t = this; t; t = t->parent)
+    if (t->PoseDerived()) return false;
+  for (const Transform* t = parent; t && !t->keptBelow; t = t->parent) t->keptBelow = true;
+  return true;
+}
+
+void Transform::ForgetWorldPoses() const {
+  kept = 0;
+  if (watched) watchedMark = changeCounter;
+  if (!keptBelow) return;
+  bool below = false;
+  for (const Transform* child : children)
+    if (child->kept || child->keptBelow || child->watched) {
+      child->ForgetWorldPoses();
+      below = below || child->keptBelow || child->watched;
+    }
+  keptBelow = below;
+}
+
+void Transform::WatchHierarchyMark() {
+  if (watched) return;
+  watchedMark = HierarchyMark();
+  watched = true;
+  for (const Transform* t = parent; t && !t->keptBelow; t = t->parent) t->keptBelow = true;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
@@ -113,18 +152,43 @@ Vector3 Transform::LocalEulerAngles() const { return QuaternionToEuler(localRota
 void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
 
 Matrix4 Transform::LocalMatrix() const {
+  const bool keepable = !PoseDerived();
+  if (keepable && keptLocalMark == changeMark) return keptLocal;
   Matrix4 m = glm::translate(Matrix4(1.0f), LocalPosition());
   m *= glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  m = glm::scale(m, localScale);
+  if (keepable) {
+    keptLocal = m;
+    keptLocalMark = changeMark;
+  }
+  return m;
 }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
+Matrix4 Transform::ComputeLocalToWorld() const {
+  // Multiplied from this transform up, as always: a parent's kept world matrix times this one's
+  // local matrix would round differently.
   Matrix4 m = LocalMatrix();
   for (const Transform* t = parent; t; t = t->parent) m = t->LocalMatrix() * m;
   return m;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::LocalToWorldMatrix() const {
+  if (!CanKeepWorldPose()) return ComputeLocalToWorld();
+  if (!(kept & KeptMatrix)) {
+    keptMatrix = ComputeLocalToWorld();
+    kept |= KeptMatrix;
+  }
+  return keptMatrix;
+}
+
+Matrix4 Transform::WorldToLocalMatrix() const {
+  if (!CanKeepWorldPose()) return glm::inverse(ComputeLocalToWorld());
+  if (!(kept & KeptInverse)) {
+    keptInverse = glm::inverse(LocalToWorldMatrix());
+    kept |= KeptInverse;
+  }
+  return keptInverse;
+}
 
 Vector3 Transform::Position() const {
   if (!parent) return LocalPosition();
@@ -140,8 +204,15 @@ void Transform::SetPosition(Vector3 value) {
 }
 
 Quaternion Transform::Rotation() const {
+  if (!parent) return localRotation;
+  const bool keepable = CanKeepWorldPose();
+  if (keepable && (kept & KeptRotation)) return keptRotation;
   Quaternion q = localRotation;
   for (const Transform* t = parent; t; t = t->parent) q = t->localRotation * q;
+  if (keepable) {
+    keptRotation = q;
+    kept |= KeptRotation;
+  }
   return q;
 }
 
@@ -153,8 +224,15 @@ Vector3 Transform::EulerAngles() const { return QuaternionToEuler(Rotation()); }
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(EulerToQuaternion(degrees)); }
 
 Vector3 Transform::LossyScale() const {
+  if (!parent) return localScale;
+  const bool keepable = CanKeepWorldPose();
+  if (keepable && (kept & KeptScale)) return keptScale;
   Vector3 s = localScale;
   for (const Transform* t = parent; t; t = t->parent) s *= t->localScale;
+  if (keepable) {
+    keptScale = s;
+    kept |= KeptScale;
+  }
   return s;
 }
 

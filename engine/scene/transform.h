@@ -91,13 +91,20 @@ class Transform {
   bool ChangedSince(std::uint64_t mark) const { return HierarchyMark() > mark; }
   /** The newest mark handed out so far. */
   static std::uint64_t CurrentChangeMark() { return changeCounter; }
+  /** For a reader that asks HierarchyMark() often (the physics world of its colliders): from now
+   *  on every change of this transform or a parent writes the mark here at once, so asking is
+   *  one read instead of a walk up the parents. */
+  void WatchHierarchyMark();
 
  protected:
   /** Called on this transform and its descendants when the parent chain changed. */
   virtual void OnParentChanged() {}
   /** Takes a fresh change mark; subclasses whose local pose depends on more fields call it when
    *  those change. */
-  void MarkChanged() { changeMark = ++changeCounter; }
+  void MarkChanged() {
+    changeMark = ++changeCounter;
+    if (kept || keptBelow || watched) ForgetWorldPoses();
+  }
 
  private:
   friend class GameObject;
@@ -108,12 +115,37 @@ class Transform {
   // HierarchyMark() remembered while no transform anywhere has changed since (counter value).
   mutable std::uint64_t hierarchyMark = 0;
   mutable std::uint64_t hierarchyMarkAt = 0;
+  // Subclasses may work their local pose out from more than these fields (a rectangle from its
+  // parent's rectangle): nothing of theirs or below them is kept. Known from the first use on.
+  enum class PoseSource : std::uint8_t { Unknown, OwnFields, Derived };
+  mutable PoseSource poseSource = PoseSource::Unknown;
+  bool PoseDerived() const;
+  // The world pose as last worked out, forgotten by any change of this transform or a parent:
+  // the very values a fresh computation gives (the same products in the same order), so reading
+  // a pose twice, or a parent's matrix for each child, costs the products once. Every parent of
+  // a transform that keeps something has keptBelow set, so a change forgets only what is kept.
+  enum PoseKept : std::uint8_t { KeptMatrix = 1, KeptInverse = 2, KeptRotation = 4, KeptScale = 8 };
+  mutable std::uint8_t kept = 0;
+  mutable bool keptBelow = false;  // also set above every watched transform
+  bool watched = false;
+  mutable std::uint64_t watchedMark = 0;  // HierarchyMark() of a watched transform
+  mutable std::uint64_t keptLocalMark = 0;  // the change mark keptLocal was worked out at
+  mutable Matrix4 keptLocal{1.0f};
+  mutable Matrix4 keptMatrix{1.0f};
+  mutable Matrix4 keptInverse{1.0f};
+  mutable Quaternion keptRotation{1, 0, 0, 0};
+  mutable Vector3 keptScale{1, 1, 1};
   std::vector<Transform*> children;
   Vector3 localPosition{0, 0, 0};
   Quaternion localRotation{1, 0, 0, 0};
   Vector3 localScale{1, 1, 1};
 
   void DetachFromParent();
+  /** Whether this transform may keep its world pose (no parent derives its pose); tells the
+   *  parents it does. */
+  bool CanKeepWorldPose() const;
+  void ForgetWorldPoses() const;
+  Matrix4 ComputeLocalToWorld() const;
 };
 
 

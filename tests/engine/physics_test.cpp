@@ -89,6 +89,20 @@ TEST_F(PhysicsTest, RaycastHonoursLayerMaskAndTriggerSetting) {
   EXPECT_NEAR(hit.point.y, -9.5f, 1e-3f);
   road.GetGameObject().SetLayer(0);
   EXPECT_FALSE(Physics::Raycast({1, 50, 2}, Vectors::Down, 100, kRoadMask, hit));
+
+  // A collider moved aside is found where it went and no longer where it was; a collider that
+  // left the world is not found at all.
+  road.GetGameObject().SetLayer(kRoadLayer);
+  EXPECT_TRUE(Physics::Raycast({1, 50, 2}, Vectors::Down, 100, kRoadMask, hit)) << "back on the road layer";
+  road.GetTransform().SetPosition({40, 0, 0});
+  EXPECT_FALSE(Physics::Raycast({1, 50, 2}, Vectors::Down, 100, kRoadMask, hit)) << "where it was";
+  ASSERT_TRUE(Physics::Raycast({41, 50, 2}, Vectors::Down, 100, kRoadMask, hit)) << "where it went";
+  EXPECT_EQ(hit.collider, &road);
+  GameObject::Destroy(&road.GetGameObject());
+  World::Get().FlushDestroyed();
+  EXPECT_FALSE(Physics::Raycast({41, 50, 2}, Vectors::Down, 100, kRoadMask, hit)) << "gone";
+  ASSERT_TRUE(Physics::Raycast({1, 50, 2}, Vectors::Down, hit, 100, Physics::AllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_EQ(hit.collider, &gate) << "the others stay";
 }
 
 TEST_F(PhysicsTest, RaycastOntoScaledMeshRoad) {

@@ -94,44 +94,51 @@ TEST_F(SceneTest, EulerRoundTripAndSiblingOrder) {
 }
 
 TEST_F(SceneTest, EverySetOfAPoseLeavesAChangeMarkThatChildrenSee) {
-  auto* root = GameObject::Create("root");
-  auto* parent = GameObject::Create("parent", &root->GetTransform());
-  auto* child = GameObject::Create("child", &parent->GetTransform());
-  auto* other = GameObject::Create("other");
-  Transform& r = root->GetTransform();
-  Transform& p = parent->GetTransform();
-  Transform& c = child->GetTransform();
   struct Case {
     const char* what;
     std::function<void()> change;
   };
-  const std::vector<Case> cases = {
-      {"local position", [&] { p.SetLocalPosition({1, 2, 3}); }},
-      {"local rotation", [&] { p.SetLocalRotation(AngleAxis(30, Vectors::Up)); }},
-      {"local scale", [&] { p.SetLocalScale({2, 2, 2}); }},
-      {"local euler angles", [&] { p.SetLocalEulerAngles({0, 10, 0}); }},
-      {"world position", [&] { p.SetPosition({4, 0, 0}); }},
-      {"world rotation", [&] { p.SetRotation(AngleAxis(45, Vectors::Right)); }},
-      {"euler angles", [&] { p.SetEulerAngles({5, 0, 0}); }},
-      {"a turn", [&] { p.Rotate({0, 15, 0}); }},
-      {"a move", [&] { p.Translate({0, 1, 0}); }},
-      {"a look", [&] { p.LookAt({0, 0, 50}); }},
-      {"the root above", [&] { r.SetLocalPosition({0, 0, 9}); }},
-      {"a new parent", [&] { p.SetParent(&other->GetTransform(), false); }},
-      {"back to the old parent", [&] { p.SetParent(&r, true); }},
-  };
-  for (const Case& each : cases) {
+  for (const bool watched : {false, true}) {
+    auto* root = GameObject::Create("root");
+    auto* parent = GameObject::Create("parent", &root->GetTransform());
+    auto* child = GameObject::Create("child", &parent->GetTransform());
+    auto* other = GameObject::Create("other");
+    Transform& r = root->GetTransform();
+    Transform& p = parent->GetTransform();
+    Transform& c = child->GetTransform();
+    // A watched transform is told of each change instead of asking its parents.
+    if (watched) c.WatchHierarchyMark();
+    const std::vector<Case> cases = {
+        {"local position", [&] { p.SetLocalPosition({1, 2, 3}); }},
+        {"local rotation", [&] { p.SetLocalRotation(AngleAxis(30, Vectors::Up)); }},
+        {"local scale", [&] { p.SetLocalScale({2, 2, 2}); }},
+        {"local euler angles", [&] { p.SetLocalEulerAngles({0, 10, 0}); }},
+        {"world position", [&] { p.SetPosition({4, 0, 0}); }},
+        {"world rotation", [&] { p.SetRotation(AngleAxis(45, Vectors::Right)); }},
+        {"euler angles", [&] { p.SetEulerAngles({5, 0, 0}); }},
+        {"a turn", [&] { p.Rotate({0, 15, 0}); }},
+        {"a move", [&] { p.Translate({0, 1, 0}); }},
+        {"a look", [&] { p.LookAt({0, 0, 50}); }},
+        {"the root above", [&] { r.SetLocalPosition({0, 0, 9}); }},
+        {"a new parent", [&] { p.SetParent(&other->GetTransform(), false); }},
+        {"the new parent above", [&] { other->GetTransform().Translate({0, 0, 1}); }},
+        {"back to the old parent", [&] { p.SetParent(&r, true); }},
+        {"the root above once more", [&] { r.SetLocalPosition({0, 3, 9}); }},
+    };
+    for (const Case& each : cases) {
+      const std::uint64_t mark = Transform::CurrentChangeMark();
+      EXPECT_FALSE(c.ChangedSince(mark)) << each.what << (watched ? " (watched)" : "");
+      each.change();
+      EXPECT_TRUE(c.ChangedSince(mark)) << each.what << " reaches the child" << (watched ? " (watched)" : "");
+      EXPECT_EQ(r.ChangedSince(mark), std::string(each.what).starts_with("the root above"))
+          << each.what << " stays below the root";
+    }
+    // What moves no pose leaves no mark.
     const std::uint64_t mark = Transform::CurrentChangeMark();
-    EXPECT_FALSE(c.ChangedSince(mark)) << each.what;
-    each.change();
-    EXPECT_TRUE(c.ChangedSince(mark)) << each.what << " reaches the child";
-    EXPECT_EQ(r.ChangedSince(mark), std::string(each.what) == "the root above") << each.what << " stays below the root";
+    c.Position();
+    c.SetAsFirstSibling();
+    EXPECT_FALSE(c.ChangedSince(mark));
   }
-  // What moves no pose leaves no mark.
-  const std::uint64_t mark = Transform::CurrentChangeMark();
-  c.Position();
-  c.SetAsFirstSibling();
-  EXPECT_FALSE(c.ChangedSince(mark));
 
   // A rectangle's local position follows its anchors, pivot, size and its parent's rectangle.
   auto* panel = GameObject::Create<RectTransform>("panel");
@@ -153,5 +160,74 @@ TEST_F(SceneTest, EverySetOfAPoseLeavesAChangeMarkThatChildrenSee) {
     const std::uint64_t before = Transform::CurrentChangeMark();
     each.change();
     EXPECT_TRUE(label->GetTransform().ChangedSince(before)) << each.what;
+  }
+}
+
+TEST_F(SceneTest, AKeptWorldPoseIsTheFreshOneAfterEveryChangeUpTheHierarchy) {
+  // A grandchild's pose read before and after each change, against the same hierarchy built
+  // anew from the local poses (whose transforms have kept nothing): equal to the bit.
+  auto* root = GameObject::Create("root");
+  auto* parent = GameObject::Create("parent", &root->GetTransform());
+  auto* child = GameObject::Create("child", &parent->GetTransform());
+  auto* other = GameObject::Create("other");
+  Transform& r = root->GetTransform();
+  Transform& p = parent->GetTransform();
+  Transform& c = child->GetTransform();
+  r.SetLocalPosition({3, 1, -2});
+  r.SetLocalRotation(AngleAxis(33, Vectors::Up));
+  p.SetLocalPosition({0.3f, 0.7f, 5});
+  p.SetLocalRotation(AngleAxis(-71, Normalized(Vector3{1, 2, 3})));
+  p.SetLocalScale({1.5f, 0.5f, 2});
+  c.SetLocalPosition({1, 2, 3});
+  c.SetLocalRotation(AngleAxis(12, Vectors::Right));
+  other->GetTransform().SetLocalPosition({-8, 0, 1});
+  other->GetTransform().SetLocalRotation(AngleAxis(100, Vectors::Forward));
+
+  auto fresh = [](const Transform& t) {
+    std::vector<const Transform*> chain;
+    for (const Transform* at = &t; at; at = at->Parent()) chain.push_back(at);
+    Transform* above = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      Transform& copy = GameObject::Create("copy", above)->GetTransform();
+      copy.SetLocalPosition((*it)->LocalPosition());
+      copy.SetLocalRotation((*it)->LocalRotation());
+      copy.SetLocalScale((*it)->LocalScale());
+      above = &copy;
+    }
+    return above;
+  };
+  auto expectFresh = [&](const std::string& what) {
+    for (const Transform* t : {&c, &p}) {
+      const Transform& copy = *fresh(*t);
+      const Vector3 probe{0.25f, -4, 9};
+      EXPECT_EQ(t->Position(), copy.Position()) << what;
+      EXPECT_EQ(t->Rotation(), copy.Rotation()) << what;
+      EXPECT_EQ(t->LossyScale(), copy.LossyScale()) << what;
+      EXPECT_EQ(t->LocalToWorldMatrix(), copy.LocalToWorldMatrix()) << what;
+      EXPECT_EQ(t->TransformPoint(probe), copy.TransformPoint(probe)) << what;
+      EXPECT_EQ(t->InverseTransformPoint(probe), copy.InverseTransformPoint(probe)) << what;
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}},
+      {"the root moved", [&] { r.SetLocalPosition({9, 9, 9}); }},
+      {"the root turned", [&] { r.Rotate({0, 20, 5}); }},
+      {"the root scaled", [&] { r.SetLocalScale({2, 3, 4}); }},
+      {"the parent moved in the world", [&] { p.SetPosition({1, 1, 1}); }},
+      {"the child turned in the world", [&] { c.SetRotation(AngleAxis(5, Vectors::Up)); }},
+      {"a new parent, world pose kept", [&] { p.SetParent(&other->GetTransform(), true); }},
+      {"the new parent moved", [&] { other->GetTransform().Translate({0, 2, 0}); }},
+      {"back under the root, local pose kept", [&] { p.SetParent(&r, false); }},
+      {"the child alone under the world", [&] { c.SetParent(nullptr, true); }},
+      {"the child under the parent again", [&] { c.SetParent(&p, false); }},
+  };
+  for (const Case& each : cases) {
+    expectFresh(std::string("before: ") + each.what);
+    each.change();
+    expectFresh(each.what);
   }
 }
