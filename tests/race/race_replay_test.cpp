@@ -91,8 +91,8 @@ TEST_F(RaceReplay, SeededRacesPlayTheSameFrameForFrame) {
   // Five minutes of racing each.
   constexpr int kFrames = 18000;
   const Case cases[] = {
-      {2, 0xbff47419257498d0ull, "1 1 5 5 2 1 "},
-      {4, 0x5047d2756123822eull, "1 1 3 5 1 1 "},
+      {2, 0xf7a4294d36a3bda7ull, "1 6 5 5 6 2 "},
+      {4, 0x26bf9d626506fbc6ull, "1 5 5 5 5 1 "},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE("seed " + std::to_string(expected.seed));
