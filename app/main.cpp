@@ -110,6 +110,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ty_web_probe() {
   text = webStarted ? app::ScreenProbe::Describe() : std::string("null");
   return text.c_str();
 }
+
+/** The share of the drawing buffer's pixels the 3D scene is drawn with now (the browser tests). */
+extern "C" EMSCRIPTEN_KEEPALIVE float ty_web_scene_scale() { return engine::SceneResolution::Scale(); }
 #endif
 
 int main(int argc, char** argv) {

@@ -355,6 +355,42 @@ async function phone(browser, url, messages) {
   await context.close();
 }
 
+// A newcomer's start on a phone: the page marks each step of its start, the loading screen runs
+// the game's frames ahead of the animation frames, and the race's 3D scene is drawn with fewer
+// pixels than the drawing buffer (whose interface keeps all of them).
+async function phoneStart(browser, url, messages) {
+  const context = await browser.createBrowserContext();
+  const viewport = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+  const page = await openPage(context, messages, null, viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.tyTestAnimationFrames = 0;
+    const count = () => { ++window.tyTestAnimationFrames; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
+  await page.goto(url, {waitUntil: 'load'});
+  await started(page);
+  const counts = async () => page.evaluate(() => [window.tyTestAnimationFrames, JSON.parse(Module.UTF8ToString(Module._ty_web_probe())).frame]);
+  await until(page, 'the loading screen', s => s.loading, 60);
+  const atLoading = await counts();
+  await until(page, 'the first race on screen', s => s.steer && !s.loading && s.racing, 120);
+  const atRace = await counts();
+  const animationFrames = atRace[0] - atLoading[0], gameFrames = atRace[1] - atLoading[1];
+  check(`the loading screen runs the game ahead (${gameFrames} game frames in ${animationFrames} animation frames)`,
+        gameFrames > 2 * animationFrames);
+  const steps = ['code-received', 'code-compiled', 'main', 'sounds-made', 'game-made', 'storage-read', 'game-started', 'first-frame'];
+  const marked = await page.evaluate(() => performance.getEntriesByType('mark').map(m => m.name));
+  const order = steps.map(step => marked.indexOf('ty-' + step));
+  check(`the page marks the steps of its start in order (${marked.join(', ')})`,
+        order.every((at, i) => at >= 0 && (i === 0 || at > order[i - 1])) && marked.includes('ty-data-received'));
+  await sleep(1500);
+  const scale = await page.evaluate(() => Module._ty_web_scene_scale());
+  const buffer = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(`the phone's race scene is drawn with fewer pixels than its ${buffer[0]} x ${buffer[1]} buffer ` +
+        `(${Math.round(buffer[0] * scale)} across)`, scale > 0 && buffer[0] * scale <= 1.25 * 390 + 1 && buffer[0] === 780);
+  await screenshot(page, 'phone-race');
+  await context.close();
+}
+
 async function main() {
   fs.mkdirSync(outDir, {recursive: true});
   const server = await serve(pageDir);
@@ -373,6 +409,7 @@ async function main() {
     await offline(first);
     await first.close();
     await phone(browser, url, messages);
+    await phoneStart(browser, url, messages);
   } catch (error) {
     check(`the play-through runs (${error.stack || error.message})`, false);
   } finally {
