@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "app/game_app.h"
+#include "app/procedures/procedure_launch.h"
+#include "app/startup/start_up_failure.h"
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
+#include "framework/framework.h"
+#include "framework/procedure/procedure_manager.h"
 
 namespace app {
 
-bool LoadingCatchUp::Covered() { return game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm); }
+bool LoadingCatchUp::Covered() {
+  if (game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::LoadingForm)) return true;
+  // Before the loading screen opens, the launch shows nothing but its background (unless it
+  // failed and says why).
+  if (!framework::Framework::Exists() || StartUpFailure::Failed()) return false;
+  return dynamic_cast<const game::ProcedureLaunch*>(framework::Framework::Get().Procedures().CurrentProcedure()) != nullptr;
+}
 
 int LoadingCatchUp::RunFrame(GameApp& game, const Clock& now, double budgetSeconds) {
   const double start = now();

@@ -23,7 +23,7 @@ class LoadingCatchUpTest : public game::testing::HeadlessGameTest {
 
 TEST_F(LoadingCatchUpTest, TheFirstRaceLoadsInFewerDrawnFramesThanItRuns) {
   ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureLaunch"));
-  ASSERT_TRUE(RunUntil([] { return LoadingCatchUp::Covered(); }));
+  EXPECT_TRUE(LoadingCatchUp::Covered()) << "the launch shows only its background before the loading screen";
   int calls = 0, frames = 0, aheadCalls = 0;
   while (LoadingCatchUp::Covered() && calls < 900) {
     const long drawnBefore = Drawn();
@@ -38,7 +38,12 @@ TEST_F(LoadingCatchUpTest, TheFirstRaceLoadsInFewerDrawnFramesThanItRuns) {
   EXPECT_LT(calls * 3, frames) << calls << " animation frames for " << frames << " game frames";
   EXPECT_TRUE(game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::ControlForm)) << "the race is on";
 
-  // The race itself: one game frame an animation frame.
+  // The race itself: one game frame an animation frame; so does the garage-only start, which
+  // has no loading screen.
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(LoadingCatchUp::RunFrame(*game, Cheap(), 0.012), 1);
+  game->Shutdown();
+  game.reset();
+  ASSERT_NO_FATAL_FAILURE(StartGame("ProcedureMergeTest"));
   for (int i = 0; i < 30; ++i) EXPECT_EQ(LoadingCatchUp::RunFrame(*game, Cheap(), 0.012), 1);
 }
 
