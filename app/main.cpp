@@ -113,6 +113,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ty_web_probe() {
 
 /** The share of the drawing buffer's pixels the 3D scene is drawn with now (the browser tests). */
 extern "C" EMSCRIPTEN_KEEPALIVE float ty_web_scene_scale() { return engine::SceneResolution::Scale(); }
+
+/** What the last frame drew, for the browser tests: whether its interface was kept and redrawn
+ *  only where it changed, and the pixels redrawn of the buffer's. The text lives until the next call. */
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ty_web_frame_stats() {
+  static std::string text;
+  auto* web = webGame ? dynamic_cast<platform::WebPlatform*>(&webGame->Platform()) : nullptr;
+  if (!web) return "null";
+  const platform::FrameStats& stats = web->Gles().LastFrameStats();
+  text = "{\"kept\":" + std::to_string(stats.keptInterface) + ",\"redrawnPixels\":" + std::to_string(stats.redrawnPixels) +
+         ",\"pixels\":" + std::to_string(static_cast<long long>(web->Canvas().DrawableWidth()) * web->Canvas().DrawableHeight()) + "}";
+  return text.c_str();
+}
 #endif
 
 int main(int argc, char** argv) {

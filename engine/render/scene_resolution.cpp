@@ -42,9 +42,9 @@ void SceneResolution::ReportFrameTime(float seconds) {
   } else {
     ++withinInARow;
   }
-  // More than one frame in ten over the budget: the scene is drawn with fewer pixels.
+  // More than one frame of a verdict over the budget: the scene is drawn with fewer pixels.
   if (judged >= FramesPerVerdict) {
-    const bool slow = overBudget * 10 > judged;
+    const bool slow = overBudget > 1;
     judged = overBudget = 0;
     if (slow && scale > floor + Tolerance) {
       tooSlow = std::min(tooSlow, scale);

@@ -5,9 +5,10 @@
 // the window's full resolution: text stays crisp while the scene costs a fraction of the pixels.
 // The page on a phone with software WebGL draws the scene below 1; the desktop draws it at 1.
 //
-// With a frame budget the share follows the frame times it is told: it steps down while frames
-// take longer than the budget, and back up, step by step, after a long run of frames within it;
-// a level that proved too slow is not tried again for a while, so it settles rather than swings.
+// With a frame budget the share follows the frame times it is told: it steps down whenever more
+// than one of forty frames took longer than the budget, and back up, step by step, after a long
+// run of frames within it; a level that proved too slow is not tried again for a while, so it
+// settles rather than swings.
 namespace engine {
 
 class SceneResolution {
@@ -29,8 +30,9 @@ class SceneResolution {
   /** Back to every pixel and no budget (tests, a new platform). */
   static void Reset();
 
-  /** Frames judged together before a step down. */
-  static constexpr int FramesPerVerdict = 20;
+  /** Frames judged together before a step down: more than one of them over the budget (a
+   *  95th percentile over it) steps down. */
+  static constexpr int FramesPerVerdict = 40;
   /** Frames in a row within the budget before a step up is tried. */
   static constexpr int FramesBeforeStepUp = 180;
   /** Each step multiplies the share by this (down) or divides by it (up). */

@@ -45,9 +45,13 @@ TEST_F(SceneResolutionTest, SlowFramesStepDownToTheFloorOnlyUnderABudget) {
   // Stalls (a hidden page, a scene loading) say nothing about drawing.
   Frames(200, 1.0f);
   EXPECT_FLOAT_EQ(SceneResolution::Scale(), 0.8f);
-  // One slow frame in twenty is within what is allowed.
-  for (int i = 0; i < 100; ++i) SceneResolution::ReportFrameTime(i % 20 == 0 ? 0.034f : 0.0167f);
+  // One slow frame a verdict is within what is allowed; two are not.
+  for (int i = 0; i < 5 * SceneResolution::FramesPerVerdict; ++i)
+    SceneResolution::ReportFrameTime(i % SceneResolution::FramesPerVerdict == 7 ? 0.034f : 0.0167f);
   EXPECT_FLOAT_EQ(SceneResolution::Scale(), 0.8f);
+  for (int i = 0; i < SceneResolution::FramesPerVerdict; ++i) SceneResolution::ReportFrameTime(i % 10 == 3 ? 0.034f : 0.0167f);
+  EXPECT_FLOAT_EQ(SceneResolution::Scale(), 0.8f * SceneResolution::Step);
+  SceneResolution::SetRange(0.4f, 0.8f);
 
   Frames(SceneResolution::FramesPerVerdict, 0.034f);
   EXPECT_FLOAT_EQ(SceneResolution::Scale(), 0.8f * SceneResolution::Step);
@@ -70,9 +74,10 @@ TEST_F(SceneResolutionTest, RoomStepsBackUpButASlowShareWaitsBeforeItIsTriedAgai
   EXPECT_FLOAT_EQ(SceneResolution::Scale(), 1.0f);
 
   // Two levels down, the level just above proved slow as well: it waits too.
-  Frames(2 * SceneResolution::FramesPerVerdict, 0.03f);
-  const float twoDown = SceneResolution::Scale();
-  EXPECT_FLOAT_EQ(twoDown, SceneResolution::Step * SceneResolution::Step);
+  const float twoDown = SceneResolution::Step * SceneResolution::Step;
+  for (int i = 0; i < 4 * SceneResolution::FramesPerVerdict && SceneResolution::Scale() > twoDown + 1e-4f; ++i)
+    SceneResolution::ReportFrameTime(0.03f);
+  ASSERT_FLOAT_EQ(SceneResolution::Scale(), twoDown);
   Frames(SceneResolution::FramesBeforeStepUp, 0.0167f);
   EXPECT_FLOAT_EQ(SceneResolution::Scale(), twoDown);
 }

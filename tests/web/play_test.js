@@ -344,6 +344,7 @@ async function phone(browser, url, messages) {
   }
   await until(page, 'the phone\'s garage', s => s.garage && !s.racing && !s.loading && !s.collect, 300, s => answer(page, s));
   await sleep(1500);
+  await phoneGarageKept(page);
   await screenshot(page, 'phone-garage');
   const times = await frameTimes(page, 5);
   console.log(`phone frame times in the garage: mean ${times.mean.toFixed(1)} ms, p95 ${times.p95.toFixed(1)} ms (${times.frames} frames)`);
@@ -353,6 +354,20 @@ async function phone(browser, url, messages) {
   check(`a phone held sideways is asked to turn (${hint})`, hint !== 'none');
   await screenshot(page, 'phone-sideways');
   await context.close();
+}
+
+// The phone's garage at rest is an interface-only frame: kept, and redrawn only where it changed
+// (the turning car preview, coins in the air), not whole each frame.
+async function phoneGarageKept(page) {
+  const frames = [];
+  for (let i = 0; i < 12; ++i) {
+    frames.push(await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._ty_web_frame_stats()))));
+    await sleep(100);
+  }
+  const kept = frames.filter(f => f.kept === 1).length;
+  const share = Math.max(...frames.map(f => f.redrawnPixels / f.pixels));
+  check(`the phone's garage is kept and redrawn where it changed (${kept} of ${frames.length} frames kept, ` +
+        `at most ${(100 * share).toFixed(1)} % of the buffer redrawn)`, kept === frames.length && share < 0.5);
 }
 
 // A newcomer's start on a phone: the page marks each step of its start, the loading screen runs
