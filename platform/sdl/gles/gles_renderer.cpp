@@ -273,17 +273,17 @@ void GlesRenderer::DrawFrame() {
   }
   if (windowTarget) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // The cameras drew upside down: Mesa keeps the window's rows the other way round from an
-    // off-screen target, so this flipping copy is a plain memory copy there instead of a shaded
-    // full-screen quad (about 3 ms on two cores). Elsewhere it is an ordinary flip.
     // The depth is not needed past the cameras: the driver may drop it rather than keep it.
     const GLenum depth = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &depth);
-    // A scene drawn with fewer pixels, or a driver whose blit is no memory copy, is drawn over.
+    // A scene drawn with fewer pixels, or a driver whose blit is no memory copy, is drawn over
+    // the window (engine/render/scene_resolution.h, window_copy_pass.h).
     const bool stretched = sceneWidth != width || sceneHeight != height;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!((stretched || CopiesByDrawing()) && windowCopy.Draw(sceneTarget.ColorTexture(), width, height, true))) {
+      // The cameras drew upside down: Mesa keeps the window's rows the other way round from an
+      // off-screen target, so this flipping copy is a plain memory copy there instead of a shaded
+      // full-screen quad (about 3 ms on two cores). Elsewhere it is an ordinary flip.
       glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, sceneHeight, sceneWidth, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
