@@ -16,11 +16,13 @@
 #include <string>
 
 #include "app/screen_probe.h"
+#include "app/startup/loading_catch_up.h"
 #include "core/utility/wall_clock.h"
 #include "data/game_data_system.h"
 #include "data/save/save_settings.h"
 #include "engine/app/persistent_storage.h"
 #include "engine/net/web_request.h"
+#include "engine/render/scene_resolution.h"
 #include "platform/web/web_fetch_request.h"
 #include "platform/web/web_folder_lock.h"
 #include "platform/web/web_log.h"
@@ -33,14 +35,25 @@
 
 namespace {
 // In a page the browser owns the loop: main() hands each animation frame to the game and
-// returns. The game starts once the saved data folder has been read back from the browser and
+// returns (while the loading screen covers the game, an animation frame runs several of the
+// game's frames: app/startup/loading_catch_up.h). The game starts once the saved data folder has been read back from the browser and
 // the folder's lock has answered. A change of the page's focus or visibility reaches the game
 // when it happens, between frames: a hidden page runs none.
 constexpr const char* WebDataDir = "/persist";
 std::unique_ptr<app::GameApp> webGame;
 bool webStarted = false;
+bool firstFrameShown = false;
+double lastFrameMs = 0;
+// What of an animation frame the loading screen may spend on running the game's frames ahead.
+constexpr double CatchUpBudgetSeconds = 0.010;
 // The browser has no libcurl: the page's own fetch sends the game's web requests.
 platform::WebFetchRequest webFetch;
+
+// Each step of the page's start is marked on the browser's performance timeline (silently), so a
+// trace or the browser benchmark can tell where the first seconds go.
+void MarkStartUp(const char* step) {
+  EM_ASM({ if (typeof performance !== "undefined" && performance.mark) performance.mark(UTF8ToString($0)); }, step);
+}
 
 #if TY_WEB_SOUNDS
 // The page downloads no sounds: the synthesiser makes them where the content keeps them, as the
@@ -63,11 +76,22 @@ void WebFrame() {
     if (!webStarted) {
       if (!platform::WebStorage::Ready()) return;
       webStarted = true;
+      MarkStartUp("ty-storage-read");
       webGame->Start();
+      MarkStartUp("ty-game-started");
       EM_ASM({ Module.tyStarted = true; });
     }
-    webGame->Step();
-    if (webGame->FramesRun() == 1) EM_ASM({ if (Module.tyFirstFrame) Module.tyFirstFrame(); });
+    // The time between animation frames is what a frame costs on the page: the 3D scene's
+    // resolution follows it.
+    const double now = emscripten_get_now();
+    if (lastFrameMs > 0) engine::SceneResolution::ReportFrameTime(static_cast<float>((now - lastFrameMs) / 1000.0));
+    lastFrameMs = now;
+    app::LoadingCatchUp::RunFrame(*webGame, [] { return emscripten_get_now() / 1000.0; }, CatchUpBudgetSeconds);
+    if (!firstFrameShown) {
+      firstFrameShown = true;
+      MarkStartUp("ty-first-frame");
+      EM_ASM({ if (Module.tyFirstFrame) Module.tyFirstFrame(); });
+    }
     if (webGame->Finished()) {
       emscripten_cancel_main_loop();
       webGame->Shutdown();
@@ -86,6 +110,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ty_web_probe() {
   text = webStarted ? app::ScreenProbe::Describe() : std::string("null");
   return text.c_str();
 }
+
+/** The share of the drawing buffer's pixels the 3D scene is drawn with now (the browser tests). */
+extern "C" EMSCRIPTEN_KEEPALIVE float ty_web_scene_scale() { return engine::SceneResolution::Scale(); }
+
+/** What the last frame drew, for the browser tests: whether its interface was kept and redrawn
+ *  only where it changed, and the pixels redrawn of the buffer's. The text lives until the next call. */
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ty_web_frame_stats() {
+  static std::string text;
+  auto* web = webGame ? dynamic_cast<platform::WebPlatform*>(&webGame->Platform()) : nullptr;
+  if (!web) return "null";
+  const platform::FrameStats& stats = web->Gles().LastFrameStats();
+  text = "{\"kept\":" + std::to_string(stats.keptInterface) + ",\"redrawnPixels\":" + std::to_string(stats.redrawnPixels) +
+         ",\"pixels\":" + std::to_string(static_cast<long long>(web->Canvas().DrawableWidth()) * web->Canvas().DrawableHeight()) + "}";
+  return text.c_str();
+}
 #endif
 
 int main(int argc, char** argv) {
@@ -101,6 +140,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 #ifdef __EMSCRIPTEN__
+  MarkStartUp("ty-main");
   platform::WebLog::Install();
   engine::WebRequest::SetPlatformRequest(&webFetch);
   if (options.dataDir.empty()) options.dataDir = WebDataDir;
@@ -111,6 +151,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     engine::Log::Error("the sounds could not be made ({}): the game plays silent", e.what());
   }
+  MarkStartUp("ty-sounds-made");
 #endif
   platform::WebFolderLock::Install();
   // Every atomic save write is copied to the browser's storage.
@@ -121,6 +162,7 @@ int main(int argc, char** argv) {
     engine::Log::Error("torqueyard cannot start: {}", e.what());
     return 1;
   }
+  MarkStartUp("ty-game-made");
   if (auto* web = dynamic_cast<platform::WebPlatform*>(&webGame->Platform())) {
     web->Input().SetChangeHandler([] {
       if (!webStarted) return;

@@ -2,7 +2,8 @@
 // WebGL (SwiftShader), each in a fresh profile:
 // - a first visit over a network held to 9 Mbit/s down with 60 ms latency (Chromium's devtools
 //   network emulation): the bytes on the wire until the game's first frame and until the first
-//   race can be steered, and the times from the start of the navigation to both;
+//   race can be steered, the times from the start of the navigation to both, and the steps of the
+//   start that the page and the game mark on the browser's performance timeline;
 // - a phone (390 x 844 CSS pixels at a device pixel ratio of 3, touch): the animation-frame times
 //   (mean and 95th percentile) over five seconds of the first race and five of the garage.
 // Builds nothing: run scripts/web_test.sh (or scripts/web.sh --build-only and the npm install it
@@ -52,7 +53,10 @@ async function firstVisit(url) {
     // Steerable: the first race is on and its steering lesson's hand shows (a finger counts).
     await until(page, 'the steerable first race', s => s.steer && !s.loading && s.lesson && s.lesson.kind === 'steer', 300);
     const steerable = await page.evaluate(() => performance.now());
-    return {firstFrame, raceShown, steerable, wireAtFirstFrame, wireAtSteerable: wire};
+    // The steps of the start the page and the game marked on the performance timeline.
+    const marks = await page.evaluate(() => performance.getEntriesByType('mark')
+      .filter(m => m.name.startsWith('ty-')).map(m => [m.name.slice(3), m.startTime]));
+    return {firstFrame, raceShown, steerable, wireAtFirstFrame, wireAtSteerable: wire, marks};
   });
 }
 
@@ -86,6 +90,7 @@ async function main() {
       const v = await firstVisit(url);
       console.log(`9 Mbit/s, 60 ms: first frame ${ms(v.firstFrame)} (${mb(v.wireAtFirstFrame)} on the wire), ` +
                   `first race on screen ${ms(v.raceShown)}, steerable ${ms(v.steerable)} (${mb(v.wireAtSteerable)})`);
+      console.log('  steps: ' + v.marks.map(([name, at]) => `${name} ${ms(at)}`).join(', '));
     }
     console.log('files as sent:', JSON.stringify(server.files));
     for (let i = 0; i < (process.env.WEB_BENCH_NO_PHONE ? 0 : runs); ++i) {

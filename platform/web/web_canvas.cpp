@@ -7,11 +7,18 @@
 #include <stdexcept>
 
 #include "engine/app/screen.h"
+#include "engine/render/scene_resolution.h"
 
 namespace platform {
 namespace {
 constexpr double MaxPixelRatio = 2.0;
 constexpr double MaxBufferSide = 1920.0;
+// The 3D scene needs fewer pixels than text does: it is drawn with at most this many pixels per
+// CSS pixel and stretched over the buffer, and with fewer, down to the floor, while frames take
+// longer than the budget (a software rasteriser on a phone's screen).
+constexpr double MaxScenePixelRatio = 1.25;
+constexpr double MinScenePixelRatio = 0.75;
+constexpr float SceneFrameBudgetSeconds = 0.020f;
 }  // namespace
 
 WebCanvas::WebCanvas(std::string selectorText) : selector(std::move(selectorText)) {
@@ -62,6 +69,10 @@ bool WebCanvas::RefreshSize() {
   drawableWidth = width;
   drawableHeight = height;
   engine::Screen::SetSize(width, height);
+  const double bufferRatio = std::max(pixelsPerCssX, pixelsPerCssY);
+  engine::SceneResolution::SetRange(static_cast<float>(MinScenePixelRatio / bufferRatio),
+                                    static_cast<float>(MaxScenePixelRatio / bufferRatio));
+  engine::SceneResolution::SetFrameBudget(SceneFrameBudgetSeconds);
   return true;
 }
 

@@ -3,6 +3,8 @@
 // draws on it unchanged). The canvas fills its box on the page; its drawing buffer follows the
 // box's size times the device pixel ratio (at most 2, and a longer side of at most 1920 pixels;
 // the page scales the buffer up to the box), and engine::Screen follows the drawing buffer. The
+// 3D scene is drawn with at most 1.25 pixels per CSS pixel, fewer while frames are slow (see
+// engine/render/scene_resolution.h), and the interface with all of the buffer's. The
 // browser shows a frame when the animation-frame callback returns, so Present has nothing to do.
 #include <string>
 

@@ -351,6 +351,7 @@ async function phone(browser, url, messages) {
   }
   await until(page, 'the phone\'s garage', s => s.garage && !s.racing && !s.loading && !s.collect, 300, s => answer(page, s));
   await sleep(1500);
+  await phoneGarageKept(page);
   await screenshot(page, 'phone-garage');
   const times = await frameTimes(page, 5);
   console.log(`phone frame times in the garage: mean ${times.mean.toFixed(1)} ms, p95 ${times.p95.toFixed(1)} ms (${times.frames} frames)`);
@@ -359,6 +360,56 @@ async function phone(browser, url, messages) {
   const hint = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
   check(`a phone held sideways is asked to turn (${hint})`, hint !== 'none');
   await screenshot(page, 'phone-sideways');
+  await context.close();
+}
+
+// The phone's garage at rest is an interface-only frame: kept, and redrawn only where it changed
+// (the turning car preview, coins in the air), not whole each frame.
+async function phoneGarageKept(page) {
+  const frames = [];
+  for (let i = 0; i < 12; ++i) {
+    frames.push(await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._ty_web_frame_stats()))));
+    await sleep(100);
+  }
+  const kept = frames.filter(f => f.kept === 1).length;
+  const share = Math.max(...frames.map(f => f.redrawnPixels / f.pixels));
+  check(`the phone's garage is kept and redrawn where it changed (${kept} of ${frames.length} frames kept, ` +
+        `at most ${(100 * share).toFixed(1)} % of the buffer redrawn)`, kept === frames.length && share < 0.5);
+}
+
+// A newcomer's start on a phone: the page marks each step of its start, the loading screen runs
+// the game's frames ahead of the animation frames, and the race's 3D scene is drawn with fewer
+// pixels than the drawing buffer (whose interface keeps all of them).
+async function phoneStart(browser, url, messages) {
+  const context = await browser.createBrowserContext();
+  const viewport = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+  const page = await openPage(context, messages, null, viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.tyTestAnimationFrames = 0;
+    const count = () => { ++window.tyTestAnimationFrames; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
+  await page.goto(url, {waitUntil: 'load'});
+  await started(page);
+  const counts = async () => page.evaluate(() => [window.tyTestAnimationFrames, JSON.parse(Module.UTF8ToString(Module._ty_web_probe())).frame]);
+  await until(page, 'the loading screen', s => s.loading, 60);
+  const atLoading = await counts();
+  await until(page, 'the first race on screen', s => s.steer && !s.loading && s.racing, 120);
+  const atRace = await counts();
+  const animationFrames = atRace[0] - atLoading[0], gameFrames = atRace[1] - atLoading[1];
+  check(`the loading screen runs the game ahead (${gameFrames} game frames in ${animationFrames} animation frames)`,
+        gameFrames > 2 * animationFrames);
+  const steps = ['code-received', 'code-compiled', 'main', 'sounds-made', 'game-made', 'storage-read', 'game-started', 'first-frame'];
+  const marked = await page.evaluate(() => performance.getEntriesByType('mark').map(m => m.name));
+  const order = steps.map(step => marked.indexOf('ty-' + step));
+  check(`the page marks the steps of its start in order (${marked.join(', ')})`,
+        order.every((at, i) => at >= 0 && (i === 0 || at > order[i - 1])) && marked.includes('ty-data-received'));
+  await sleep(1500);
+  const scale = await page.evaluate(() => Module._ty_web_scene_scale());
+  const buffer = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(`the phone's race scene is drawn with fewer pixels than its ${buffer[0]} x ${buffer[1]} buffer ` +
+        `(${Math.round(buffer[0] * scale)} across)`, scale > 0 && buffer[0] * scale <= 1.25 * 390 + 1 && buffer[0] === 780);
+  await screenshot(page, 'phone-race');
   await context.close();
 }
 
@@ -384,6 +435,7 @@ async function main() {
       await first.close();
     },
     phone: () => phone(browser, url, messages),
+    start: () => phoneStart(browser, url, messages),
     name: () => playerNameOnPhone(harness, browser, url, phoneViewport, messages),
     motion: () => reducedMotionFirstStart(harness, browser, url, messages),
     insecure: () => insecurePage(harness, browser, pageDir, messages),

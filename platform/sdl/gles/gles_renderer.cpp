@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/scene_resolution.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -83,6 +84,7 @@ void GlesRenderer::Resize(int w, int h) {
 
 void GlesRenderer::WarmUpShaders(const std::vector<std::string>& shaderNames) {
   shaders.WarmUp(shaderNames);
+  if (CopiesByDrawing() || engine::SceneResolution::Floor() < 1) windowCopy.Prepare();
   // Text is almost always on screen; opening the fonts now keeps the first frame short too.
   text.Available();
 }
@@ -244,10 +246,13 @@ void GlesRenderer::DrawFrame() {
   }
   const bool kept = keepInterface && keptSupported && (screenCovered || !windowCameras);
   windowTarget = 0;
-  if (!kept && !screenCovered && AnyWindowCameraDrawsMeshes() && sceneTarget.Ensure(width, height, FrameBufferLayout{.windowOrder = true}))
+  // The scene may be drawn with fewer pixels than the window's (engine/render/scene_resolution.h).
+  const int sceneWidth = engine::SceneResolution::Scaled(width), sceneHeight = engine::SceneResolution::Scaled(height);
+  if (!kept && !screenCovered && AnyWindowCameraDrawsMeshes() &&
+      sceneTarget.Ensure(sceneWidth, sceneHeight, FrameBufferLayout{.windowOrder = true}))
     windowTarget = sceneTarget.Id();
   glBindFramebuffer(GL_FRAMEBUFFER, windowTarget);
-  glViewport(0, 0, width, height);
+  glViewport(0, 0, windowTarget ? sceneWidth : width, windowTarget ? sceneHeight : height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   // A full-screen pass costs as much as a panel on a software rasteriser: skip this clear when
@@ -268,14 +273,22 @@ void GlesRenderer::DrawFrame() {
   }
   if (windowTarget) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    // The cameras drew upside down: Mesa keeps the window's rows the other way round from an
-    // off-screen target, so this flipping copy is a plain memory copy there instead of a shaded
-    // full-screen quad (about 3 ms on two cores). Elsewhere it is an ordinary flip.
-    glBlitFramebuffer(0, height, width, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // The depth is not needed past the cameras: the driver may drop it rather than keep it.
     const GLenum depth = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &depth);
+    // A scene drawn with fewer pixels, or a driver whose blit is no memory copy, is drawn over
+    // the window (engine/render/scene_resolution.h, window_copy_pass.h).
+    const bool stretched = sceneWidth != width || sceneHeight != height;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!((stretched || CopiesByDrawing()) && windowCopy.Draw(sceneTarget.ColorTexture(), width, height, true))) {
+      // The cameras drew upside down: Mesa keeps the window's rows the other way round from an
+      // off-screen target, so this flipping copy is a plain memory copy there instead of a shaded
+      // full-screen quad (about 3 ms on two cores). Elsewhere it is an ordinary flip.
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, windowTarget);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, sceneHeight, sceneWidth, 0, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                        stretched ? GL_LINEAR : GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   if (kept) {
@@ -338,6 +351,14 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     targetHeight = target->Height();
   }
   engine::Rect pr = camera.PixelRect();
+  if (!target && windowTarget != 0) {
+    // The scene target may have fewer pixels than the window: the viewport shrinks with it.
+    targetWidth = sceneTarget.Width();
+    targetHeight = sceneTarget.Height();
+    const float sx = static_cast<float>(targetWidth) / static_cast<float>(width);
+    const float sy = static_cast<float>(targetHeight) / static_cast<float>(height);
+    pr = engine::Rect{pr.x * sx, pr.y * sy, pr.width * sx, pr.height * sy};
+  }
   int vx = static_cast<int>(std::lround(pr.x)), vy = static_cast<int>(std::lround(pr.y));
   int vw = static_cast<int>(std::lround(pr.width)), vh = static_cast<int>(std::lround(pr.height));
   vw = std::min(vw, targetWidth - vx);
@@ -962,9 +983,13 @@ void GlesRenderer::DrawKeptInterface(bool screenCovered) {
   damage.Keep(uiBatch);
   if (!screenCovered) solidClears.erase(solidClears.begin());
 
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, keptTarget.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // A target kept the way the window keeps its rows reads back as a texture upside down.
+  if (!(CopiesByDrawing() && windowCopy.Draw(keptTarget.ColorTexture(), width, height, keptFlipY != nullptr))) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, keptTarget.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

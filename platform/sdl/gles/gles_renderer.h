@@ -28,6 +28,7 @@
 #include "platform/sdl/gles/text_renderer.h"
 #include "platform/sdl/gles/texture_cache.h"
 #include "platform/sdl/gles/ui_batcher.h"
+#include "platform/sdl/gles/window_copy_pass.h"
 
 namespace engine {
 class Camera;
@@ -100,6 +101,9 @@ class GlesRenderer : public engine::IRenderer {
     keepInterface = on;
     damage.Forget();
   }
+  /** Whether pictures go to the window drawn as a full-screen triangle rather than blitted (on by
+   *  default where the blit is no memory copy: no GL_MESA_framebuffer_flip_y). */
+  void CopyByDrawing(bool on) { copyByDrawing = on ? 1 : 0; }
   /** The kept picture is no longer to be trusted (a lost and restored context): the next frame is drawn whole. */
   void ForgetKeptInterface() { damage.Forget(); }
   TextRenderer& Text() { return text; }
@@ -163,6 +167,7 @@ class GlesRenderer : public engine::IRenderer {
   /** Brings the kept picture of the interface up to date where it changed and copies it to the window. */
   void DrawKeptInterface(bool screenCovered);
   void ReadBackTarget(const engine::Camera& camera, FrameBuffer& target);
+  bool CopiesByDrawing() const { return copyByDrawing < 0 ? keptSupportKnown && !keptFlipY : copyByDrawing == 1; }
 
   GlSurface& surface;
   ShaderLibrary shaders;
@@ -184,6 +189,9 @@ class GlesRenderer : public engine::IRenderer {
   bool keptSupportKnown = false;
   bool keptSupported = false;
   FrameDamage damage;
+  // Pictures copied to the window (engine/render/scene_resolution.h): -1 follows the driver.
+  WindowCopyPass windowCopy;
+  int copyByDrawing = -1;
   bool keepInterface = true;
   std::uint32_t keptAtlasGeneration = 0;
   engine::CanvasDrawList drawList;
