@@ -366,9 +366,14 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     glScissor(vx, vy, vw, vh);
   }
 
+  const bool scene = !camera.orthographic && !camera.targetTexture;
+  // The sky fills every colour pixel of the view itself: the camera's clear leaves them alone.
+  const bool sky = scene && camera.clearFlags == engine::CameraClearFlags::Skybox && engine::RenderSettings::SkyEnabled();
   GLbitfield clearBits = 0;
   switch (camera.clearFlags) {
     case engine::CameraClearFlags::Skybox:
+      clearBits = sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+      break;
     case engine::CameraClearFlags::SolidColor: clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
     case engine::CameraClearFlags::Depth: clearBits = GL_DEPTH_BUFFER_BIT; break;
     case engine::CameraClearFlags::Nothing: break;
@@ -386,7 +391,6 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   }
 
   const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
-  const bool scene = !camera.orthographic && !camera.targetTexture;
   fogOn = scene && engine::RenderSettings::FogEnabled();
   engine::Matrix4 projection = camera.ProjectionMatrix(aspect);
   // What lies past the fog's end is all fog, the sky's horizon colour: it is left out of the
@@ -396,7 +400,7 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
                                   std::max(camera.nearClipPlane + 1, engine::RenderSettings::FogEnd()));
   engine::Matrix4 viewProjection = projection * camera.ViewMatrix();
   if (upsideDown) viewProjection = glm::scale(engine::Matrix4(1.0f), engine::Vector3(1, -1, 1)) * viewProjection;
-  if (scene && camera.clearFlags == engine::CameraClearFlags::Skybox && engine::RenderSettings::SkyEnabled())
+  if (sky)
     DrawSky(camera, viewProjection, blur ? 0 : vx, blur ? 0 : vy, vw, vh, upsideDown);
   const Frustum frustum(viewProjection);
   const engine::Transform& camTransform = camera.GetTransform();
@@ -559,9 +563,15 @@ void GlesRenderer::DrawSky(const engine::Camera& camera, const engine::Matrix4& 
   const float top = upsideDown ? static_cast<float>(vy) : static_cast<float>(vy + vh);
   const engine::Color zenith = engine::RenderSettings::SkyZenith(), low = engine::RenderSettings::SkyHorizon();
   glEnable(GL_SCISSOR_TEST);
-  glScissor(vx, vy, vw, vh);
-  glClearColor(low.r, low.g, low.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Below the horizon its own colour, once; every pixel of the view is cleared exactly once.
+  const int edge = static_cast<int>(
+      std::lround(std::clamp(horizon, static_cast<float>(vy), static_cast<float>(vy + vh))));
+  const int lowFrom = upsideDown ? edge : vy, lowTo = upsideDown ? vy + vh : edge;
+  if (lowTo > lowFrom) {
+    glScissor(vx, lowFrom, vw, lowTo - lowFrom);
+    glClearColor(low.r, low.g, low.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   constexpr int kBands = 24;
   for (int i = 0; i < kBands; ++i) {
     const float f0 = static_cast<float>(i) / kBands, f1 = static_cast<float>(i + 1) / kBands;
@@ -583,8 +593,11 @@ void GlesRenderer::DrawSky(const engine::Camera& camera, const engine::Matrix4& 
 void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
                               bool transparent) {
   if (draws.empty()) return;
-  const MeshProgram* programs[2] = {&shaders.Mesh(false), &shaders.Mesh(true)};
-  if (!programs[0]->id || !programs[1]->id) return;
+  // By texture, then by smooth or flat colours.
+  const MeshProgram* programs[4] = {&shaders.Mesh(false), &shaders.Mesh(true), &shaders.Mesh(false, true),
+                                    &shaders.Mesh(true, true)};
+  for (const MeshProgram* p : programs)
+    if (!p->id) return;
   if (!BatchMeshes(draws, viewProjection, transparent)) return;
   engine::Vector3 lightDir{0, -1, 0};
   engine::Color lightColor{0, 0, 0, 0};
@@ -605,7 +618,7 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
     glUniform3f(p->lightColor, lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(p->ambient, ambient.r, ambient.g, ambient.b);
   }
-  const MeshProgram* program = programs[0];
+  const MeshProgram* program = nullptr;
   glActiveTexture(GL_TEXTURE0);
   if (transparent) {
     glEnable(GL_BLEND);
@@ -618,6 +631,7 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
   static const int cullId = engine::Material::PropertyToId("_Cull");
   const engine::Material* boundMaterial = nullptr;
   bool blendKnown = false;
+  bool boundFlat = false;
   BlendKind boundBlend = BlendKind::Opaque;
   const GpuMesh* boundMesh = nullptr;
   for (const MeshBatch& batch : meshBatches) {
@@ -632,13 +646,15 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
       boundBlend = style.transparentBlend;
       blendKnown = true;
     }
-    if (d.material != boundMaterial || !block.Empty()) {
+    const bool flat = !gpu->smoothColors;
+    if (d.material != boundMaterial || !block.Empty() || flat != boundFlat) {
       engine::Color color = block.HasColor(colorId) ? block.GetColor(colorId) : props.GetColor(colorId);
       auto texture = block.HasTexture(texId) ? block.GetTexture(texId) : props.GetTexture(texId);
       // Without a texture the program without a texture fetch draws it: most of a software pixel's cost.
-      const MeshProgram* wanted = programs[texture ? 1 : 0];
-      if (wanted != program || !boundMaterial) glUseProgram(wanted->id);
+      const MeshProgram* wanted = programs[(texture ? 1 : 0) + (flat ? 2 : 0)];
+      if (wanted != program) glUseProgram(wanted->id);
       program = wanted;
+      boundFlat = flat;
       if (texture) {
         engine::Vector2 scale = FindVector(block.Scales(), texId, props.GetTextureScale(texId));
         engine::Vector2 offset = FindVector(block.Offsets(), texId, props.GetTextureOffset(texId));
