@@ -610,6 +610,37 @@ TEST_F(RenderTest, TheSkyFillsTheViewOnceAndFacesShowOneColourUnlessTheyBlend) {
   EXPECT_FALSE(Near(smooth.At(upperLeft), smooth.At(lowerRight), 0.1f));
 }
 
+// A camera that clears only depth draws over the cameras before it whatever their depths were;
+// one with nothing to draw leaves their picture as it was.
+TEST_F(RenderTest, ACameraClearingOnlyDepthDrawsOverTheCamerasBeforeIt) {
+  auto makeCamera = [](const char* name, int layer, float order, CameraClearFlags clear) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetPosition({0, 0, -6});
+    auto& camera = object->AddComponent<Camera>();
+    camera.clearFlags = clear;
+    camera.backgroundColor = Colors::Black;
+    camera.cullingMask = 1u << layer;
+    camera.depth = order;
+    return &camera;
+  };
+  Camera* first = makeCamera("first", 0, 0, CameraClearFlags::SolidColor);
+  makeCamera("over", 1, 1, CameraClearFlags::Depth);
+  makeCamera("empty", 2, 2, CameraClearFlags::Depth);
+  auto material = std::make_shared<Material>("cube", "Unlit/Color");
+  GameObject* nearCube = GameObject::Create("near");
+  nearCube->AddComponent<MeshRenderer>(ColouredCube(Colors::Red, Colors::Red), material);
+  GameObject* farCube = GameObject::Create("far");
+  farCube->SetLayer(1);
+  farCube->GetTransform().SetPosition({0, 0, 3});
+  farCube->GetTransform().SetLocalScale({3, 3, 3});
+  farCube->AddComponent<MeshRenderer>(ColouredCube(Colors::Green, Colors::Green), material);
+
+  sdl->Gles().Render();
+  Picture picture = Shoot("depth-only");
+  const Vector2 centre(first->WorldToScreenPoint({0, 0, 0}));
+  EXPECT_TRUE(Near(picture.At(centre), Colors::Green, 0.05f)) << "the far cube of the later camera is on top";
+}
+
 TEST_F(RenderTest, SharedMeshesDrawTogetherInTheirOwnPlaces) {
   GameObject* cameraObject = GameObject::Create("camera");
   cameraObject->GetTransform().SetPosition({0, 0, -6});

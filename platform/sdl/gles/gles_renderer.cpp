@@ -378,7 +378,21 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     case engine::CameraClearFlags::Depth: clearBits = GL_DEPTH_BUFFER_BIT; break;
     case engine::CameraClearFlags::Nothing: break;
   }
-  if (clearBits) {
+  // A clear of depth alone waits for the first draw that tests depth: a camera with nothing of its
+  // own to draw (the interface's camera over the race) then costs no full-screen pass.
+  const bool depthOnly = clearBits == GL_DEPTH_BUFFER_BIT;
+  const int scissorX = blur ? 0 : vx, scissorY = blur ? 0 : vy;
+  bool depthOwed = depthOnly;
+  auto clearOwedDepth = [&] {
+    if (!depthOwed) return;
+    depthOwed = false;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissorX, scissorY, vw, vh);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  };
+  if (clearBits && !depthOnly) {
     engine::Color bg = camera.backgroundColor;
     glEnable(GL_SCISSOR_TEST);
     if (transparentClear && (clearBits & GL_COLOR_BUFFER_BIT))
@@ -448,6 +462,7 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   // Drawing upside down mirrors the winding too.
   glFrontFace(upsideDown ? GL_CCW : GL_CW);
   glCullFace(GL_BACK);
+  if (!opaqueDraws.empty() || !transparentDraws.empty()) clearOwedDepth();
   DrawMeshes(opaqueDraws, viewProjection, false);
   DrawMeshes(transparentDraws, viewProjection, true);
 
@@ -458,6 +473,7 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     if (camera.DrawsLayer(tr->GetGameObject().Layer())) particles.AddTrail(effectBatch, *tr, camera);
   DrawWorldCanvases(effectBatch, camera, viewProjection, static_cast<float>(vh));
   if (!effectBatch.Empty()) {
+    clearOwedDepth();
     glDisable(GL_CULL_FACE);
     text.Atlas().Texture();  // uploads glyphs the name billboards added
     effectBatch.End(shaders, viewProjection);
