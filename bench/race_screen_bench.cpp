@@ -10,11 +10,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_app.h"
 #include "bench/gl_bench_platform.h"
 #include "data/save/save_file.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "data/save/save_file_codec.h"
 #include "framework/framework.h"
 #include "platform/sdl/offscreen_game_platform.h"
@@ -42,6 +47,33 @@ game::ProcedureNormalMatchTest* Race() {
   return framework::Framework::Get().Procedures().GetProcedure<game::ProcedureNormalMatchTest>();
 }
 
+// TY_BENCH_WITHOUT=Name,Name switches off every object of those names before the measured
+// frames (a road piece's "Surface" or "Scenery", the cars' "Shadow", the "UI Root"), to measure
+// what they cost: their meshes stop drawing (colliders stay), other objects are switched off.
+void SwitchOff(engine::GameObject& object, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (object.Name() == name) {
+      // A drawn object stops drawing and keeps its collider; anything else goes.
+      std::vector<engine::MeshRenderer*> renderers;
+      object.GetComponentsInChildren(renderers);
+      for (engine::MeshRenderer* renderer : renderers) renderer->SetEnabled(false);
+      if (renderers.empty()) object.SetActive(false);
+      return;
+    }
+  for (engine::Transform* child : object.GetTransform().Children()) SwitchOff(child->GetGameObject(), names);
+}
+
+void SwitchOffNamedObjects() {
+  const char* list = std::getenv("TY_BENCH_WITHOUT");
+  if (!list || !*list) return;
+  std::vector<std::string> names;
+  std::stringstream in(list);
+  for (std::string name; std::getline(in, name, ',');)
+    if (!name.empty()) names.push_back(name);
+  const std::vector<engine::GameObject*> roots = engine::World::Get().Roots();
+  for (engine::GameObject* root : roots) SwitchOff(*root, names);
+}
+
 void BM_RaceScreenFrame(benchmark::State& state) {
   platform::SdlPlatform* sdl = bench::SharedGlPlatform();
   if (!sdl) {
@@ -67,6 +99,7 @@ void BM_RaceScreenFrame(benchmark::State& state) {
     game.Loop().SetRendering(false);
     for (int i = 0; i < 3000 && !(Race() && Race()->IsRacing()); ++i) game.Step();
     for (int i = 0; i < 290; ++i) game.Step();  // into the race, among the field
+    SwitchOffNamedObjects();
     game.Loop().SetRendering(true);
     for (int i = 0; i < 10; ++i) game.Step();
     sdl->Gles().Finish();
@@ -83,7 +116,10 @@ void BM_RaceScreenFrame(benchmark::State& state) {
     }
     const double cpu = bench::ProcessCpuSeconds() - cpuStart;
     state.counters["all_threads_cpu_ms"] = benchmark::Counter(cpu * 1e3 / static_cast<double>(state.iterations()));
-    state.counters["cameras"] = sdl->Gles().LastFrameStats().cameras;
+    const platform::FrameStats& stats = sdl->Gles().LastFrameStats();
+    state.counters["cameras"] = stats.cameras;
+    state.counters["mesh_draws"] = stats.meshDrawCalls;
+    state.counters["ui_draws"] = stats.uiDrawCalls;
     game.Shutdown();
   }
   std::error_code ec;

@@ -35,6 +35,15 @@ class Mesh {
   void SetColors(std::vector<Color> values);
   void SetUvs(std::vector<Vector2> values);
 
+  /** Off (the default), each triangle shows one colour, its lowest-numbered vertex's lit and
+   *  fogged colour: what flat-shaded faces of one colour each look like, for less work per pixel on
+   *  a software rasteriser. On, colours blend across each triangle (a soft-rimmed shadow). */
+  bool SmoothColors() const { return smoothColors; }
+  void SetSmoothColors(bool on) {
+    smoothColors = on;
+    ++version;
+  }
+
   int SubMeshCount() const { return static_cast<int>(submeshes.size()); }
   /** Sets the triangles of a submesh (three indices per triangle, each below VertexCount());
    *  the submesh count grows to hold it. */
@@ -58,6 +67,7 @@ class Mesh {
   void CheckStream(std::size_t size, const char* what) const;
 
   std::uint64_t id;
+  bool smoothColors = false;
   std::uint64_t version = 1;
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;

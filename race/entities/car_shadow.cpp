@@ -18,6 +18,7 @@ std::shared_ptr<engine::Material> ShadowMaterial() {
     auto m = std::make_shared<engine::Material>("Art/CarShadow", "Unlit/Transparent");
     m->SetColor(engine::Colors::White);
     m->SetRenderQueue(engine::Material::TransparentQueue);
+    m->SetFloat("_Cull", 0);  // two-sided: the disc shows from above whichever way it is wound
     return m;
   }();
   return material;
@@ -44,15 +45,13 @@ std::shared_ptr<engine::Mesh> CarShadow::DiscMesh() {
     for (int r = 1; r < kRings; ++r)
       for (int s = 0; s < kSegments; ++s)
         indices.insert(indices.end(), {at(r, s), at(r, s + 1), at(r + 1, s), at(r + 1, s), at(r, s + 1), at(r + 1, s + 1)});
-    // Both windings, so the disc shows from above whichever way the renderer culls.
-    const std::size_t one = indices.size();
-    for (std::size_t i = 0; i < one; i += 3) indices.insert(indices.end(), {indices[i], indices[i + 2], indices[i + 1]});
     auto m = std::make_shared<engine::Mesh>("CarShadow");
     std::vector<engine::Vector3> normals(positions.size(), {0, 1, 0});
     m->SetPositions(std::move(positions));
     m->SetNormals(std::move(normals));
     m->SetColors(std::move(colors));
     m->SetIndices(std::move(indices));
+    m->SetSmoothColors(true);  // the alpha fades ring by ring
     m->RecalculateBounds();
     return m;
   }();

@@ -569,6 +569,78 @@ TEST_F(RenderTest, SlicedPanelsBlendOnlyWhereTheyAreSeeThrough) {
 
 // Cubes sharing a mesh and a material go out as one instanced draw, each still in its own place;
 // one with its own colour block draws apart, in its own colour.
+// A scene camera's sky fades from its zenith colour at the top to the horizon's colour, which
+// also fills everything below the horizon that nothing covers (even over the last frame's
+// picture). A face shows one colour, its first corner's, across both of its triangles, unless
+// its mesh blends its colours.
+TEST_F(RenderTest, TheSkyFillsTheViewOnceAndFacesShowOneColourUnlessTheyBlend) {
+  GameObject* cameraObject = GameObject::Create("camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -6});
+  auto& camera = cameraObject->AddComponent<Camera>();
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Color{1, 0, 1, 1};
+  sdl->Gles().Render();  // a frame of another colour first: the sky must not leave any of it
+
+  const Color zenith{0.1f, 0.2f, 0.6f, 1}, horizon{0.85f, 0.9f, 0.95f, 1};
+  RenderSettings::SetSky(zenith, horizon);
+  camera.clearFlags = CameraClearFlags::Skybox;
+  // A square below the horizon: red, green, blue and white corners, fanned from the red one.
+  auto quad = std::make_shared<Mesh>("quad");
+  quad->SetPositions({{-1, -3, 0}, {-1, -1, 0}, {1, -1, 0}, {1, -3, 0}});
+  quad->SetColors({Colors::Red, Colors::Green, Colors::Blue, Colors::White});
+  quad->SetIndices({0, 1, 2, 0, 2, 3});
+  GameObject* square = GameObject::Create("square");
+  square->AddComponent<MeshRenderer>(quad, std::make_shared<Material>("quad", "Unlit/Color"));
+  auto at = [&](Vector3 world) { return Vector2(camera.WorldToScreenPoint(world)); };
+  const Vector2 upperLeft = at({-0.5f, -1.5f, 0}), lowerRight = at({0.5f, -2.5f, 0});
+
+  sdl->Gles().Render();
+  Picture flat = Shoot("sky-flat");
+  EXPECT_TRUE(Near(flat.At(Screen::Width() / 2, Screen::Height() - 2), zenith, 0.1f));
+  const int horizonY = static_cast<int>(at({0, 0, 10000}).y);
+  EXPECT_TRUE(Near(flat.At(Screen::Width() / 2, horizonY + 2), horizon, 0.05f));
+  for (int y : {2, horizonY / 2, horizonY - 2}) EXPECT_TRUE(Near(flat.At(10, y), horizon, 0.02f)) << "below the horizon, y " << y;
+  EXPECT_TRUE(Near(flat.At(upperLeft), Colors::Red, 0.02f));
+  EXPECT_TRUE(Near(flat.At(lowerRight), Colors::Red, 0.02f));
+
+  quad->SetSmoothColors(true);
+  sdl->Gles().Render();
+  Picture smooth = Shoot("sky-smooth");
+  EXPECT_FALSE(Near(smooth.At(upperLeft), Colors::Red, 0.1f));
+  EXPECT_FALSE(Near(smooth.At(upperLeft), smooth.At(lowerRight), 0.1f));
+}
+
+// A camera that clears only depth draws over the cameras before it whatever their depths were;
+// one with nothing to draw leaves their picture as it was.
+TEST_F(RenderTest, ACameraClearingOnlyDepthDrawsOverTheCamerasBeforeIt) {
+  auto makeCamera = [](const char* name, int layer, float order, CameraClearFlags clear) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform().SetPosition({0, 0, -6});
+    auto& camera = object->AddComponent<Camera>();
+    camera.clearFlags = clear;
+    camera.backgroundColor = Colors::Black;
+    camera.cullingMask = 1u << layer;
+    camera.depth = order;
+    return &camera;
+  };
+  Camera* first = makeCamera("first", 0, 0, CameraClearFlags::SolidColor);
+  makeCamera("over", 1, 1, CameraClearFlags::Depth);
+  makeCamera("empty", 2, 2, CameraClearFlags::Depth);
+  auto material = std::make_shared<Material>("cube", "Unlit/Color");
+  GameObject* nearCube = GameObject::Create("near");
+  nearCube->AddComponent<MeshRenderer>(ColouredCube(Colors::Red, Colors::Red), material);
+  GameObject* farCube = GameObject::Create("far");
+  farCube->SetLayer(1);
+  farCube->GetTransform().SetPosition({0, 0, 3});
+  farCube->GetTransform().SetLocalScale({3, 3, 3});
+  farCube->AddComponent<MeshRenderer>(ColouredCube(Colors::Green, Colors::Green), material);
+
+  sdl->Gles().Render();
+  Picture picture = Shoot("depth-only");
+  const Vector2 centre(first->WorldToScreenPoint({0, 0, 0}));
+  EXPECT_TRUE(Near(picture.At(centre), Colors::Green, 0.05f)) << "the far cube of the later camera is on top";
+}
+
 TEST_F(RenderTest, SharedMeshesDrawTogetherInTheirOwnPlaces) {
   GameObject* cameraObject = GameObject::Create("camera");
   cameraObject->GetTransform().SetPosition({0, 0, -6});

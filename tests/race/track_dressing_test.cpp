@@ -110,6 +110,7 @@ TEST(CarShadowTest, AFlatDiscDarkInTheMiddleFadingToNothingAtItsRim) {
   }
   EXPECT_NEAR(widest, CarShadow::HalfWidth, 1e-4f);
   EXPECT_NEAR(longest, CarShadow::HalfLength, 1e-4f);
+  EXPECT_TRUE(disc->SmoothColors()) << "the fade is drawn across each triangle, not ring by ring";
 }
 
 }  // namespace

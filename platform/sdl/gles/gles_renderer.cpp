@@ -387,14 +387,33 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     glScissor(vx, vy, vw, vh);
   }
 
+  const bool scene = !camera.orthographic && !camera.targetTexture;
+  // The sky fills every colour pixel of the view itself: the camera's clear leaves them alone.
+  const bool sky = scene && camera.clearFlags == engine::CameraClearFlags::Skybox && engine::RenderSettings::SkyEnabled();
   GLbitfield clearBits = 0;
   switch (camera.clearFlags) {
     case engine::CameraClearFlags::Skybox:
+      clearBits = sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+      break;
     case engine::CameraClearFlags::SolidColor: clearBits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
     case engine::CameraClearFlags::Depth: clearBits = GL_DEPTH_BUFFER_BIT; break;
     case engine::CameraClearFlags::Nothing: break;
   }
-  if (clearBits) {
+  // A clear of depth alone waits for the first draw that tests depth: a camera with nothing of its
+  // own to draw (the interface's camera over the race) then costs no full-screen pass.
+  const bool depthOnly = clearBits == GL_DEPTH_BUFFER_BIT;
+  const int scissorX = blur ? 0 : vx, scissorY = blur ? 0 : vy;
+  bool depthOwed = depthOnly;
+  auto clearOwedDepth = [&] {
+    if (!depthOwed) return;
+    depthOwed = false;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissorX, scissorY, vw, vh);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  };
+  if (clearBits && !depthOnly) {
     engine::Color bg = camera.backgroundColor;
     glEnable(GL_SCISSOR_TEST);
     if (transparentClear && (clearBits & GL_COLOR_BUFFER_BIT))
@@ -407,7 +426,6 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   }
 
   const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
-  const bool scene = !camera.orthographic && !camera.targetTexture;
   fogOn = scene && engine::RenderSettings::FogEnabled();
   engine::Matrix4 projection = camera.ProjectionMatrix(aspect);
   // What lies past the fog's end is all fog, the sky's horizon colour: it is left out of the
@@ -417,7 +435,7 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
                                   std::max(camera.nearClipPlane + 1, engine::RenderSettings::FogEnd()));
   engine::Matrix4 viewProjection = projection * camera.ViewMatrix();
   if (upsideDown) viewProjection = glm::scale(engine::Matrix4(1.0f), engine::Vector3(1, -1, 1)) * viewProjection;
-  if (scene && camera.clearFlags == engine::CameraClearFlags::Skybox && engine::RenderSettings::SkyEnabled())
+  if (sky)
     DrawSky(camera, viewProjection, blur ? 0 : vx, blur ? 0 : vy, vw, vh, upsideDown);
   const Frustum frustum(viewProjection);
   const engine::Transform& camTransform = camera.GetTransform();
@@ -465,6 +483,7 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
   // Drawing upside down mirrors the winding too.
   glFrontFace(upsideDown ? GL_CCW : GL_CW);
   glCullFace(GL_BACK);
+  if (!opaqueDraws.empty() || !transparentDraws.empty()) clearOwedDepth();
   DrawMeshes(opaqueDraws, viewProjection, false);
   DrawMeshes(transparentDraws, viewProjection, true);
 
@@ -475,6 +494,7 @@ void GlesRenderer::DrawCamera(engine::Camera& camera) {
     if (camera.DrawsLayer(tr->GetGameObject().Layer())) particles.AddTrail(effectBatch, *tr, camera);
   DrawWorldCanvases(effectBatch, camera, viewProjection, static_cast<float>(vh));
   if (!effectBatch.Empty()) {
+    clearOwedDepth();
     glDisable(GL_CULL_FACE);
     text.Atlas().Texture();  // uploads glyphs the name billboards added
     effectBatch.End(shaders, viewProjection);
@@ -580,9 +600,15 @@ void GlesRenderer::DrawSky(const engine::Camera& camera, const engine::Matrix4& 
   const float top = upsideDown ? static_cast<float>(vy) : static_cast<float>(vy + vh);
   const engine::Color zenith = engine::RenderSettings::SkyZenith(), low = engine::RenderSettings::SkyHorizon();
   glEnable(GL_SCISSOR_TEST);
-  glScissor(vx, vy, vw, vh);
-  glClearColor(low.r, low.g, low.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // Below the horizon its own colour, once; every pixel of the view is cleared exactly once.
+  const int edge = static_cast<int>(
+      std::lround(std::clamp(horizon, static_cast<float>(vy), static_cast<float>(vy + vh))));
+  const int lowFrom = upsideDown ? edge : vy, lowTo = upsideDown ? vy + vh : edge;
+  if (lowTo > lowFrom) {
+    glScissor(vx, lowFrom, vw, lowTo - lowFrom);
+    glClearColor(low.r, low.g, low.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   constexpr int kBands = 24;
   for (int i = 0; i < kBands; ++i) {
     const float f0 = static_cast<float>(i) / kBands, f1 = static_cast<float>(i + 1) / kBands;
@@ -604,8 +630,11 @@ void GlesRenderer::DrawSky(const engine::Camera& camera, const engine::Matrix4& 
 void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::Matrix4& viewProjection,
                               bool transparent) {
   if (draws.empty()) return;
-  const MeshProgram* programs[2] = {&shaders.Mesh(false), &shaders.Mesh(true)};
-  if (!programs[0]->id || !programs[1]->id) return;
+  // By texture, then by smooth or flat colours.
+  const MeshProgram* programs[4] = {&shaders.Mesh(false), &shaders.Mesh(true), &shaders.Mesh(false, true),
+                                    &shaders.Mesh(true, true)};
+  for (const MeshProgram* p : programs)
+    if (!p->id) return;
   if (!BatchMeshes(draws, viewProjection, transparent)) return;
   engine::Vector3 lightDir{0, -1, 0};
   engine::Color lightColor{0, 0, 0, 0};
@@ -626,7 +655,7 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
     glUniform3f(p->lightColor, lightColor.r, lightColor.g, lightColor.b);
     glUniform3f(p->ambient, ambient.r, ambient.g, ambient.b);
   }
-  const MeshProgram* program = programs[0];
+  const MeshProgram* program = nullptr;
   glActiveTexture(GL_TEXTURE0);
   if (transparent) {
     glEnable(GL_BLEND);
@@ -639,6 +668,7 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
   static const int cullId = engine::Material::PropertyToId("_Cull");
   const engine::Material* boundMaterial = nullptr;
   bool blendKnown = false;
+  bool boundFlat = false;
   BlendKind boundBlend = BlendKind::Opaque;
   const GpuMesh* boundMesh = nullptr;
   for (const MeshBatch& batch : meshBatches) {
@@ -653,13 +683,15 @@ void GlesRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const engine::
       boundBlend = style.transparentBlend;
       blendKnown = true;
     }
-    if (d.material != boundMaterial || !block.Empty()) {
+    const bool flat = !gpu->smoothColors;
+    if (d.material != boundMaterial || !block.Empty() || flat != boundFlat) {
       engine::Color color = block.HasColor(colorId) ? block.GetColor(colorId) : props.GetColor(colorId);
       auto texture = block.HasTexture(texId) ? block.GetTexture(texId) : props.GetTexture(texId);
       // Without a texture the program without a texture fetch draws it: most of a software pixel's cost.
-      const MeshProgram* wanted = programs[texture ? 1 : 0];
-      if (wanted != program || !boundMaterial) glUseProgram(wanted->id);
+      const MeshProgram* wanted = programs[(texture ? 1 : 0) + (flat ? 2 : 0)];
+      if (wanted != program) glUseProgram(wanted->id);
       program = wanted;
+      boundFlat = flat;
       if (texture) {
         engine::Vector2 scale = FindVector(block.Scales(), texId, props.GetTextureScale(texId));
         engine::Vector2 offset = FindVector(block.Offsets(), texId, props.GetTextureOffset(texId));

@@ -37,6 +37,7 @@ const GpuMesh* MeshCache::Get(const engine::Mesh& mesh) {
   gpu.hasNormals = !mesh.Normals().empty();
   gpu.hasColors = !mesh.Colors().empty();
   gpu.hasUvs = !mesh.Uvs().empty();
+  gpu.smoothColors = mesh.SmoothColors();
   if (gpu.hasNormals) Upload(gpu.buffers[1], Attribute::Normal, 3, mesh.Normals());
   if (gpu.hasColors) Upload(gpu.buffers[2], Attribute::Color, 4, mesh.Colors());
   if (gpu.hasUvs) Upload(gpu.buffers[3], Attribute::Uv, 2, mesh.Uvs());
@@ -44,7 +45,18 @@ const GpuMesh* MeshCache::Get(const engine::Mesh& mesh) {
   for (int s = 0; s < mesh.SubMeshCount(); ++s) {
     const auto& tris = mesh.Indices(s);
     gpu.submeshes.emplace_back(static_cast<std::uint32_t>(indexScratch.size()), static_cast<std::uint32_t>(tris.size()));
-    indexScratch.insert(indexScratch.end(), tris.begin(), tris.end());
+    // A triangle takes its flat colour from its last vertex: each is turned (its winding kept)
+    // to end on its lowest-numbered one, so the triangles of a face, fanned from its first corner,
+    // show that corner's colour and fog alike instead of meeting in a seam.
+    for (std::size_t t = 0; t + 2 < tris.size(); t += 3) {
+      const std::uint32_t a = tris[t], b = tris[t + 1], c = tris[t + 2];
+      if (a <= b && a <= c)
+        indexScratch.insert(indexScratch.end(), {b, c, a});
+      else if (b <= c)
+        indexScratch.insert(indexScratch.end(), {c, a, b});
+      else
+        indexScratch.insert(indexScratch.end(), {a, b, c});
+    }
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[4]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexScratch.size() * sizeof(std::uint32_t)),

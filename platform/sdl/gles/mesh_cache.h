@@ -24,6 +24,8 @@ struct GpuMesh {
   GLuint vao = 0;
   GLuint buffers[5] = {};  // positions, normals, colours, uvs, indices
   bool hasNormals = false, hasColors = false, hasUvs = false;
+  /** Colours blend across triangles (engine::Mesh::SmoothColors); otherwise one colour a triangle. */
+  bool smoothColors = false;
   int vertexCount = 0;
   /** Offset (in indices) and count of each submesh in the index buffer. */
   std::vector<std::pair<std::uint32_t, std::uint32_t>> submeshes;

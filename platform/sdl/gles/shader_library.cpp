@@ -31,7 +31,13 @@ uniform float uLit;
 // before start switches it off), and its colour.
 uniform vec2 uFog;
 uniform vec3 uFogColor;
+// Flat colours take each triangle's colour from its last vertex and save the rasteriser
+// interpolating four channels a pixel; the game's faces are one colour each.
+#ifdef FLAT_COLORS
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 out vec2 vUv;
 void main() {
   gl_Position = aMvp * vec4(aPosition, 1.0);
@@ -51,7 +57,11 @@ void main() {
 // Meshes and sprites colour their pixels the same way: the vertex colour, times the texture.
 constexpr const char* TintedFragment = R"(#version 300 es
 precision mediump float;
+#ifdef FLAT_COLORS
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 in vec2 vUv;
 uniform sampler2D uMainTex;
 out vec4 fragColor;
@@ -115,12 +125,13 @@ void main() {
 }
 )";
 
-GLuint CompileStage(GLenum stage, const char* source, const char* what, bool textured) {
+GLuint CompileStage(GLenum stage, const char* source, const char* what, bool textured, bool flatColors) {
   GLuint shader = glCreateShader(stage);
   // The define goes after the #version line, which must come first.
   std::string text = source;
   std::size_t lineEnd = text.find('\n');
   if (textured) text.insert(lineEnd + 1, "#define TEXTURED 1\n");
+  if (flatColors) text.insert(lineEnd + 1, "#define FLAT_COLORS 1\n");
   const char* full = text.c_str();
   glShaderSource(shader, 1, &full, nullptr);
   glCompileShader(shader);
@@ -137,9 +148,9 @@ GLuint CompileStage(GLenum stage, const char* source, const char* what, bool tex
   return shader;
 }
 
-GLuint Link(const char* vertex, const char* fragment, const char* what, bool textured = true) {
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, what, textured);
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, what, textured);
+GLuint Link(const char* vertex, const char* fragment, const char* what, bool textured = true, bool flatColors = false) {
+  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, what, textured, flatColors);
+  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, what, textured, flatColors);
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
@@ -174,9 +185,10 @@ bool Contains(std::string_view haystack, std::string_view needle) {
 ShaderLibrary::~ShaderLibrary() {
   // The context may already be gone at exit; deleting id 0 is harmless either way.
   for (int i = 0; i < 2; ++i) {
-    if (mesh[i].id) glDeleteProgram(mesh[i].id);
     if (sprite[i].id) glDeleteProgram(sprite[i].id);
   }
+  for (const MeshProgram& program : mesh)
+    if (program.id) glDeleteProgram(program.id);
   if (radialBlur.id) glDeleteProgram(radialBlur.id);
 }
 
@@ -195,7 +207,7 @@ ShaderStyle ShaderLibrary::StyleOf(std::string_view name) {
 void ShaderLibrary::WarmUp(const std::vector<std::string>& shaderNames) {
   for (const auto& name : shaderNames) {
     switch (StyleOf(name).program) {
-      case ProgramKind::Mesh: Mesh(true), Mesh(false); break;
+      case ProgramKind::Mesh: Mesh(true), Mesh(false), Mesh(true, true), Mesh(false, true); break;
       case ProgramKind::Sprite: Sprite(true), Sprite(false); break;
       case ProgramKind::RadialBlur: RadialBlur(); break;
     }
@@ -205,11 +217,12 @@ void ShaderLibrary::WarmUp(const std::vector<std::string>& shaderNames) {
   Sprite(false);
 }
 
-const MeshProgram& ShaderLibrary::Mesh(bool textured) {
-  MeshProgram& mesh = this->mesh[textured ? 1 : 0];
-  if (!meshTried[textured ? 1 : 0]) {
-    meshTried[textured ? 1 : 0] = true;
-    mesh.id = Link(MeshVertex, TintedFragment, "mesh", textured);
+const MeshProgram& ShaderLibrary::Mesh(bool textured, bool flatColors) {
+  const int slot = (textured ? 1 : 0) + (flatColors ? 2 : 0);
+  MeshProgram& mesh = this->mesh[slot];
+  if (!meshTried[slot]) {
+    meshTried[slot] = true;
+    mesh.id = Link(MeshVertex, TintedFragment, "mesh", textured, flatColors);
     if (mesh.id) {
       GLuint p = mesh.id;
       mesh.color = glGetUniformLocation(p, "uColor");
@@ -264,7 +277,7 @@ const RadialBlurProgram& ShaderLibrary::RadialBlur() {
 
 bool ShaderLibrary::IsCompiled(ProgramKind kind) const {
   switch (kind) {
-    case ProgramKind::Mesh: return mesh[0].id != 0 && mesh[1].id != 0;
+    case ProgramKind::Mesh: return mesh[0].id != 0 && mesh[1].id != 0 && mesh[2].id != 0 && mesh[3].id != 0;
     case ProgramKind::Sprite: return sprite[0].id != 0 && sprite[1].id != 0;
     case ProgramKind::RadialBlur: return radialBlur.id != 0;
   }

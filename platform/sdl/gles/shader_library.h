@@ -59,16 +59,17 @@ class ShaderLibrary {
   /** Programs, compiled on first call; a program that fails to compile has id 0 (logged once).
    *  The untextured variants skip the texture fetch, which is most of a pixel's cost on a
    *  software rasteriser. */
-  const MeshProgram& Mesh(bool textured = true);
+  /** flatColors: one colour a triangle (see engine::Mesh::SmoothColors). */
+  const MeshProgram& Mesh(bool textured = true, bool flatColors = false);
   const SpriteProgram& Sprite(bool textured = true);
   const RadialBlurProgram& RadialBlur();
   bool IsCompiled(ProgramKind kind) const;
 
  private:
-  MeshProgram mesh[2];
+  MeshProgram mesh[4];  // untextured, textured, then both with flat colours
   SpriteProgram sprite[2];
   RadialBlurProgram radialBlur;
-  bool meshTried[2] = {}, spriteTried[2] = {}, blurTried = false;
+  bool meshTried[4] = {}, spriteTried[2] = {}, blurTried = false;
 };
 
 }  // namespace platform
