@@ -13,6 +13,7 @@
 #include "framework/task/task.h"
 #include "framework/task/tween_awaiter.h"
 #include "framework/templates/template_binder.h"
+#include "race/hud/text_fit.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
@@ -36,6 +37,7 @@ void RankEntry::Bind(framework::TemplateBinder& b) {
   b.Required("regionFlagImage", regionFlagImage);
   b.Required("nameText", nameText);
   b.Required("crown", crown);
+  if (nameText) nameFontSize = nameText->FontSize();
 }
 
 engine::RectTransform* RankEntry::Rect() const { return GetGameObject().GetTransformAs<engine::RectTransform>(); }
@@ -68,7 +70,8 @@ void RankEntry::SetContent(int place, bool isLocalPlayer, const std::string& nam
   normalBg->SetActive(!isLocalPlayer);
   localPlayerBg->SetActive(isLocalPlayer);
 
-  nameText->SetText(name);
+  // A long name gets smaller before it would wrap onto a second line.
+  TextFit::SetFitted(*nameText, name, nameFontSize);
   placeText->SetText(fmt::format("{0}{1}", place, GameUtility::GetOrdinalSuffix(place)));
   // Places past the end of the lists share the last entry.
   const int index = std::max(0, place - 1);
