@@ -70,8 +70,11 @@ void RankEntry::SetContent(int place, bool isLocalPlayer, const std::string& nam
   normalBg->SetActive(!isLocalPlayer);
   localPlayerBg->SetActive(isLocalPlayer);
 
-  // A long name gets smaller before it would wrap onto a second line.
-  TextFit::SetFitted(*nameText, name, nameFontSize);
+  // A long name gets smaller before it would wrap onto a second line; the measure is an
+  // estimate, and a name wrapped by a pixel's rounding reads worse than one a little small.
+  const float nameWidth = nameText->GetRectTransform()->GetRect().width * 0.92f;
+  nameText->SetFontSize(TextFit::FontSizeFor(name, nameFontSize, nameWidth));
+  nameText->SetText(name);
   placeText->SetText(fmt::format("{0}{1}", place, GameUtility::GetOrdinalSuffix(place)));
   // Places past the end of the lists share the last entry.
   const int index = std::max(0, place - 1);
