@@ -1,7 +1,8 @@
 #pragma once
 // How a price button tells the player whether they can pay: a button they cannot afford turns
-// to a flat grey face, its price to thin slate text, and a small lock sits on its corner, so the
-// difference shows without reading colours. It stays tappable: the tap says what is missing.
+// to a flat grey face, its price to thin slate text, and a small "!" badge sits on its corner, so
+// the difference shows without reading colours (a lock there would say the car is not reached
+// yet). It stays tappable: the tap says what is missing.
 #include <memory>
 
 #include "engine/math/types.h"
@@ -22,7 +23,7 @@ class PriceTagLook {
   static constexpr engine::Color ShortFaceColor{0.72f, 0.75f, 0.80f, 1.0f};
   static constexpr engine::Color ShortPriceColor{0.27f, 0.31f, 0.39f, 1.0f};
 
-  /** The button's face, its price text and the lock mark (any may be missing). */
+  /** The button's face, its price text and the short mark (any may be missing). */
   void Attach(engine::Image* face, engine::Text* price, engine::GameObject* shortMark);
   void SetAffordable(bool affordable);
   bool Affordable() const { return affordable; }

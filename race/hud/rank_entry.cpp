@@ -13,6 +13,7 @@
 #include "framework/task/task.h"
 #include "framework/task/tween_awaiter.h"
 #include "framework/templates/template_binder.h"
+#include "race/hud/text_fit.h"
 #include "tween/shortcuts.h"
 #include "tween/tween_manager.h"
 #include "tween/ui_shortcuts.h"
@@ -36,6 +37,7 @@ void RankEntry::Bind(framework::TemplateBinder& b) {
   b.Required("regionFlagImage", regionFlagImage);
   b.Required("nameText", nameText);
   b.Required("crown", crown);
+  if (nameText) nameFontSize = nameText->FontSize();
 }
 
 engine::RectTransform* RankEntry::Rect() const { return GetGameObject().GetTransformAs<engine::RectTransform>(); }
@@ -68,6 +70,10 @@ void RankEntry::SetContent(int place, bool isLocalPlayer, const std::string& nam
   normalBg->SetActive(!isLocalPlayer);
   localPlayerBg->SetActive(isLocalPlayer);
 
+  // A long name gets smaller before it would wrap onto a second line; the measure is an
+  // estimate, and a name wrapped by a pixel's rounding reads worse than one a little small.
+  const float nameWidth = nameText->GetRectTransform()->GetRect().width * 0.92f;
+  nameText->SetFontSize(TextFit::FontSizeFor(name, nameFontSize, nameWidth));
   nameText->SetText(name);
   placeText->SetText(fmt::format("{0}{1}", place, GameUtility::GetOrdinalSuffix(place)));
   // Places past the end of the lists share the last entry.

@@ -54,6 +54,7 @@ class RankEntry final : public framework::TemplateLogic {
   std::vector<int> placeTextFontSizes;
   engine::Image* regionFlagImage = nullptr;
   engine::Text* nameText = nullptr;
+  int nameFontSize = 1;  // as authored; a long name is set smaller
   engine::GameObject* crown = nullptr;
 
   std::shared_ptr<SpriteAsset> flagSprite;

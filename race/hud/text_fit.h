@@ -1,5 +1,5 @@
 #pragma once
-// Keeps a one-line number inside its box: the text's authored size, made smaller when the
+// Keeps a one-line number or name inside its box: the text's authored size, made smaller when the
 // string would run wider than the box at that size.
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "core/events/car_bought_event_args.h"
 #include "core/settings/setting_registry.h"
 #include "data/table/vehicle_table.h"
+#include "engine/render/sprite_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -176,7 +177,7 @@ TEST_F(ShopScenario, DiamondRowsSellForTheirPriceAndAFullGarageTakesNothing) {
   EXPECT_EQ(tips.back(), game::VehicleEconomy::GarageFullTip);
 }
 
-TEST_F(ShopScenario, PricesThePlayerCannotPayLookDimmedWithALockAndTheTapSaysWhy) {
+TEST_F(ShopScenario, PricesThePlayerCannotPayLookDimmedWithAShortMarkAndTheTapSaysWhy) {
   game::PersistenceData save = Garage({1, 0, 0, 0});
   save.maxUnlockCarLevel = 8;
   save.coinCount = "0";
@@ -196,7 +197,10 @@ TEST_F(ShopScenario, PricesThePlayerCannotPayLookDimmedWithALockAndTheTapSaysWhy
     EXPECT_FALSE((coins ? row->CoinLook() : row->DiamondLook()).Affordable());
     // Dimmed, and marked by a shape as well as by colour.
     EXPECT_LT(button.GetGameObject().GetComponent<engine::Image>()->GetColor().r, bright.r);
-    EXPECT_TRUE(button.GetTransform().Find("Short")->GetGameObject().ActiveSelf());
+    const engine::GameObject& mark = button.GetTransform().Find("Short")->GetGameObject();
+    EXPECT_TRUE(mark.ActiveSelf());
+    // A lock would read as a car not yet reached, which the row's LOCKED button says.
+    EXPECT_NE(mark.GetComponent<engine::Image>()->GetSprite(), engine::SpriteRegistry::Get().Find("UI/Lock"));
     // Still tappable: the tap explains what is missing and buys nothing.
     if (!coins) SwipeTo(5);
     TapButton(button);

@@ -43,6 +43,7 @@ bool Overlap(const Rect& a, const Rect& b, float slack) {
 }
 
 Rect Inflate(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect Widen(const Rect& r, float by) { return {r.x - by, r.y, r.width + 2 * by, r.height}; }
 
 std::string Describe(const Rect& r) {
   return fmt::format("[{0:.0f},{1:.0f} {2:.0f}x{3:.0f}]", r.x, r.y, r.width, r.height);
@@ -243,11 +244,50 @@ class Checker {
         const Rect image = InParent(*d.graphic->GetRectTransform());
         if (Inside(l.inkInParent, image, 0)) continue;  // a panel behind the text
         const float unitsPerPixel = 1.0f / std::abs(l.transform->Parent()->LossyScale().x);
-        if (Overlap(Inflate(l.inkInParent, unitsPerPixel), image, 0))
+        if (Overlap(Widen(Inflate(l.inkInParent, unitsPerPixel), ClearanceInParent(l)), image, 0))
           faults.push_back(fmt::format("{0} runs into {1}: ink {2}, image {3}", what, Name(*d.transform), Describe(l.ink),
                                        Describe(d.rect)));
       }
+      CheckTextAgainstOthers(l, what);
     }
+  }
+
+  /** A text against the small pictures of other groups: an amount running into the coin icon of
+   *  the next group, a title sliding under a close button. The panels behind a text are large, so
+   *  only images of about the text's size count; their own captions and faces are left to the
+   *  checks above. On screen, so only upright texts are looked at. */
+  void CheckTextAgainstOthers(const Label& l, const std::string& what) {
+    if (!Upright(*l.transform) || l.text->EffectiveColor().a < 0.98f) return;
+    const float pixelsPerParentUnit = std::abs(l.transform->Parent()->LossyScale().x);
+    const Rect ink = Widen(Inflate(l.ink, 1), ClearanceInParent(l) * pixelsPerParentUnit);
+    for (const Drawn& d : graphics) {
+      if (d.transform->Parent() == l.transform->Parent() || Related(*d.transform, *l.transform)) continue;
+      if (!dynamic_cast<const engine::Image*>(d.graphic) || d.clipped || Backdrop(d.rect)) continue;
+      if (d.graphic->EffectiveColor().a < 0.98f || !Upright(*d.transform)) continue;
+      if (Area(d.rect) > 2 * std::max(Area(l.ink), 1.0f) || Inside(l.ink, d.rect, 0)) continue;
+      if (Overlap(ink, d.rect, 0))
+        faults.push_back(fmt::format("{0} runs into {1}: ink {2}, image {3}", what, Name(*d.transform), Describe(l.ink),
+                                     Describe(d.rect)));
+    }
+  }
+
+  /** How much further than the one pixel a text keeps from any picture it keeps from one at its
+   *  side, in its parent's units: a thin space of its own size, so an amount does not crowd its
+   *  coin (an underline may still sit close below). */
+  float ClearanceInParent(const Label& l) const {
+    const float unitsPerPixel = 1.0f / std::abs(l.transform->Parent()->LossyScale().x);
+    const float thinSpace = ThinSpaceEm * static_cast<float>(l.text->FontSize()) * options.textScale *
+                            std::abs(l.transform->LocalScale().x);
+    return std::max(0.0f, thinSpace - unitsPerPixel);
+  }
+  static constexpr float ThinSpaceEm = 0.15f;
+
+  /** Nothing between it and the root turns it. */
+  bool Upright(const engine::Transform& t) const {
+    for (const engine::Transform* up = &t; up && up != root.Parent(); up = up->Parent()) {
+      if (std::abs(up->LocalRotation().w) < 0.99999f) return false;
+    }
+    return true;
   }
 
   void CheckControls() {

@@ -5,6 +5,9 @@
 // outside the window or the portrait column, nothing invisible that takes taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,7 +25,10 @@
 #include "garage/offers/offline_earning_data.h"
 #include "meta/forms/terms_form.h"
 #include "platform/sdl/gles/text_renderer.h"
+#include "engine/ui/text.h"
 #include "race/hud/match_evaluation_data.h"
+#include "race/hud/match_evaluation_form.h"
+#include "race/hud/rank_entry.h"
 #include "race/hud/race_standings.h"
 #include "services/ads/desktop_ad_banner.h"
 #include "services/ads/desktop_ad_screen.h"
@@ -52,7 +58,11 @@ struct StillStandings final : game::RaceStandings {
   int CarCount() const override { return 6; }
   float LocalPlayerProgress() const override { return 0.4f; }
   float FirstPlaceProgress() const override { return 0.55f; }
-  std::vector<Opponent> Opponents() const override { return {}; }
+  /** The longest names of the opponents' table, the leader last. */
+  std::vector<Opponent> Opponents() const override {
+    return {{"Eliška Svobodová", "cz"}, {"Milica Jovanović", "rs"}, {"Guðrún Jónsdóttir", "is"},
+            {"Nikos Papadopoulos", "gr"}};
+  }
 };
 
 class ScreenLayout : public GarageScenario, public ::testing::WithParamInterface<Case> {
@@ -106,16 +116,37 @@ class ScreenLayout : public GarageScenario, public ::testing::WithParamInterface
     return out;
   }
 
-  /** Opens a form, lets it settle and reports what is wrong with it. */
-  std::string OpenAndCheck(int formId, framework::UserData data = {}, float settleSeconds = 1.5f) {
+  /** Opens a form, lets it settle and reports what is wrong with it (and what look adds). */
+  std::string OpenAndCheck(int formId, framework::UserData data = {}, float settleSeconds = 1.5f,
+                           const std::function<std::string(framework::UIFormLogic&)>& look = {}) {
     game::UIUtility::OpenUIForm(formId, {}, std::move(data));
     if (!RunUntil([&] { return game::UIUtility::IsUIFormOpen(formId); }, 300)) return "\n  did not open";
     Seconds(settleSeconds);
     auto* form = game::UIUtility::GetUIForm(formId);
     std::string faults = Faults(form->GameObject()->GetTransform());
+    if (look) faults += look(*form);
     game::UIUtility::CloseUIForm(formId);
     Frames(3);
     return faults;
+  }
+
+  /** How many lines a text takes with the real fonts in its box. */
+  int LinesOf(const engine::Text& text) {
+    const engine::RectTransform& box = *text.GetRectTransform();
+    const float pixelsPerUnit = std::abs(box.LossyScale().x);
+    platform::TextStyle style;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * pixelsPerUnit)));
+    style.bold = text.GetFontStyle() == engine::FontStyle::Bold;
+    style.alignment = text.Alignment();
+    std::vector<platform::PlacedGlyph> glyphs;
+    if (!fonts.Layout(text.GetText(), style, box.GetRect().width * pixelsPerUnit, box.GetRect().height * pixelsPerUnit,
+                      glyphs) ||
+        glyphs.empty())
+      return 0;
+    float top = glyphs.front().y0, bottom = glyphs.front().y1;
+    for (const platform::PlacedGlyph& g : glyphs) top = std::min(top, g.y0), bottom = std::max(bottom, g.y1);
+    // One line's ink, from an accent to a descender, stays well under two of its sizes.
+    return (bottom - top) < 1.6f * static_cast<float>(style.pixelSize) ? 1 : 2;
   }
 
   platform::TextRenderer fonts;
@@ -173,7 +204,18 @@ TEST_P(ScreenLayout, TheRaceHudAndTheResults) {
       << "race";
   game::UIUtility::CloseUIForm(game::UIFormId::RaceMatchForm);
   // The results' rows pop in one after another: look once the last has landed.
-  EXPECT_EQ(OpenAndCheck(game::UIFormId::MatchEvaluationForm, std::make_shared<game::MatchEvaluationData>(), 5.0f), "")
+  // Each racer's name keeps to one line beside its flag, made smaller when it is long.
+  const auto namesOnOneLine = [&](framework::UIFormLogic& form) {
+    std::string out;
+    const auto& rows = dynamic_cast<game::MatchEvaluationForm&>(form).RankEntries();
+    if (rows.size() < 4) out += "\n  only " + std::to_string(rows.size()) + " rows";
+    for (const game::RankEntry* row : rows)
+      if (LinesOf(*row->NameText()) != 1) out += "\n  \"" + row->NameText()->GetText() + "\" does not keep to one line";
+    return out;
+  };
+  EXPECT_EQ(OpenAndCheck(game::UIFormId::MatchEvaluationForm, std::make_shared<game::MatchEvaluationData>(), 5.0f,
+                         namesOnOneLine),
+            "")
       << "results";
 }
 
