@@ -78,7 +78,9 @@ void RankEntry::SetContent(int place, bool isLocalPlayer, const std::string& nam
   placeText->SetText(fmt::format("{0}{1}", place, GameUtility::GetOrdinalSuffix(place)));
   // Places past the end of the lists share the last entry.
   const int index = std::max(0, place - 1);
-  if (!placeTextColors.empty())
+  if (isLocalPlayer)
+    placeText->SetColor(nameText->GetColor());  // gold on the player's yellow row would not read
+  else if (!placeTextColors.empty())
     placeText->SetColor(placeTextColors[static_cast<std::size_t>(std::min<int>(placeTextColors.size() - 1, index))]);
   if (!placeTextFontSizes.empty())
     placeText->SetFontSize(placeTextFontSizes[static_cast<std::size_t>(std::min<int>(placeTextFontSizes.size() - 1, index))]);

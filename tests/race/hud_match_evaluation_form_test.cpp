@@ -2,6 +2,8 @@
 // reward plainly or through an advertisement, including an advertisement that fails.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,6 +112,16 @@ std::vector<std::string> RowTexts(const MatchEvaluationForm& form) {
   return rows;
 }
 
+/** The contrast of two colours as screens show them: 1 (none) to 21 (black on white). */
+float ContrastRatio(engine::Color a, engine::Color b) {
+  auto luminance = [](engine::Color c) {
+    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 TEST_F(MatchEvaluationFormTest, TheRankingListsTheLeaderFirstAndThePlayerInItsPlace) {
   GameDataSystem::Get()->SetPlayerName("Me");
   SetRaceLevel(2);
@@ -143,6 +155,11 @@ TEST_F(MatchEvaluationFormTest, TheRankingListsTheLeaderFirstAndThePlayerInItsPl
       ASSERT_NE(tag, nullptr);
       EXPECT_EQ(tag->GetGameObject().GetComponent<engine::Text>()->GetText(), "YOU");
       EXPECT_EQ(row->Crown()->ActiveSelf(), row->PlaceText()->GetText() == "1st");
+      // The place reads against its row, the player's yellow one too.
+      engine::GameObject* bg = mine ? row->LocalPlayerBg() : row->NormalBg();
+      const engine::Image* back = bg->GetComponent<engine::Image>();
+      ASSERT_NE(back, nullptr);
+      EXPECT_GE(ContrastRatio(row->PlaceText()->GetColor(), back->GetColor()), 3.0f) << row->PlaceText()->GetText();
     }
     EXPECT_TRUE(CollectShown(form));
     UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
