@@ -261,9 +261,11 @@ framework::Task<void> RaceProcedureBase::LeaveForGarage(bool rewardAdWatched, bo
     // Straight back: the results stay until the garage is drawn under them, on the garage's own
     // backdrop rather than black while its scene loads.
     BackGroundColor::ResetColor();
-    keepResultsUntilGarage = true;
-    if (owner && owner->HasProcedure(Garage)) owner->ChangeProcedure(Garage);
-    keepResultsUntilGarage = false;
+    if (owner && owner->HasProcedure(Garage)) {
+      // Leaving releases the match, which hands the results to CloseResultsUnderGarage.
+      keepResultsUntilGarage = true;
+      owner->ChangeProcedure(Garage);
+    }
     co_return;
   }
   // An advertisement follows: the screen goes black before it and the garage fades in after.
