@@ -13,6 +13,8 @@ class GarageProcedureBase : public framework::ProcedureBase {
 
   /** Fades to black and changes to the race. */
   virtual void EnterRace() = 0;
+  /** True once the garage is on screen and playable. */
+  virtual bool IsLoaded() const = 0;
 
   /** The current procedure when it is the garage, otherwise nothing. */
   static GarageProcedureBase* Current();

@@ -70,14 +70,19 @@ framework::Task<void> ControlGuide::ShowAsync() {
   dragged = false;
   stopped = false;
   Show();
+  // The car answers the wheel while the lesson shows, so the lesson listens from its first frame:
+  // a player who drags before the hand comes has learnt it already.
+  GameEvents::Subscribe(ControlDragEventArgs::EventId, this,
+                        [this](const void*, const framework::GameEventArgs&) { dragged = true; });
+  subscribed = true;
   // The race runs slowed down meanwhile: every wait here is in real time.
   textRectTrans->SetLocalScale(engine::Vector3(0));
   textBgRectTrans->SetSizeDelta({0, textBgSize.y});
   handRootGameObject->SetActive(false);
   co_await Pop(*textRectTrans, true);
-  if (stopped) co_return;
+  if (stopped || dragged) co_return;
   co_await tween::DoSizeDelta(*textBgRectTrans, textBgSize, 0.3f)->SetUpdate(true);
-  if (stopped) co_return;
+  if (stopped || dragged) co_return;
   handRootGameObject->SetActive(true);
   if (handRectTransform) {
     handRectTransform->SetAnchoredPosition(handRestPosition - engine::Vector2{handSwipeDistance, 0});
@@ -86,11 +91,6 @@ framework::Task<void> ControlGuide::ShowAsync() {
         ->SetLoops(-1, tween::LoopType::Yoyo)
         ->SetUpdate(true);
   }
-  co_await framework::WaitSecondsRealtime(1);
-  if (stopped) co_return;
-  GameEvents::Subscribe(ControlDragEventArgs::EventId, this,
-                        [this](const void*, const framework::GameEventArgs&) { dragged = true; });
-  subscribed = true;
   float timer = 0;
   while (!dragged && !stopped && timer <= TimeoutSeconds) {
     co_await framework::NextFrame();

@@ -337,7 +337,8 @@ framework::Task<void> MatchEvaluationForm::FlyCoins(engine::Transform* from, eng
   engine::Transform& counter = coinCountText->GetGameObject().GetTransform();
   tween::KillTweensOf(&counter);
   counter.SetLocalScale({0.5f, 0.5f, 0.5f});
-  co_await tween::DoScale(counter, 1.0f, 0.4f)->SetEase(tween::Ease::OutBack);
+  // The way back starts as the last coin lands; the counter pops on over it.
+  tween::DoScale(counter, 1.0f, 0.4f)->SetEase(tween::Ease::OutBack);
   if (evaluationData.onCollected) evaluationData.onCollected(amount, byAd);
 }
 

@@ -97,8 +97,8 @@ class MatchEvaluationForm final : public framework::UIFormLogic {
   int spawnCoinCount = 15;
   float spawnCoinStartRandomPositionRange = 100;
   float spawnCoinEndRandomPositionRange = 100;
-  float spawnCoinAnimDuration = 1;
-  float eachSpawnCoinInterval = 0.1f;
+  float spawnCoinAnimDuration = 0.7f;
+  float eachSpawnCoinInterval = 0.04f;
   float spawnCoinMaxAngle = 30;
   float spawnCoinControlPointDownDistance = 100;
 

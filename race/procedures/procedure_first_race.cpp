@@ -9,6 +9,9 @@
 #include "core/ui/ui_form_id.h"
 #include "core/ui/ui_utility.h"
 #include "framework/task/task_waits.h"
+#include "race/components/entity_component_id.h"
+#include "race/entities/car_entity.h"
+#include "race/systems/local_player_car_system.h"
 #include "race/track/normal_match_load_system.h"
 #include "services/guide/guide_system.h"
 #include "services/quality/graphic_quality_system.h"
@@ -32,7 +35,8 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
   co_await match.SpawnOpponents();
   co_await match.SpawnRampBooster();
   SetLoadingProgress(1);
-  co_await framework::WaitSeconds(0.5f);
+  // Long enough for the full bar to read, no longer: a newcomer should be steering within seconds.
+  co_await framework::WaitSeconds(0.15f);
   UIUtility::ShowBlackMask(FadeSeconds);
   co_await framework::WaitSeconds(FadeSeconds);
   UIUtility::CloseUIForm(UIFormId::LoadingForm);
@@ -48,8 +52,16 @@ framework::Task<void> ProcedureFirstRace::LoadMatchAsync() {
     SystemEntry::AddSystem(std::make_unique<GraphicQualitySystem>());
   co_await UIUtility::OpenUIFormAsync(UIFormId::RaceMatchForm);
   ReportRaceStart();
-  // The steering lesson comes as the cars go, while the whole field is still ahead to steer for
-  // (the player's car passes it within the camera's opening move); the opening runs on under it.
+  // The steering lesson comes as soon as the car answers the wheel: the start drift (a game
+  // second at full speed) holds the car's line, and a lesson shown over it would slow the drift
+  // to five real seconds of drags doing nothing. The whole field is still ahead then; the camera's
+  // opening runs on under the lesson.
+  const auto steerable = [this] {
+    const CarEntity* car = LocalPlayerCarSystem::LocalPlayerCar();
+    return !racing || !car || !car->ContainComponent(EntityComponentID::CarViewDriftMovement);
+  };
+  co_await framework::WaitUntil(steerable);
+  if (!racing) co_return;
   if (GuideSystem* guide = GuideSystem::Get()) co_await guide->RunFirstRaceGuideAsync();
 }
 

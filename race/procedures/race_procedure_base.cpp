@@ -4,6 +4,7 @@
 #include "core/assets/asset_utility.h"
 #include "core/entities/scene_utility.h"
 #include "core/events/game_events.h"
+#include "core/procedures/garage_procedure_base.h"
 #include "core/system/system_entry.h"
 #include "core/system/system_id.h"
 #include "core/ui/background_color.h"
@@ -12,6 +13,7 @@
 #include "core/ui/ui_utility.h"
 #include "data/game_data_system.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "framework/procedure/procedure_manager.h"
 #include "framework/ui/ui_form_logic.h"
 #include "framework/task/task_waits.h"
@@ -43,6 +45,7 @@ void RaceProcedureBase::OnEnter(framework::ProcedureOwner& procedureOwner) {
   racing = false;
   isRaceEvaluation = false;
   loadFailed = false;
+  keepResultsUntilGarage = false;
   BeforeMatchLoad();
   loadMatch = framework::TaskScheduler::Get().Spawn(LoadOrGoBack(LoadMatchAsync()));
   GameEvents::Subscribe(CarReachFinishLineEventArgs::EventId, this,
@@ -90,7 +93,11 @@ framework::Task<void> RaceProcedureBase::LoadOrGoBack(framework::Task<void> load
 }
 
 void RaceProcedureBase::ReleaseMatch() {
-  UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
+  if (keepResultsUntilGarage)
+    framework::TaskScheduler::Get().Spawn(CloseResultsUnderGarage());
+  else
+    UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
+  keepResultsUntilGarage = false;
   UIUtility::CloseUIForm(UIFormId::RaceMatchForm);
   UIUtility::CloseUIForm(UIFormId::ControlForm);
   if (firstRace) SystemEntry::RemoveSystem(SystemId::GraphicQualitySystem);
@@ -249,16 +256,41 @@ void RaceProcedureBase::CompleteRace(bool rewardAdWatched, bool mayShowInterstit
 }
 
 framework::Task<void> RaceProcedureBase::LeaveForGarage(bool rewardAdWatched, bool mayShowInterstitial) {
+  AdSystem* ads = AdSystem::Get();
+  if (rewardAdWatched || !mayShowInterstitial || !ads || !ads->CanShowInterstitial()) {
+    // Straight back: the results stay until the garage is drawn under them, on the garage's own
+    // backdrop rather than black while its scene loads.
+    BackGroundColor::ResetColor();
+    if (owner && owner->HasProcedure(Garage)) {
+      // Leaving releases the match, which hands the results to CloseResultsUnderGarage.
+      keepResultsUntilGarage = true;
+      owner->ChangeProcedure(Garage);
+    }
+    co_return;
+  }
+  // An advertisement follows: the screen goes black before it and the garage fades in after.
   UIUtility::ShowBlackMask(FadeSeconds);
   co_await framework::WaitSeconds(FadeSeconds);
-  AdSystem* ads = AdSystem::Get();
-  if (!rewardAdWatched && mayShowInterstitial && ads && ads->CanShowInterstitial()) {
+  {
     auto shown = std::make_shared<bool>(false);
     ads->ShowInterstitial([shown] { *shown = true; });
     auto done = [shown] { return *shown; };
     co_await framework::WaitUntil(done);
   }
   if (owner && owner->HasProcedure(Garage)) owner->ChangeProcedure(Garage);
+}
+
+framework::Task<void> RaceProcedureBase::CloseResultsUnderGarage() {
+  // A garage that cannot load still lets the results go after a while.
+  constexpr float MaxWaitSeconds = 5;
+  float waited = 0;
+  auto garageShown = [&waited] {
+    waited += engine::Time::UnscaledDeltaTime();
+    const GarageProcedureBase* garage = GarageProcedureBase::Current();
+    return !garage || garage->IsLoaded() || waited > MaxWaitSeconds;
+  };
+  co_await framework::WaitUntil(garageShown);
+  UIUtility::CloseUIForm(UIFormId::MatchEvaluationForm);
 }
 
 }  // namespace game

@@ -97,7 +97,12 @@ class RaceProcedureBase : public framework::ProcedureBase {
   void ReleaseMatch();
   framework::Task<void> LeaveForGarage(bool rewardAdWatched, bool mayShowInterstitial);
   framework::Task<void> OpenEvaluationAsync(bool allowCollectByAd, std::function<void(bool rewardAdWatched)> done);
+  /** Closes the results once the garage is on screen under them (or is no longer coming). */
+  static framework::Task<void> CloseResultsUnderGarage();
   framework::TaskHandle evaluation;
+  // Set when the way back runs without the black mask: the results stay up over the garage's
+  // load, so no frame shows neither.
+  bool keepResultsUntilGarage = false;
 };
 
 }  // namespace game

@@ -3,7 +3,11 @@
 // quitting in the middle of a lesson brings the same lesson back.
 #include "core/events/car_merged_event_args.h"
 #include "guide_fixture.h"
+#include "race/components/car/car_utility.h"
+#include "race/components/road/road_detector.h"
+#include "race/entities/car_entity.h"
 #include "race/hud/race_standings.h"
+#include "race/systems/local_player_car_system.h"
 
 namespace guide_test {
 namespace {
@@ -48,17 +52,20 @@ TEST_F(GuideScenario, AFirstLaunchPlaysTheSteeringLessonTheFirstRaceAndEveryGara
   auto* race = static_cast<game::ProcedureFirstRace*>(Current());
 
   // The steering lesson comes as the cars go, with the race slowed down under it and the whole
-  // field still ahead.
+  // field still ahead; the car answers the first drag made while the lesson shows, and that drag
+  // is the lesson learnt.
   ASSERT_TRUE(RunUntil([&] { return SteeringLesson().IsShowing(); }, 3000));
   EXPECT_TRUE(race->IsRacing());
   ASSERT_NE(game::RaceStandings::Current(), nullptr);
   EXPECT_EQ(game::RaceStandings::Current()->Place(), game::RaceStandings::Current()->CarCount());
   EXPECT_EQ(Step(), 0);
   EXPECT_NEAR(engine::Time::TimeScale(), 0.2f, 1e-4f);
-  ASSERT_TRUE(RunUntil([&] { return SteeringLesson().HandRoot()->ActiveSelf(); }, 120));
-  Frames(61);  // the hand shows for a second before the lesson listens
-  ASSERT_NO_FATAL_FAILURE(Steer());
-  ASSERT_TRUE(RunUntil([&] { return !SteeringLesson().IsShowing(); }, 10));
+  game::CarEntity* playerCar = game::LocalPlayerCarSystem::LocalPlayerCar();
+  ASSERT_NE(playerCar, nullptr);
+  const float sideBefore = game::CarUtility::Detector(*playerCar)->LocalPosition().x;
+  ASSERT_NO_FATAL_FAILURE(HoldSteer(60));
+  EXPECT_GT(game::CarUtility::Detector(*playerCar)->LocalPosition().x, sideBefore + 0.1f) << "the drag moved the car right";
+  EXPECT_FALSE(SteeringLesson().IsShowing());
   EXPECT_EQ(Step(), 2);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1);
 

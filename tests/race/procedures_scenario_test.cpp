@@ -13,6 +13,7 @@
 #include "core/settings/road_setting.h"
 #include "core/settings/setting_json_loader.h"
 #include "core/settings/setting_registry.h"
+#include "core/ui/black_form.h"
 #include "core/ui/tip_form.h"
 #include "core/ui/ui_form_id.h"
 #include "engine/ui/button.h"
@@ -115,7 +116,20 @@ TEST_F(RaceScenario, TheRaceButtonLeadsThroughARaceAndBackToTheGarageWithTheRace
   EXPECT_TRUE(player->ContainComponent(game::EntityComponentID::CarBrakeAtFinish));
   ASSERT_NO_FATAL_FAILURE(TakeReward());
 
-  ASSERT_TRUE(RunUntil([&] { return GarageLoaded(); }, 1200));
+  // From the collect on, the coins fly and the garage follows promptly, with the results or the
+  // garage on screen every frame and no black in between.
+  auto* black = game::UIUtility::GetUIForm<game::BlackForm>(game::UIFormId::BlackForm);
+  ASSERT_NE(black, nullptr);
+  int framesToGarage = 0, blackFrames = 0, emptyFrames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    ++framesToGarage;
+    if (black->IsMaskShown()) ++blackFrames;
+    if (!game::UIUtility::IsUIFormOpen(game::UIFormId::MatchEvaluationForm) && !GarageLoaded()) ++emptyFrames;
+    return GarageLoaded() && !game::UIUtility::IsUIFormOpenOrOpening(game::UIFormId::MatchEvaluationForm);
+  }, 1200));
+  EXPECT_LE(framesToGarage, 150) << "frames of results after the collect (the coins fly for about two seconds)";
+  EXPECT_EQ(blackFrames, 0);
+  EXPECT_EQ(emptyFrames, 0) << "frames with neither the results nor the garage";
   EXPECT_EQ(Data().RaceLevel(), 3);
   EXPECT_GT(Data().Coins(), coinsBefore) << "the reward was paid";
   // The race took everything it showed with it.

@@ -91,8 +91,8 @@ TEST_F(RaceReplay, SeededRacesPlayTheSameFrameForFrame) {
   // Five minutes of racing each.
   constexpr int kFrames = 18000;
   const Case cases[] = {
-      {2, 0xf7a4294d36a3bda7ull, "1 6 5 5 6 2 "},
-      {4, 0x26bf9d626506fbc6ull, "1 5 5 5 5 1 "},
+      {2, 0xc43b37b75168be67ull, "1 6 5 5 6 2 "},
+      {4, 0x3f2409073267bb02ull, "1 5 1 3 6 9 2 "},
   };
   for (const Case& expected : cases) {
     SCOPED_TRACE("seed " + std::to_string(expected.seed));
