@@ -182,6 +182,10 @@ bool Contains(std::string_view haystack, std::string_view needle) {
 
 }  // namespace
 
+GLuint LinkShaderProgram(const char* vertex, const char* fragment, const char* what) {
+  return Link(vertex, fragment, what, false, false);
+}
+
 ShaderLibrary::~ShaderLibrary() {
   // The context may already be gone at exit; deleting id 0 is harmless either way.
   for (int i = 0; i < 2; ++i) {

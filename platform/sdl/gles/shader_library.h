@@ -12,6 +12,10 @@
 namespace platform {
 
 enum class ProgramKind { Mesh, Sprite, RadialBlur };
+
+/** Compiles and links a program of its own (a pass outside the library); 0, with the compiler's
+ *  or linker's log in the game's log under `what`, when it fails. */
+GLuint LinkShaderProgram(const char* vertex, const char* fragment, const char* what);
 enum class BlendKind { Opaque, Alpha, Additive };
 
 /** How an engine shader name is drawn. */

@@ -1,6 +1,6 @@
 #include "platform/sdl/gles/window_copy_pass.h"
 
-#include "engine/core/log.h"
+#include "platform/sdl/gles/shader_library.h"
 
 namespace platform {
 namespace {
@@ -27,21 +27,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum stage, const char* source) {
-  GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    engine::Log::Error("the window copy's {0} shader does not compile: {1}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
 }  // namespace
 
 WindowCopyPass::~WindowCopyPass() {
@@ -52,23 +37,7 @@ WindowCopyPass::~WindowCopyPass() {
 bool WindowCopyPass::Prepare() {
   if (tried) return program != 0;
   tried = true;
-  const GLuint vs = Compile(GL_VERTEX_SHADER, CopyVertex);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, CopyFragment);
-  if (vs && fs) {
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-      engine::Log::Error("the window copy's program does not link");
-      glDeleteProgram(program);
-      program = 0;
-    }
-  }
-  if (vs) glDeleteShader(vs);
-  if (fs) glDeleteShader(fs);
+  program = LinkShaderProgram(CopyVertex, CopyFragment, "window copy");
   if (!program) return false;
   sourceLocation = glGetUniformLocation(program, "uSource");
   scaleLocation = glGetUniformLocation(program, "uScale");
