@@ -19,7 +19,7 @@ class ProcedureMerge final : public GarageProcedureBase {
 
   void EnterRace() override;
   /** True once the garage is on screen and playable (its lessons may still be running). */
-  bool IsLoaded() const { return loaded; }
+  bool IsLoaded() const override { return loaded; }
 
  private:
   framework::Task<void> LoadMergeScene();
