@@ -88,8 +88,8 @@ json Lesson() {
   } else if (race && race->IsShowing() && race->Target()) {
     lesson = {{"kind", "tap"}, {"at", Centre(*race->Target())}};
   } else if (steer && steer->IsShowing()) {
-    // The steering lesson waits until its hand shows before a finger counts.
-    lesson = {{"kind", steer->HandRoot() && steer->HandRoot()->ActiveSelf() ? "steer" : "settling"}};
+    // The steering lesson hears a drag from its first frame, before its hand comes.
+    lesson = {{"kind", "steer"}};
   }
   return lesson;
 }

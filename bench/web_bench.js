@@ -50,7 +50,7 @@ async function firstVisit(url) {
     // The race on screen: its steering area is up and the loading screen gone.
     await until(page, 'the first race on screen', s => s.steer && !s.loading, 300);
     const raceShown = await page.evaluate(() => performance.now());
-    // Steerable: the first race is on and its steering lesson's hand shows (a finger counts).
+    // Steerable: the first race is on and its steering lesson shows (a finger counts from then).
     await until(page, 'the steerable first race', s => s.steer && !s.loading && s.lesson && s.lesson.kind === 'steer', 300);
     const steerable = await page.evaluate(() => performance.now());
     // The steps of the start the page and the game marked on the performance timeline.
