@@ -48,7 +48,7 @@ framework::Task<void> ProcedureMerge::LoadMergeScene() {
     UIUtility::CloseUIForm(UIFormId::LoadingForm);
     UIUtility::HideBlackMask(FadeSeconds);
   } else {
-    // Back from a race: the mask is black.
+    // Back from a race: the mask is black after an interstitial, and lifting it is harmless otherwise.
     UIUtility::HideBlackMask(FadeSeconds);
   }
   BackGroundColor::ResetColor();
