@@ -92,17 +92,7 @@ class GuideScenario : public garage_test::GarageScenario {
     ASSERT_TRUE(RunUntil([&] { return !MergeLesson().IsShowing(); }, 120));
   }
   /** Presses the steering control and moves sideways. */
-  void Steer() {
-    auto* control = game::UIUtility::GetUIForm<game::ControlForm>(game::UIFormId::ControlForm);
-    ASSERT_NE(control, nullptr);
-    const engine::Vector2 at = Centre(*control->TouchArea());
-    std::vector<std::vector<engine::PointerInput>> frames;
-    frames.push_back({{3, engine::PointerPhase::Down, at}});
-    for (int k = 1; k <= 6; ++k) frames.push_back({{3, engine::PointerPhase::Move, at + engine::Vector2(12.0f * k, 0)}});
-    frames.push_back({{3, engine::PointerPhase::Up, at + engine::Vector2(72, 0)}});
-    input->PushFrames(frames);
-    Frames(static_cast<int>(frames.size()) + 1);
-  }
+  void Steer() { HoldSteer(0); }
   /** Presses on the steering control, drags right and holds there for the given frames. */
   void HoldSteer(int heldFrames) {
     auto* control = game::UIUtility::GetUIForm<game::ControlForm>(game::UIFormId::ControlForm);
